@@ -1,0 +1,9 @@
+// The maker's addresses, shown on the title and About screens.
+#pragma once
+
+namespace battenley::ui {
+
+inline constexpr const char* kMakerWebAddress = "www.morvanegames.example";
+inline constexpr const char* kMakerMailAddress = "tolvar@morvanegames.example";
+
+}  // namespace battenley::ui

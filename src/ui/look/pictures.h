@@ -1,0 +1,14 @@
+// The game's pictures, painted by its own code.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace battenley::ui {
+
+QPixmap splashPicture();  // 457 x 333: the maker's logo, translucent grey-green on dark green
+QPixmap titlePicture();   // 49 x 92: a cricket bat against a set of stumps, on white
+QPixmap logoPicture();    // 100 x 75: the splash logo on its ground, reduced
+QIcon windowIcon();       // 32 x 32, shared by every window
+
+}  // namespace battenley::ui
