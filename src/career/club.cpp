@@ -1,1 +1,11 @@
-// in progress
+#include "career/club.h"
+
+namespace battenley {
+
+std::string_view drawClub(Random& random)
+{
+    random.reseedFromClock();
+    return kClubs[static_cast<std::size_t>(random.drawBelow(static_cast<int>(kClubs.size())))];
+}
+
+}  // namespace battenley

@@ -13,7 +13,7 @@
 
 namespace battenley {
 
-// The leading number of the text, blanks (space, tab, CR, LF) skipped wherever
+// The leading number of the text, blanks (space, tab, line feed) skipped wherever
 // they stand; stops at the first character that cannot continue the number.
 // No number at all gives 0. Never fails; a number too large for a double also
 // gives 0 rather than an infinity that could spread through a career.
