@@ -2,7 +2,7 @@
 
 namespace battenley {
 
-std::string_view drawClub(Random& random)
+std::string_view drawClub(RandomSource& random)
 {
     random.reseedFromClock();
     return kClubs[static_cast<std::size_t>(random.drawBelow(static_cast<int>(kClubs.size())))];

@@ -17,6 +17,6 @@ inline constexpr std::array<std::string_view, 5> kClubs = {
 };
 
 // Reseeds from the clock, then draws one of the five clubs.
-std::string_view drawClub(Random& random);
+std::string_view drawClub(RandomSource& random);
 
 }  // namespace battenley

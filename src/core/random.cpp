@@ -62,7 +62,7 @@ void Random::reseedFromClock()
     reseed(static_cast<float>(clock_.secondsSinceMidnight()));
 }
 
-int Random::drawBelow(int n)
+int RandomSource::drawBelow(int n)
 {
     // The draw is k / 2^24, exact in double, so the product stays below n.
     return static_cast<int>(std::floor(static_cast<double>(draw()) * n));

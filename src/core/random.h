@@ -19,27 +19,38 @@ public:
     double secondsSinceMidnight() const override;
 };
 
-// A 24-bit linear congruential generator. Draws are multiples of 2^-24, so
-// they are exact in single precision and never reach 1: floor(r * n) < n.
-class Random {
+// The program's source of chance, as the rules use it. Tests script it.
+class RandomSource {
 public:
-    explicit Random(const Clock& clock, std::uint32_t seed = 0x50000);
+    virtual ~RandomSource() = default;
 
     // One draw in [0, 1). A positive argument gives the next value; zero
     // gives the previous draw again without advancing; a negative one
     // reseeds from the argument and gives a value that depends on it alone.
-    float draw(float argument = 1.0f);
+    virtual float draw(float argument = 1.0f) = 0;
 
-    // Reseed from the time of day, mixed into the current state so that
-    // two reseeds within one clock tick still part ways.
-    void reseedFromClock();
+    // Reseed from the time of day.
+    virtual void reseedFromClock() = 0;
+
+    // floor(draw() * n): a whole number from 0 to n - 1.
+    int drawBelow(int n);
+};
+
+// A 24-bit linear congruential generator. Draws are multiples of 2^-24, so
+// they are exact in single precision and never reach 1: floor(r * n) < n.
+class Random final : public RandomSource {
+public:
+    explicit Random(const Clock& clock, std::uint32_t seed = 0x50000);
+
+    float draw(float argument = 1.0f) override;
+
+    // The clock's time of day, mixed into the current state so that two
+    // reseeds within one clock tick still part ways.
+    void reseedFromClock() override;
 
     // Reseed from a given time of day (seconds since midnight), as the
     // start-up does with the clock's reading.
     void reseed(float secondsSinceMidnight);
-
-    // floor(draw() * n): a whole number from 0 to n - 1.
-    int drawBelow(int n);
 
     std::uint32_t state() const { return state_; }
 

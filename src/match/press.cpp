@@ -52,7 +52,7 @@ struct MatchResult {
     double rating;
 };
 
-MatchResult playMatch(const CareerRecord& record, Random& random)
+MatchResult playMatch(const CareerRecord& record, RandomSource& random)
 {
     MatchResult m{};
     m.balance = lenientParse(record.balance) + lenientParse(record.salary);

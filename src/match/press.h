@@ -19,7 +19,7 @@ enum class PressEnd {
 
 // Everything a press uses beside the record.
 struct PressContext {
-    Random& random;
+    RandomSource& random;
     Screens& screens;
     const HomeDetails& home;  // team names on promotion
     CareerRun& run;           // flag
