@@ -1,0 +1,339 @@
+// What follows a match: skill news, retirement, promotion, the report, the
+// high score, the worn-out bat, the ends of a career and the bookie.
+#include "press_fixture.h"
+
+namespace battenley::testing {
+namespace {
+
+using Events = PressTest;
+using Calls = std::vector<std::string>;
+
+const char* const kReward = "Your Score Has Helped You Increase Your Skills By 5";
+const char* const kLoss = "Your Score Has Lost You Some Valuable Skills";
+const char* const kThousand = "You Have Crossed 1000 Runs. You Have Increased Your Skills By 5";
+
+TEST_F(Events, SkillNewsKeepsTheLastRuleThatApplied)
+{
+    const struct {
+        const char* skill;
+        double score;
+        const char* news;  // nullptr: the line is not touched
+        const char* skillAfter;
+    } cases[] = {
+        {"30", 27, kReward, "35"},  // exactly skill - 3 earns the reward
+        {"30", 26, nullptr, "30"},
+        {"8", 5, kLoss, "10"},      // reward and loss both: +5 - 3
+        {"30", 5, kLoss, "27"},
+        {"30", 6, nullptr, "30"},
+    };
+    for (const auto& c : cases) {
+        record = CareerRecord{};
+        record.skill = c.skill;
+        record.highscore = "100";
+        freshScreens();
+        play({drawFor(c.score), kNoCatch, kNoBookie});
+        EXPECT_EQ(record.skill, c.skillAfter) << c.skill << "/" << c.score;
+        if (c.news) {
+            EXPECT_EQ(screens.reportMessage, c.news);
+        }
+        const bool touched = std::count(screens.calls.begin(), screens.calls.end(), "reportMessage") > 0;
+        EXPECT_EQ(touched, c.news != nullptr) << c.skill << "/" << c.score;
+    }
+}
+
+TEST_F(Events, ThousandRunsBonusComesOncePerRun)
+{
+    setTotal(995);
+    setMatches(40);
+    record.skill = "100";
+    record.highscore = "100";
+    play({drawFor(8), kNoCatch, kNoBookie});
+    EXPECT_EQ(record.totalscore, "1003");
+    EXPECT_EQ(screens.reportMessage, kThousand);
+    EXPECT_EQ(record.skill, "105");
+    EXPECT_TRUE(run.flag);
+
+    freshScreens();
+    play({drawFor(8), kNoCatch, kNoBookie});
+    EXPECT_EQ(record.skill, "105");
+    EXPECT_TRUE(screens.reportMessage.empty());
+
+    // A later career of the same run passing 1000 gets nothing either.
+    record = CareerRecord{};
+    setTotal(999);
+    setMatches(40);
+    record.skill = "100";
+    record.highscore = "100";
+    play({drawFor(8), kNoCatch, kNoBookie});
+    EXPECT_EQ(record.skill, "100");
+}
+
+TEST_F(Events, RewardAndBonusTogetherShowTheBonus)
+{
+    setTotal(990);
+    setMatches(40);
+    record.skill = "20";
+    record.highscore = "100";
+    play({drawFor(20), kNoCatch, kNoBookie});
+    EXPECT_EQ(screens.reportMessage, kThousand);
+    EXPECT_EQ(record.skill, "30");
+}
+
+TEST_F(Events, NormalPressFillsAndShowsTheReport)
+{
+    play({drawFor(12), kOneCatch, kNoBookie});
+    EXPECT_EQ(screens.calls, (Calls{"reportScore", "reportCatches", "hideStatistics", "showReport",
+                                    "box:Battenley"}));
+    EXPECT_EQ(screens.reportScore, "12");
+    EXPECT_EQ(screens.reportCatches, "1");
+}
+
+TEST_F(Events, NewHighScoreIsAnnouncedWithTwoBlanksBeforeTheDigits)
+{
+    record.skill = "60";
+    record.highscore = "40";
+    play({drawFor(57), kNoCatch, kNoBookie});
+    ASSERT_EQ(screens.messages.size(), 1u);
+    const ShownMessage& box = screens.messages[0];
+    EXPECT_EQ(box.prompt, "You have made a new High Score!!!Your new High Score is  57.");
+    EXPECT_EQ(box.title, "Battenley");
+    EXPECT_EQ(box.icon, Icon::Information);
+    EXPECT_EQ(box.buttons, Buttons::Ok);
+    EXPECT_EQ(record.highscore, "57");
+
+    freshScreens();
+    record.batpercentage = "100";
+    play({drawFor(57), kNoCatch, kNoBookie});
+    EXPECT_TRUE(screens.messages.empty()) << "equalling the high score is not a new one";
+}
+
+TEST_F(Events, RetirementAfterTwoHundredMatchesAsCaptain)
+{
+    const struct {
+        std::int16_t level;
+        std::int32_t matchesBefore;
+        bool retires;
+    } cases[] = {{4, 200, true}, {4, 199, false}, {3, 500, false}, {5, 300, false}};
+    for (const auto& c : cases) {
+        record = CareerRecord{};
+        record.currentlevel = c.level;
+        record.caption = "Level : Country";
+        setMatches(c.matchesBefore);
+        setTotal(c.matchesBefore * 30);  // good enough to keep the job
+        record.rating = "100";
+        record.highscore = "100";
+        freshScreens();
+        if (c.retires) {
+            EXPECT_EQ(play({drawFor(30), kNoCatch}), PressEnd::Retired);
+            // Skill news may come first; nothing of the report follows.
+            EXPECT_EQ(Calls(screens.calls.end() - 3, screens.calls.end()),
+                      (Calls{"box:You Retire", "closeStatistics", "showMenu"}));
+            EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(), "showReport"), 0);
+            EXPECT_EQ(screens.messages[0].prompt, "And then the time came, when you had to reitre");
+        } else {
+            // Levels 0 to 3 would draw for promotion; captains and beyond do not.
+            const bool draws = c.level <= 3;
+            if (draws)
+                EXPECT_EQ(play({drawFor(30), kNoCatch, kNoPromotion, kNoBookie}), PressEnd::Played);
+            else
+                EXPECT_EQ(play({drawFor(30), kNoCatch, kNoBookie}), PressEnd::Played);
+        }
+    }
+}
+
+struct PromotionCase {
+    std::int32_t runsBefore;
+    std::int32_t matchesBefore;
+    const char* ratingBefore;  // the match adds 2 for 25 runs
+    bool draws;
+};
+
+TEST_F(Events, PromotionDrawNeedsAllThreeConditions)
+{
+    // After the match: average tr / mtch, matches, rating.
+    const PromotionCase cases[] = {
+        {250, 11, "13", true},   // 275 / 12 > 20, 12 matches, rating 15
+        {215, 11, "13", false},  // 240 / 12 is exactly 20
+        {225, 10, "13", false},  // 11 matches
+        {250, 11, "12", false},  // rating 14
+    };
+    for (const auto& c : cases) {
+        record = CareerRecord{};
+        setTotal(c.runsBefore);
+        setMatches(c.matchesBefore);
+        record.rating = c.ratingBefore;
+        record.skill = "60";
+        record.highscore = "100";
+        if (c.draws)
+            play({drawFor(25), kNoCatch, kNoPromotion, kNoBookie});
+        else
+            play({drawFor(25), kNoCatch, kNoBookie});
+        EXPECT_EQ(record.currentlevel, 0);
+    }
+}
+
+TEST_F(Events, PromotionToTheCityTeam)
+{
+    setTotal(250);
+    setMatches(11);
+    record.rating = "13";
+    record.skill = "60";
+    record.highscore = "100";
+    record.balance = "7000";
+    record.totalcatches = "9";
+    record.tc = 9;
+    play({drawFor(25), kTwoCatches, kPromote, kNoBookie});
+
+    ASSERT_GE(screens.messages.size(), 2u);
+    const ShownMessage& selected = screens.messages[0];
+    EXPECT_EQ(selected.title, "You Have Been Selected");
+    EXPECT_EQ(selected.prompt, " You Have Been Selected In The City Team. Your Statistics Will Be Reset. "
+                               "Your Salary is now Rs.2000");
+    // The statistics already read 0 while the first box is up.
+    const CareerRecord& atBox = *selected.recordAtBox;
+    for (const auto* text : {&atBox.matchesplayed, &atBox.totalscore, &atBox.average, &atBox.totalcatches,
+                             &atBox.rating, &atBox.highscore, &atBox.fifties, &atBox.hundreds})
+        EXPECT_EQ(*text, "0");
+    EXPECT_EQ(atBox.tr + atBox.tc + atBox.fif + atBox.hun + atBox.mtch, 0);
+    EXPECT_EQ(screens.messages[1].prompt, "Pune Team Signs Ravi");
+    EXPECT_EQ(screens.messages[1].title, "Battenley");
+
+    EXPECT_EQ(record.currentlevel, 1);
+    EXPECT_EQ(record.caption, "Level : City ");
+    EXPECT_EQ(record.teamname, "Pune");
+    EXPECT_EQ(record.salary, "2000");
+    EXPECT_EQ(record.skill, "25");
+    EXPECT_EQ(record.balance, "8500");
+    EXPECT_EQ(record.batpercentage, "95");
+    // The promoting match is a new high score at the new level.
+    ASSERT_EQ(screens.messages.size(), 3u);
+    EXPECT_EQ(screens.messages[2].prompt, "You have made a new High Score!!!Your new High Score is  25.");
+    EXPECT_EQ(record.highscore, "25");
+    EXPECT_EQ(record.matchesplayed, "0");
+
+    // The next match counts from the new level, catches included.
+    freshScreens();
+    play({drawFor(10), kOneCatch, kNoBookie});
+    EXPECT_EQ(record.matchesplayed, "1");
+    EXPECT_EQ(record.totalcatches, "1");
+}
+
+TEST_F(Events, CaptaincyOnlyCongratulates)
+{
+    record.currentlevel = 3;
+    record.caption = "Level : Country";
+    record.teamname = "India";
+    setTotal(250);
+    setMatches(11);
+    record.rating = "13";
+    record.skill = "60";
+    record.highscore = "100";
+    const CareerRecord before = record;
+    play({drawFor(25), kNoCatch, kPromote, kNoBookie});
+    ASSERT_EQ(screens.messages.size(), 1u);
+    EXPECT_EQ(screens.messages[0].title, "Congratulation");
+    EXPECT_EQ(screens.messages[0].prompt, "Congratulations. You Have Been Assigned The Captaincy Of Your Team.");
+    EXPECT_EQ(screens.messages[0].icon, Icon::Information);
+    EXPECT_EQ(record.currentlevel, 4);
+    EXPECT_EQ(record.matchesplayed, "12");
+    EXPECT_EQ(record.caption, before.caption);
+    EXPECT_EQ(record.teamname, before.teamname);
+    EXPECT_EQ(record.salary, before.salary);
+}
+
+TEST_F(Events, WornOutBatWithoutMoneyEndsTheCareer)
+{
+    record.batpercentage = "5";
+    record.balance = "2499";  // 3999 after the salary
+    EXPECT_EQ(play({kNoCatch}), PressEnd::NoMoneyForBat);
+    EXPECT_EQ(screens.calls,
+              (Calls{"reportMessage", "reportScore", "reportCatches", "hideStatistics", "showReport",
+                     "box:Buy a new bat", "openBatStore", "hideBatStore", "box:Game Over",
+                     "closeStatistics", "hideReport", "showMenu"}));
+    EXPECT_EQ(screens.messages[0].prompt, " Your Bat Has Become Unplayable. You will have to buy a new bat");
+    EXPECT_EQ(screens.messages[1].prompt,
+              "You Don't Have Enough Money To Buy A Bat. You Cannot Continue Your Career.");
+}
+
+TEST_F(Events, WornOutBatWithFourThousandLeavesTheStoreOpen)
+{
+    record.batpercentage = "5";
+    record.balance = "2500";
+    EXPECT_EQ(play({kNoCatch, kNoBookie}), PressEnd::Played);
+    EXPECT_EQ(screens.calls.back(), "openBatStore");
+    EXPECT_EQ(record.balance, "4000");
+}
+
+TEST_F(Events, PoorSkillEndsTheCareerBeforeAnyOffer)
+{
+    record.skill = "6";
+    setMatches(40);
+    record.highscore = "10";
+    // Skill falls to 3 with an average of 0: the career ends here, so no
+    // dismissal and no bookie draw follow even though both would apply.
+    EXPECT_EQ(play({drawFor(0), kNoCatch}), PressEnd::SkillExhausted);
+    EXPECT_EQ(screens.titles(), (std::vector<std::string>{"You Lose"}));
+    EXPECT_EQ(screens.messages[0].prompt, "You Don't Have Enough Skills To Play Cricket");
+    EXPECT_EQ(Calls(screens.calls.end() - 3, screens.calls.end()),
+              (Calls{"closeStatistics", "hideReport", "showMenu"}));
+}
+
+TEST_F(Events, FiredAfterThirtyMatchesBelowFifteen)
+{
+    const struct {
+        std::int32_t runsBefore;  // the match adds 10 in the 31st match
+        bool fired;
+    } cases[] = {{454, true}, {455, false}};
+    for (const auto& c : cases) {
+        record = CareerRecord{};
+        setMatches(30);
+        setTotal(c.runsBefore);
+        record.highscore = "50";
+        freshScreens();
+        if (c.fired) {
+            EXPECT_EQ(play({drawFor(10), kNoCatch}), PressEnd::Fired);
+            EXPECT_EQ(screens.messages.back().prompt, "You Have Been Given Many Opportunities. You Are Fired");
+            EXPECT_EQ(screens.messages.back().title, "You Lose");
+        } else {
+            EXPECT_EQ(play({drawFor(10), kNoCatch, kNoBookie}), PressEnd::Played);
+        }
+    }
+}
+
+TEST_F(Events, BookieOfferAnsweredCancelChangesNothing)
+{
+    record.balance = "100";
+    screens.answers = {Answer::Ok, Answer::Cancel};
+    EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie}), PressEnd::Played);
+    ASSERT_EQ(screens.messages.size(), 2u);  // high score, then the offer
+    EXPECT_EQ(screens.messages[1].title, "A Bookie Seeks You...");
+    EXPECT_EQ(screens.messages[1].prompt,
+              "A Match Bookie Offers You Rs.60000, If You Play Badly In The Next Match.");
+    EXPECT_EQ(screens.messages[1].buttons, Buttons::OkCancel);
+    EXPECT_EQ(record.balance, "1600");
+    EXPECT_EQ(record.fval, 0);
+}
+
+TEST_F(Events, AcceptedBribeThenTheInquiry)
+{
+    record.highscore = "100";
+    record.balance = "100";
+    EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie, kInnocent}), PressEnd::Played);
+    EXPECT_EQ(record.balance, "61600");
+    EXPECT_EQ(record.fval, 1);
+
+    record.batpercentage = "100";
+    freshScreens();
+    EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie, kGuilty}), PressEnd::FoundGuilty);
+    ASSERT_EQ(screens.messages.size(), 2u);
+    EXPECT_EQ(screens.messages[1].title, "You Are Found Guilty");
+    EXPECT_EQ(screens.messages[1].prompt, " In An Inquiry You Were Found Guilty Of Match Fixing. "
+                                          "You Are Sacked With You Medals Stripped Off.");
+    // The money came in at once, before the verdict.
+    EXPECT_EQ(screens.messages[1].recordAtBox->balance, "123100");
+    EXPECT_EQ(Calls(screens.calls.end() - 3, screens.calls.end()),
+              (Calls{"closeStatistics", "hideReport", "showMenu"}));
+}
+
+}  // namespace
+}  // namespace battenley::testing

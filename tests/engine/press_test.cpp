@@ -1,0 +1,182 @@
+// The match itself: salary, wear, score, milestones, catches, average, rating.
+#include <climits>
+
+#include "core/checked.h"
+#include "press_fixture.h"
+
+namespace battenley::testing {
+namespace {
+
+using Match = PressTest;
+
+TEST_F(Match, FirstMatchOfANewCareer)
+{
+    const float scoreDraw = drawFor(17);
+    EXPECT_EQ(play({scoreDraw, kNoCatch, kNoBookie}), PressEnd::Played);
+    EXPECT_EQ(record.balance, "1500");
+    EXPECT_EQ(record.batpercentage, "95");
+    EXPECT_EQ(record.bat, 95);
+    EXPECT_EQ(record.matchesplayed, "1");
+    EXPECT_EQ(record.matchscore, "17");
+    EXPECT_EQ(record.totalscore, "17");
+    EXPECT_EQ(record.average, "17");
+    EXPECT_EQ(record.matchcatches, "0");
+    EXPECT_EQ(record.totalcatches, "0");
+    EXPECT_EQ(record.rating, "1");
+    EXPECT_EQ(record.fifties, "0");
+    EXPECT_EQ(record.fval, 0);
+    // The score draw takes skill x bat as its argument; the clock reseeds
+    // the generator before the catches.
+    EXPECT_EQ(random.log, (std::vector<std::string>{"draw", "reseed", "draw", "draw"}));
+    EXPECT_EQ(screens.reportScore, "17");
+    EXPECT_EQ(screens.reportCatches, "0");
+}
+
+TEST_F(Match, SkillThirtyWithAFreshBatScoresUpToFortySeven)
+{
+    record.skill = "30";
+    play({0.99999994f, kNoCatch, kNoBookie});
+    EXPECT_EQ(record.matchscore, "47");
+}
+
+TEST_F(Match, MilestonesCountFiftiesAndHundreds)
+{
+    const struct {
+        double score;
+        const char* fifties;
+        const char* hundreds;
+    } cases[] = {{49, "0", "0"}, {50, "1", "0"}, {99, "1", "0"}, {100, "1", "1"}};
+    for (const auto& c : cases) {
+        record = CareerRecord{};
+        record.skill = "200";
+        record.highscore = "1000";  // keep the high-score box out of the way
+        play({drawFor(c.score), kNoCatch, kNoBookie});
+        EXPECT_EQ(record.fifties, c.fifties) << c.score;
+        EXPECT_EQ(record.hundreds, c.hundreds) << c.score;
+        EXPECT_EQ(record.fif, c.fifties[0] - '0');
+        EXPECT_EQ(record.hun, c.hundreds[0] - '0');
+    }
+}
+
+TEST_F(Match, RatingMovesWithTheScoreBand)
+{
+    const struct {
+        double score;
+        const char* rating;
+    } cases[] = {{0, "-3"}, {9, "-3"}, {10, "-1"}, {14, "-1"}, {15, "1"}, {19, "1"}, {20, "2"},
+                 {29, "2"}, {30, "3"}, {39, "3"}, {40, "4"}, {49, "4"}, {50, "5"}, {120, "5"}};
+    for (const auto& c : cases) {
+        record = CareerRecord{};
+        record.skill = "200";
+        record.highscore = "1000";
+        play({drawFor(c.score), kNoCatch, kNoBookie});
+        EXPECT_EQ(record.rating, c.rating) << "score " << c.score;
+    }
+}
+
+TEST_F(Match, CatchesAddToTotalAndRating)
+{
+    const struct {
+        float draw;
+        const char* catches;
+        const char* total;
+        const char* rating;
+    } cases[] = {{kNoCatch, "0", "4", "1"}, {kOneCatch, "1", "5", "2"}, {kTwoCatches, "2", "6", "3"}};
+    for (const auto& c : cases) {
+        record = CareerRecord{};
+        record.tc = 4;
+        record.totalcatches = "4";
+        play({drawFor(15), c.draw, kNoBookie});
+        EXPECT_EQ(record.matchcatches, c.catches);
+        EXPECT_EQ(record.totalcatches, c.total);
+        EXPECT_EQ(record.tc, std::stoi(c.total));
+        EXPECT_EQ(record.rating, c.rating) << "15 runs give +1, each catch one more";
+    }
+}
+
+TEST_F(Match, AverageIsRoundedHalfToEvenToTwoDecimals)
+{
+    const struct {
+        std::int32_t runsBefore;
+        std::int32_t matchesBefore;
+        double score;
+        const char* average;
+    } cases[] = {{96, 7, 5, "12.62"}, {94, 7, 5, "12.38"}, {10, 2, 0, "3.33"}, {0, 0, 12, "12"}};
+    for (const auto& c : cases) {
+        record = CareerRecord{};
+        setTotal(c.runsBefore);
+        setMatches(c.matchesBefore);
+        record.highscore = "99";
+        record.skill = "10";
+        play({drawFor(c.score), kNoCatch, kNoBookie});
+        EXPECT_EQ(record.average, c.average) << c.runsBefore << "+" << c.score;
+    }
+}
+
+TEST_F(Match, LoadedCareerGoesOnFromItsTotals)
+{
+    setMatches(20);
+    setTotal(400);
+    record.average = "20";
+    record.highscore = "60";
+    play({drawFor(23), kNoCatch, kNoBookie});
+    EXPECT_EQ(record.matchesplayed, "21");
+    EXPECT_EQ(record.totalscore, "423");
+    EXPECT_EQ(record.average, "20.14");
+}
+
+TEST_F(Match, BatAtFivePlaysAtZeroAndRepeatsThePreviousDraw)
+{
+    record.batpercentage = "5";
+    record.balance = "5000";  // enough for a new bat: the press goes on
+    play({kNoCatch, kNoBookie});
+    EXPECT_EQ(random.log.front(), "repeat");
+    EXPECT_EQ(record.matchscore, "0");
+    EXPECT_EQ(record.batpercentage, "0");
+    EXPECT_EQ(record.rating, "-3");
+}
+
+TEST_F(Match, WornOutBatReseedsFromItsArgumentAndScoresBelowZero)
+{
+    record.batpercentage = "0";
+    record.balance = "50000";
+    setTotal(10);
+    setMatches(1);
+    play({0.5f, kNoCatch, kNoBookie});  // 0.5 x 30 x (-5 / 60) = -1.25
+    EXPECT_EQ(random.log.front(), "draw(negative)");
+    EXPECT_EQ(record.batpercentage, "-5");
+    EXPECT_EQ(record.matchscore, "-2");
+    EXPECT_EQ(record.totalscore, "8");
+    EXPECT_EQ(screens.reportScore, "-2");
+}
+
+TEST_F(Match, DamagedRecordIsRefusedBeforeAnythingChanges)
+{
+    const struct {
+        const char* what;
+        void (*damage)(CareerRecord&);
+    } cases[] = {
+        {"skill not a number", [](CareerRecord& r) { r.skill = "thirty"; }},
+        {"empty skill", [](CareerRecord& r) { r.skill = ""; }},
+        {"bat not a number", [](CareerRecord& r) { r.batpercentage = "new"; }},
+        {"bat beyond 16 bits", [](CareerRecord& r) { r.batpercentage = "40000"; }},
+        {"bat worn below 16 bits", [](CareerRecord& r) { r.batpercentage = "-32766"; }},
+        {"matches at their bound", [](CareerRecord& r) { r.mtch = INT32_MAX; }},
+        {"runs at their bound", [](CareerRecord& r) { r.tr = INT32_MAX; }},
+        {"a score beyond any counter", [](CareerRecord& r) { r.skill = "1e300"; }},
+    };
+    for (const auto& c : cases) {
+        CareerRecord damaged;
+        c.damage(damaged);
+        record = damaged;
+        freshScreens();
+        random.values = {0.5f, kNoCatch, kNoBookie};
+        PressContext context{random, screens, home, run};
+        EXPECT_THROW(playNextMatch(record, context), CareerDataError) << c.what;
+        EXPECT_EQ(record, damaged) << c.what;
+        EXPECT_TRUE(screens.calls.empty()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace battenley::testing
