@@ -47,6 +47,23 @@ void clearLevelStatistics(CareerRecord& record)
     record.tr = record.tc = record.fif = record.hun = record.mtch = 0;
 }
 
+// "<team> Team Signs <name>"; short names are joined without the heap.
+void showSigning(Screens& screens, std::string_view team, std::string_view name)
+{
+    std::array<char, 256> small;
+    std::string large;
+    char* out = small.data();
+    const std::size_t size = team.size() + kTeamSigns.size() + name.size();
+    if (size > small.size()) {
+        large.resize(size);
+        out = large.data();
+    }
+    std::size_t n = team.copy(out, team.size());
+    n += kTeamSigns.copy(out + n, kTeamSigns.size());
+    n += name.copy(out + n, name.size());
+    screens.showMessage({.prompt = std::string_view(out, n)});
+}
+
 }  // namespace
 
 bool promotionDue(const CareerRecord& record, double rawAverage)
@@ -69,8 +86,7 @@ void refresho(CareerRecord& record, std::int16_t level, const HomeDetails& home,
         const LevelEntry& entry = kLevels[static_cast<std::size_t>(level - 1)];
         const std::string& team = home.*entry.team;
         screens.showMessage({.prompt = entry.selectedPrompt, .title = kSelectedTitle});
-        const std::string signing = team + std::string(kTeamSigns) + record.playername;
-        screens.showMessage({.prompt = signing});
+        showSigning(screens, team, record.playername);
         record.teamname = team;
         record.salary.assign(entry.salary);
         record.caption.assign(entry.caption);

@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    std::array<char, 64> small_{};
+    std::array<char, 64> small_;
     std::string large_;
     std::size_t size_ = 0;
 };
@@ -123,6 +123,26 @@ std::size_t scanNumber(std::string_view text, std::size_t pos, Skip skip, Number
     return pos;
 }
 
+// Most career values are short whole numbers: read those without the
+// general machinery. Gives nothing when the text is anything else.
+std::optional<double> plainWholeNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        i = 1;
+    const std::size_t digits = text.size() - i;
+    if (digits == 0 || digits > 15)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return static_cast<double>(negative ? -value : value);
+}
+
 // Writes `value` (finite, rounded to 15 significant digits) in plain decimal
 // form into `buf`, returns the length.
 std::size_t formatNumber(double value, char* buf, std::size_t capacity)
@@ -130,6 +150,10 @@ std::size_t formatNumber(double value, char* buf, std::size_t capacity)
     if (value == 0 || !std::isfinite(value)) {
         buf[0] = '0';
         return 1;
+    }
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        const auto res = std::to_chars(buf, buf + capacity, static_cast<std::int64_t>(value));
+        return static_cast<std::size_t>(res.ptr - buf);
     }
     // d.dddddddddddddde+XX: fifteen significant digits and the exponent.
     std::array<char, 40> sci{};
@@ -180,6 +204,8 @@ constexpr std::size_t kNumberTextCapacity = 340;
 
 double lenientParse(std::string_view text)
 {
+    if (const auto whole = plainWholeNumber(text))
+        return *whole;
     NumberBuffer buffer;
     int digits = 0;
     scanNumber(text, 0, isLenientBlank, buffer, digits);
@@ -190,6 +216,8 @@ double lenientParse(std::string_view text)
 
 std::optional<double> strictReal(std::string_view text)
 {
+    if (const auto whole = plainWholeNumber(text))
+        return *whole == 0 ? 0.0 : *whole;
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && isStrictBlank(text[first]))
@@ -232,14 +260,14 @@ std::optional<std::int16_t> strictInt16(std::string_view text)
 
 void assignIntegerText(std::string& out, std::int64_t value)
 {
-    std::array<char, 24> buf{};
+    std::array<char, 24> buf;
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     out.assign(buf.data(), res.ptr);
 }
 
 void assignNumberText(std::string& out, double value)
 {
-    std::array<char, kNumberTextCapacity> buf{};
+    std::array<char, kNumberTextCapacity> buf;
     out.assign(buf.data(), formatNumber(value, buf.data(), buf.size()));
 }
 

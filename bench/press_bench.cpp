@@ -1,0 +1,95 @@
+// Presses of "Play &Next Match" per second on the engine alone, and the heap
+// allocations they make (there should be none once a career is under way).
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "career/spending.h"
+#include "core/career_record.h"
+#include "core/random.h"
+#include "match/press.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace battenley {
+namespace {
+
+// Screens that show nothing and accept every offer.
+class NullScreens final : public Screens {
+public:
+    Answer showMessage(const Message&) override { return Answer::Ok; }
+    void setReportMessage(std::string_view) override {}
+    void setReportScore(std::string_view) override {}
+    void setReportCatches(std::string_view) override {}
+    void showReport() override {}
+    void hideReport() override {}
+    void openBatStore() override {}
+    void hideBatStore() override {}
+    void hideStatistics() override {}
+    void closeStatistics() override {}
+    void showMenu() override {}
+};
+
+class TickingClock final : public Clock {
+public:
+    mutable double seconds = 36000;
+    double secondsSinceMidnight() const override { return seconds += 0.37; }
+};
+
+CareerRecord newCareer()
+{
+    CareerRecord record;
+    record.playername = "Ravi";
+    record.teamname = "SPC Club";
+    return record;
+}
+
+void BM_Press(benchmark::State& state)
+{
+    TickingClock clock;
+    Random random(clock, 42);
+    NullScreens screens;
+    const HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};
+    CareerRun run;
+    PressContext context{random, screens, home, run};
+    CareerRecord record = newCareer();
+    long long careers = 0;
+
+    const long long allocationsBefore = allocations.load();
+    for (auto _ : state) {
+        if (playNextMatch(record, context) != PressEnd::Played) {
+            record = newCareer();
+            ++careers;
+        } else if (record.bat <= 0 && batAffordable(record)) {
+            buyBat(record);
+        }
+        benchmark::DoNotOptimize(record);
+    }
+    const long long made = allocations.load() - allocationsBefore;
+    state.counters["allocations/press"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+    state.counters["careers"] = static_cast<double>(careers);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Press);
+
+}  // namespace
+}  // namespace battenley
+
+BENCHMARK_MAIN();
