@@ -15,12 +15,17 @@ namespace battenley {
 inline constexpr std::string_view kSaveHeader = "Battenley Save Game";
 inline constexpr std::string_view kNotValidSavedGame = "Not a valid saved game";
 inline constexpr std::string_view kErrorTitle = "Error";
+// A file with the right header that cannot be read as a whole career: this
+// is followed by what is wrong with it.
+inline constexpr std::string_view kDamagedSavedGame = "This saved game is damaged and cannot be loaded: ";
 
 // What a saved game holds: the sixteen fields, currentlevel and the caption
 // of the record, and the player's details.
 struct SavedGame {
     CareerRecord record;  // its counters are not saved
     HomeDetails home;
+
+    bool operator==(const SavedGame&) const = default;
 };
 
 // A file that could not be read as a career; `message` is for the player,
@@ -36,7 +41,9 @@ std::string writeSavedGame(const SavedGame& game);
 
 // Reads a whole file. On success the record's counters are set from the
 // fields they mirror, ready to play; on failure nothing is returned but the
-// reason.
+// reason. Every number the game will read strictly is checked here, so a
+// damaged file is refused whole instead of failing in the middle of a match.
+// Anything after the 22nd field is ignored. Never throws for any bytes.
 std::variant<SavedGame, LoadRefusal> readSavedGame(std::string_view bytes);
 
 }  // namespace battenley
