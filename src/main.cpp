@@ -1,1 +1,32 @@
-int main() { return 0; }
+// Battenley: a cricket career game.
+
+#include <QApplication>
+
+#include "core/random.h"
+#include "ui/look/fonts.h"
+#include "ui/look/sysinfo.h"
+#include "ui/shell/game.h"
+#include "ui/shell/qt_dialogs.h"
+
+int main(int argc, char* argv[])
+{
+    // The game reads no command line: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    QApplication::setApplicationName(QStringLiteral("Battenley"));
+    // Screens are hidden and shown as the game moves on; the game itself
+    // says when it ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    battenley::ui::loadGameFonts();
+
+    battenley::SystemClock clock;
+    battenley::Random random(clock);
+    battenley::ui::QtDialogs dialogs;
+    battenley::ui::Game game({.dialogs = dialogs,
+                              .random = random,
+                              .endProgram = [] { QCoreApplication::exit(0); },
+                              .startSystemInformation = battenley::ui::startSystemInformationTool});
+    game.start();
+    return QApplication::exec();
+}

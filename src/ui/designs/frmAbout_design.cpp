@@ -1,0 +1,54 @@
+#include "ui/designs/designs.h"
+#include "ui/look/maker.h"
+#include "ui/look/pictures.h"
+
+namespace battenley::ui {
+namespace {
+
+constexpr FontDesign kCreditFont{Face::MsSansSerif, 12};
+
+// Line1 comes first so that the mail label and the panel cover it.
+const ControlDesign kControls[] = {
+    {.name = "Line1", .kind = Kind::Line, .left = 0, .top = 2805, .width = 5880,
+     .foreground = kWhite, .thickness = 2},
+    {.name = "Picture1", .kind = Kind::Picture,
+     .left = 120, .top = 720, .width = 795, .height = 1440, .tab = 2, .style = Sunken,
+     .picture = titlePicture},
+    {.name = "lblTitle", .kind = Kind::Label, .text = {"Battenley 1.3"},
+     .left = 960, .top = 720, .width = 4095, .height = 480,
+     .font = {Face::MonotypeCorsiva, 21.75, QFont::Normal, true}, .foreground = kRed},
+    {.name = "lblDescription", .kind = Kind::Label, .text = {"Programmed By : Tolvar Morvane"},
+     .left = 1080, .top = 1320, .width = 4095, .height = 450, .font = kCreditFont,
+     .foreground = kDarkGreen},
+    {.name = "Label1", .kind = Kind::Label, .text = {"Valuable Help :   Edrin Morvane"},
+     .left = 1080, .top = 1920, .width = 3255, .height = 255, .font = kCreditFont,
+     .foreground = kDarkGreen},
+    {.name = "Label3", .kind = Kind::Label, .text = {"Mail Us At : ", kMakerMailAddress},
+     .left = 1080, .top = 2520, .width = 4215, .height = 735, .font = kCreditFont,
+     .style = Wraps | OnHighlightText, .foreground = kDarkGreen},
+    {.name = "cmdOK", .kind = Kind::Button, .text = {"OK"},
+     .left = 840, .top = 3480, .width = 1467, .height = 345, .tab = 0,
+     .style = DefaultButton | CancelButton},
+    {.name = "cmdSysInfo", .kind = Kind::Button, .text = {"&System Info..."},
+     .left = 2760, .top = 3480, .width = 1452, .height = 345, .tab = 1},
+    {.name = "Line2", .kind = Kind::Line, .left = 4560, .top = 0, .height = 4320},
+    {.name = "Frame1", .kind = Kind::Panel,
+     .left = 4560, .top = 0, .width = 3375, .height = 4335, .background = kDarkGreen},
+    {.name = "Image1", .kind = Kind::Picture,
+     .left = 840, .top = 360, .width = 1500, .height = 1125, .parent = "Frame1",
+     .picture = logoPicture},
+    {.name = "Label2", .kind = Kind::Label, .text = {"Brought To You By Morvane Dozuzider"},
+     .left = 0, .top = 2040, .width = 3375, .height = 375, .font = {Face::TimesNewRoman, 11.25},
+     .style = Centred, .foreground = kLightYellow, .parent = "Frame1"},
+    {.name = "Label6", .kind = Kind::Label,
+     .text = {"Please Visit ", kMakerWebAddress, " for updates and other releases"},
+     .left = 0, .top = 3000, .width = 3255, .height = 735, .font = {Face::MsSansSerif, 9.75},
+     .style = Centred | Wraps, .foreground = kLightYellow, .parent = "Frame1"},
+};
+
+}  // namespace
+
+const WindowDesign kFrmAboutDesign{"frmAbout", "About Battenley", 7860, 4305, kWhite, Frame::Fixed,
+                                   kControls};
+
+}  // namespace battenley::ui

@@ -1,0 +1,35 @@
+#include "ui/designs/designs.h"
+
+namespace battenley::ui {
+namespace {
+
+constexpr FontDesign kRowFont{Face::ArialNarrow, 14.25};
+
+const ControlDesign kControls[] = {
+    {.name = "Label1", .kind = Kind::Label, .text = {"Your Score : "},
+     .left = 1080, .top = 1320, .width = 2055, .height = 495, .font = kRowFont, .tab = 0,
+     .names = "Text1"},
+    {.name = "Command1", .kind = Kind::Button, .text = {"&O K"},
+     .left = 1920, .top = 4080, .width = 1455, .height = 615, .tab = 1},
+    {.name = "Text1", .kind = Kind::TextBox,
+     .left = 2880, .top = 1320, .width = 855, .height = 375, .tab = 2},
+    {.name = "Label2", .kind = Kind::Label, .text = {"Catches : "},
+     .left = 1440, .top = 2040, .width = 1335, .height = 495, .font = kRowFont, .tab = 3,
+     .names = "Text2"},
+    {.name = "Text2", .kind = Kind::TextBox,
+     .left = 2880, .top = 2040, .width = 855, .height = 375, .tab = 4},
+    {.name = "Label4", .kind = Kind::Label, .text = {"Match Statistics"},
+     .left = 240, .top = 240, .width = 4695, .height = 735, .font = kHeadingFont, .tab = 5,
+     .style = Centred},
+    // The skill news of the match.
+    {.name = "Label3", .kind = Kind::Label,
+     .left = 0, .top = 2760, .width = 5175, .height = 1335, .font = {Face::CalistoMt, 14.25},
+     .tab = 6, .style = Centred | Wraps | HighlightText},
+};
+
+}  // namespace
+
+const WindowDesign kFrmMtchDesign{"frmMtch", "Match Statistcs", 5175, 4875, qRgb(255, 224, 192),
+                                  Frame::Fixed, kControls};
+
+}  // namespace battenley::ui

@@ -1,0 +1,38 @@
+#include "ui/designs/designs.h"
+#include "ui/look/maker.h"
+#include "ui/look/pictures.h"
+
+namespace battenley::ui {
+namespace {
+
+const ControlDesign kControls[] = {
+    {.name = "Command1", .kind = Kind::Button, .text = {"&Proceed"},
+     .left = 1320, .top = 5400, .width = 1455, .height = 495, .tab = 0},
+    {.name = "Label1", .kind = Kind::Label, .text = {"Battenley"},
+     .left = 120, .top = 840, .width = 3615, .height = 1095,
+     .font = {Face::MonotypeCorsiva, 48, QFont::Normal, true}, .tab = 1, .style = Centred,
+     .foreground = kRed},
+    {.name = "Label2", .kind = Kind::Label, .text = {"Version 1.3 "},
+     .left = 1320, .top = 1920, .width = 1695, .height = 375,
+     .font = {Face::ComicSansMs, 14.25}, .tab = 2, .style = Centred, .foreground = kWine},
+    {.name = "Label3", .kind = Kind::Label, .text = {"Visit ", kMakerWebAddress},
+     .left = 240, .top = 4800, .width = 3615, .height = 375,
+     .font = {Face::TimesNewRoman, 12, QFont::Bold}, .tab = 3, .style = Centred,
+     .foreground = kDarkGreen},
+    {.name = "Label4", .kind = Kind::Label, .text = {"Programmed By  : Tolvar Morvane"},
+     .left = 360, .top = 4200, .width = 3375, .height = 375,
+     .font = {Face::Arial, 15.75}, .tab = 4, .style = Centred, .foreground = kWine},
+    {.name = "Label5", .kind = Kind::Label, .text = {"Morvane Dozuzider Presents"},
+     .left = 120, .top = 480, .width = 3975, .height = 375,
+     .font = {Face::Arial, 15.75}, .tab = 5, .style = Centred, .foreground = kDarkGreen},
+    {.name = "Picture1", .kind = Kind::Picture,
+     .left = 1680, .top = 2520, .width = 795, .height = 1440, .tab = 6, .style = Sunken,
+     .picture = titlePicture},
+};
+
+}  // namespace
+
+const WindowDesign kFrmTitleDesign{"frmTitle", "Battenley 1.3 : Programmed By : Tolvar ", 4125, 6195,
+                                   kWhite, Frame::Fixed, kControls};
+
+}  // namespace battenley::ui

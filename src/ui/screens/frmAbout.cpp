@@ -1,0 +1,48 @@
+#include "ui/screens/frmAbout.h"
+
+#include "ui/designs/designs.h"
+#include "ui/shell/game.h"
+
+namespace battenley::ui {
+
+frmAbout::frmAbout(Game& game) : Screen(game, kFrmAboutDesign)
+{
+    bind(Picture1, "Picture1");
+    bind(lblTitle, "lblTitle");
+    bind(lblDescription, "lblDescription");
+    bind(Label1, "Label1");
+    bind(Label3, "Label3");
+    bind(cmdOK, "cmdOK");
+    bind(cmdSysInfo, "cmdSysInfo");
+    bind(Frame1, "Frame1");
+    bind(Image1, "Image1");
+    bind(Label2, "Label2");
+    bind(Label6, "Label6");
+    bind(Line1, "Line1");
+    bind(Line2, "Line2");
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+}
+
+void frmAbout::StartSysInfo()
+{
+    if (!game().startSystemInformation())
+        tell(game().dialogs(), "System Information Is Unavailable At This Time");
+}
+
+void frmAbout::cmdOK_Click()
+{
+    game().close<frmAbout>();
+}
+
+void frmAbout::cmdSysInfo_Click()
+{
+    StartSysInfo();
+}
+
+void frmAbout::closeBoxPressed()
+{
+    cmdOK_Click();
+}
+
+}  // namespace battenley::ui

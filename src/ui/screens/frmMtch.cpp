@@ -1,0 +1,33 @@
+#include "ui/screens/frmMtch.h"
+
+#include "ui/designs/designs.h"
+#include "ui/screens/frmdata.h"
+#include "ui/shell/game.h"
+
+namespace battenley::ui {
+
+frmMtch::frmMtch(Game& game) : Screen(game, kFrmMtchDesign)
+{
+    bind(Label1, "Label1");
+    bind(Label2, "Label2");
+    bind(Label3, "Label3");
+    bind(Label4, "Label4");
+    bind(Text1, "Text1");
+    bind(Text2, "Text2");
+    bind(Command1, "Command1");
+    connect(Command1, &QPushButton::clicked, this, &frmMtch::Command1_Click);
+}
+
+void frmMtch::Command1_Click()
+{
+    game().close<frmMtch>();
+    game().show<frmdata>();
+}
+
+// Only the report's OK brings the statistics back; its close box does the same.
+void frmMtch::closeBoxPressed()
+{
+    Command1_Click();
+}
+
+}  // namespace battenley::ui

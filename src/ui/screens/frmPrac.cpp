@@ -1,0 +1,83 @@
+#include "ui/screens/frmPrac.h"
+
+#include <array>
+
+#include "career/spending.h"
+#include "core/checked.h"
+#include "ui/designs/designs.h"
+#include "ui/shell/text.h"
+
+namespace battenley::ui {
+
+frmPrac::frmPrac(Game& game) : Screen(game, kFrmPracDesign)
+{
+    bind(Label4, "Label4");
+    bind(Option1, "Option1");
+    bind(Option2, "Option2");
+    bind(Option3, "Option3");
+    bind(Command1, "Command1");
+    bind(Command2, "Command2");
+    connect(Command1, &QPushButton::clicked, this, &frmPrac::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmPrac::Command2_Click);
+
+    const std::array<bool, 3> enabled = practiceEnabled(game.screen<frmdata>().record());
+    const std::array<QRadioButton*, 3> options{Option1, Option2, Option3};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        options[i]->setText(toQString(kPracticeOptions[i].caption));
+        options[i]->setEnabled(enabled[i]);
+    }
+}
+
+void frmPrac::open(Game& game)
+{
+    try {
+        game.show<frmPrac>().career_.serve(game.find<frmdata>());
+    } catch (const CareerDataError& error) {
+        game.reportCareerError(error.what());
+    }
+}
+
+// The selected practice: its box first, then skill up and balance down. The
+// balance is not checked again: the options were fixed when the screen opened.
+void frmPrac::Command1_Click()
+{
+    const std::array<QRadioButton*, 3> options{Option1, Option2, Option3};
+    int chosen = -1;
+    for (std::size_t i = 0; i < options.size() && chosen < 0; ++i)
+        if (options[i]->isChecked())
+            chosen = static_cast<int>(i);
+    if (chosen < 0)
+        return;
+
+    frmdata* data = career_.current(game());
+    if (!data) {
+        game().close<frmPrac>();
+        return;
+    }
+    CareerRecord practised = data->record();
+    try {
+        practise(practised, chosen);
+    } catch (const CareerDataError& error) {
+        game().reportCareerError(error.what());
+        return;
+    }
+    tell(game().dialogs(), kPracticeOptions[static_cast<std::size_t>(chosen)].message,
+         kPracticeTitle);
+    data->change([&](CareerRecord& record) {
+        record.skill = practised.skill;
+        record.balance = practised.balance;
+    });
+    game().close<frmPrac>();
+}
+
+void frmPrac::Command2_Click()
+{
+    game().close<frmPrac>();
+}
+
+void frmPrac::closeBoxPressed()
+{
+    Command2_Click();
+}
+
+}  // namespace battenley::ui

@@ -1,0 +1,41 @@
+// Practice: money turned into skill.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/screens/screen.h"
+#include "ui/screens/served_career.h"
+
+namespace battenley::ui {
+
+class frmPrac : public Screen {
+    Q_OBJECT
+public:
+    // Enables the options the balance can pay for, once: they stay so while
+    // the screen exists. Throws CareerDataError when the balance is no number.
+    explicit frmPrac(Game& game);
+
+    // "P&ractice": shows the screen (creating it when needed) for the
+    // career in play; a balance that is no number gets a box instead.
+    static void open(Game& game);
+
+    QLabel* Label4 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+
+    ServedCareer career_;
+};
+
+}  // namespace battenley::ui

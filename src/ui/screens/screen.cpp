@@ -1,0 +1,63 @@
+#include "ui/screens/screen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "ui/layout/builder.h"
+
+namespace battenley::ui {
+
+Screen::Screen(Game& game, const WindowDesign& design) : game_(game), design_(design)
+{
+    buildWindow(*this, design);
+}
+
+void Screen::showCentred()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    // Nothing else centres a window when no window manager runs.
+    if (const QScreen* display = QGuiApplication::primaryScreen()) {
+        QRect placed(QPoint(0, 0), frameGeometry().size());
+        placed.moveCenter(display->availableGeometry().center());
+        move(placed.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QWidget* Screen::firstFocus() const
+{
+    for (QWidget* widget : keyboardOrder(*this, design_))
+        if (widget->isEnabled())
+            return widget;
+    return nullptr;
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    closeBoxPressed();
+}
+
+void Screen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (focusPlaced_)
+        return;
+    focusPlaced_ = true;
+    if (QWidget* first = firstFocus()) {
+        first->setFocus(Qt::OtherFocusReason);
+        // An option button that takes the focus is selected with it.
+        if (auto* option = qobject_cast<QRadioButton*>(first))
+            option->setChecked(true);
+    }
+}
+
+}  // namespace battenley::ui

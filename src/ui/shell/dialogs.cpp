@@ -1,0 +1,10 @@
+#include "ui/shell/dialogs.h"
+
+namespace battenley::ui {
+
+void tell(Dialogs& dialogs, std::string_view prompt, std::string_view title)
+{
+    dialogs.message({.prompt = prompt, .title = title});
+}
+
+}  // namespace battenley::ui

@@ -1,0 +1,134 @@
+// The game's shell: its services and the one instance of each screen.
+//
+// A screen is not created, created and hidden, or shown. Showing creates it
+// when needed; reaching it for its fields creates it hidden; creating runs
+// its opening action (the screen's constructor); hiding keeps its fields;
+// closing discards it, and the next use builds it afresh from its design.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "core/career_record.h"
+#include "core/random.h"
+#include "ui/shell/dialogs.h"
+
+namespace battenley::ui {
+
+class frmvideo;
+class frmTitle;
+class frminfo;
+class frmmenu;
+class frmstart;
+class frmClub;
+class frmdata;
+class frmMtch;
+class frmPrac;
+class frmBat;
+class frmAbout;
+
+// What the game needs from the world around it.
+struct GameServices {
+    Dialogs& dialogs;
+    RandomSource& random;
+    std::function<void()> endProgram;              // leave the event loop
+    std::function<bool()> startSystemInformation;  // the system-information tool
+};
+
+class Game : public QObject {
+    Q_OBJECT
+public:
+    explicit Game(GameServices services);
+    ~Game() override;
+
+    // The start-up: seed the generator from the time of day, show the splash.
+    void start();
+
+    // "Exit Game": every screen goes, then the program ends; nothing asked.
+    void exitGame();
+
+    // One press of "Play &Next Match" on the statistics screen.
+    void playMatch();
+
+    // A box for a value the rules cannot use; nothing has changed.
+    void reportCareerError(const char* what);
+
+    Dialogs& dialogs() { return services_.dialogs; }
+    RandomSource& random() { return services_.random; }
+    bool startSystemInformation() { return services_.startSystemInformation(); }
+
+    // The screen if it exists.
+    template <class S>
+    S* find() const
+    {
+        return std::get<std::unique_ptr<S>>(screens_).get();
+    }
+
+    // The screen, created hidden when it does not exist.
+    template <class S>
+    S& screen()
+    {
+        auto& slot = std::get<std::unique_ptr<S>>(screens_);
+        if (!slot)
+            slot = std::make_unique<S>(*this);
+        return *slot;
+    }
+
+    // Shows the screen, not modal, creating it first when needed.
+    template <class S>
+    S& show()
+    {
+        S& shown = screen<S>();
+        const bool wasVisible = shown.isVisible();
+        shown.showCentred();
+        if (!wasVisible)
+            emit screenShown(shown.objectName());
+        return shown;
+    }
+
+    template <class S>
+    void hide()
+    {
+        if (S* existing = find<S>())
+            existing->hide();
+    }
+
+    // Discards the screen and its fields. The window goes at once; the
+    // object itself once control is back in the event loop, since a
+    // screen may be closed from inside its own handler.
+    template <class S>
+    void close()
+    {
+        discardSlot(std::get<std::unique_ptr<S>>(screens_));
+    }
+
+signals:
+    // A screen went from hidden or not created to shown.
+    void screenShown(const QString& name);
+
+private:
+    template <class S>
+    void discardSlot(std::unique_ptr<S>& slot)
+    {
+        if (slot)
+            discard(slot.release());
+    }
+    void discard(QWidget* screen);
+
+    GameServices services_;
+    CareerRun run_;
+    std::tuple<std::unique_ptr<frmvideo>, std::unique_ptr<frmTitle>, std::unique_ptr<frminfo>,
+               std::unique_ptr<frmmenu>, std::unique_ptr<frmstart>, std::unique_ptr<frmClub>,
+               std::unique_ptr<frmdata>, std::unique_ptr<frmMtch>, std::unique_ptr<frmPrac>,
+               std::unique_ptr<frmBat>, std::unique_ptr<frmAbout>>
+        screens_;
+    std::vector<QPointer<QWidget>> closing_;
+};
+
+}  // namespace battenley::ui

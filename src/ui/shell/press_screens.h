@@ -1,0 +1,33 @@
+// The screens as a press of "Play &Next Match" sees them.
+#pragma once
+
+#include "match/screens.h"
+
+namespace battenley::ui {
+
+class Game;
+
+class PressScreens final : public Screens {
+public:
+    explicit PressScreens(Game& game) : game_(game) {}
+
+    // The statistics screen catches up with the record first, so each box
+    // comes up over what the career now is.
+    Answer showMessage(const Message& message) override;
+
+    void setReportMessage(std::string_view text) override;
+    void setReportScore(std::string_view text) override;
+    void setReportCatches(std::string_view text) override;
+    void showReport() override;
+    void hideReport() override;
+    void openBatStore() override;
+    void hideBatStore() override;
+    void hideStatistics() override;
+    void closeStatistics() override;
+    void showMenu() override;
+
+private:
+    Game& game_;
+};
+
+}  // namespace battenley::ui

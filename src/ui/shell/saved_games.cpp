@@ -1,0 +1,101 @@
+#include "ui/shell/saved_games.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <variant>
+
+#include "save/saved_game.h"
+#include "ui/screens/frmdata.h"
+#include "ui/screens/frmmenu.h"
+#include "ui/screens/frmstart.h"
+#include "ui/shell/game.h"
+#include "ui/shell/text.h"
+
+namespace battenley::ui {
+namespace {
+
+FileDialogSpec savedGameDialog(const char* title)
+{
+    return {.title = QString::fromUtf8(title),
+            .proposedName = QStringLiteral("savegame.gam"),
+            .defaultSuffix = QStringLiteral("gam"),
+            .filters = QStringLiteral("Saved Games (*.gam);;All Files (*.*)"),
+            .folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+}
+
+void refuse(Game& game, const QString& why)
+{
+    tell(game.dialogs(), toStdString(why), kErrorTitle);
+}
+
+// The whole file, or the reason it cannot be had.
+std::variant<QByteArray, QString> readWhole(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.size() > kLargestSavedGame)
+        return QStringLiteral("%1 is too large to be a saved game.").arg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The saved game %1 could not be read: %2").arg(path, file.errorString());
+    // Read one byte past the limit, in case the file grew since it was measured.
+    QByteArray bytes = file.read(kLargestSavedGame + 1);
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("The saved game %1 could not be read: %2").arg(path, file.errorString());
+    if (bytes.size() > kLargestSavedGame)
+        return QStringLiteral("%1 is too large to be a saved game.").arg(path);
+    return bytes;
+}
+
+}  // namespace
+
+void saveGame(Game& game)
+{
+    const SavedGame saved{game.screen<frmdata>().record(), game.screen<frmstart>().details()};
+    const std::optional<QString> path = game.dialogs().saveFileName(savedGameDialog("Save Game As"));
+    if (!path)
+        return;
+
+    const std::string bytes = writeSavedGame(saved);
+    QSaveFile file(*path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        written = file.commit();
+    }
+    if (!written) {
+        refuse(game, QStringLiteral("The game could not be saved to %1: %2").arg(*path, file.errorString()));
+        return;
+    }
+    tell(game.dialogs(), "Game saved");
+}
+
+void loadGame(Game& game)
+{
+    const std::optional<QString> path = game.dialogs().openFileName(savedGameDialog("Load Saved Game"));
+    if (!path)
+        return;
+
+    const auto read = readWhole(*path);
+    if (const QString* why = std::get_if<QString>(&read)) {
+        refuse(game, *why);
+        return;
+    }
+    const QByteArray& bytes = std::get<QByteArray>(read);
+    auto loaded = readSavedGame(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (const LoadRefusal* refusal = std::get_if<LoadRefusal>(&loaded)) {
+        tell(game.dialogs(), refusal->message, refusal->title);
+        return;
+    }
+
+    const SavedGame& saved = std::get<SavedGame>(loaded);
+    game.screen<frmstart>().setDetails(saved.home);
+    game.screen<frmdata>().load(saved.record);
+    game.hide<frmmenu>();
+    game.show<frmdata>();
+    tell(game.dialogs(), "Game Loaded");
+}
+
+}  // namespace battenley::ui
