@@ -6,17 +6,19 @@ namespace {
 constexpr FontDesign kOptionFont{Face::MsSansSerif, 12};
 
 // The options' captions come from the practice table when the screen opens.
-// Top to bottom: nets, physical exercise, medical enhancements.
+// Top to bottom: nets, physical exercise, medical enhancements. They stand
+// four pixels further left than drawn, so that the longest caption ends
+// inside the window.
 const ControlDesign kControls[] = {
     {.name = "Label4", .kind = Kind::Label, .text = {"Practice"},
      .left = 360, .top = 360, .width = 3255, .height = 735, .font = kHeadingFont, .tab = 5,
      .style = Centred},
     {.name = "Option1", .kind = Kind::Option,
-     .left = 120, .top = 1440, .width = 2535, .height = 255, .font = kOptionFont, .tab = 0},
+     .left = 60, .top = 1440, .width = 2535, .height = 255, .font = kOptionFont, .tab = 0},
     {.name = "Option3", .kind = Kind::Option,
-     .left = 120, .top = 2280, .width = 2775, .height = 255, .font = kOptionFont, .tab = 2},
+     .left = 60, .top = 2280, .width = 2775, .height = 255, .font = kOptionFont, .tab = 2},
     {.name = "Option2", .kind = Kind::Option,
-     .left = 120, .top = 3120, .width = 3975, .height = 495, .font = kOptionFont, .tab = 1},
+     .left = 60, .top = 3120, .width = 3975, .height = 495, .font = kOptionFont, .tab = 1},
     {.name = "Command1", .kind = Kind::Button, .text = {"&O K"},
      .left = 480, .top = 3840, .width = 1215, .height = 495, .tab = 3},
     {.name = "Command2", .kind = Kind::Button, .text = {"E&xit Practice"},

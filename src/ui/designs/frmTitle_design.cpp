@@ -19,11 +19,14 @@ const ControlDesign kControls[] = {
      .left = 240, .top = 4800, .width = 3615, .height = 375,
      .font = {Face::TimesNewRoman, 12, QFont::Bold}, .tab = 3, .style = Centred,
      .foreground = kDarkGreen},
+    // The credit is wider than the window at this size: two lines, between
+    // the picture and the address.
     {.name = "Label4", .kind = Kind::Label, .text = {"Programmed By  : Tolvar Morvane"},
-     .left = 360, .top = 4200, .width = 3375, .height = 375,
-     .font = {Face::Arial, 15.75}, .tab = 4, .style = Centred, .foreground = kWine},
+     .left = 120, .top = 3990, .width = 3855, .height = 750,
+     .font = {Face::Arial, 15.75}, .tab = 4, .style = Centred | Wraps, .foreground = kWine},
+    // Across the whole window, which it only just fits.
     {.name = "Label5", .kind = Kind::Label, .text = {"Morvane Dozuzider Presents"},
-     .left = 120, .top = 480, .width = 3975, .height = 375,
+     .left = 0, .top = 480, .width = 4125, .height = 375,
      .font = {Face::Arial, 15.75}, .tab = 5, .style = Centred, .foreground = kDarkGreen},
     {.name = "Picture1", .kind = Kind::Picture,
      .left = 1680, .top = 2520, .width = 795, .height = 1440, .tab = 6, .style = Sunken,

@@ -21,15 +21,21 @@ void Screen::showCentred()
         activateWindow();
         return;
     }
-    // Nothing else centres a window when no window manager runs.
+    // Nothing else centres a window when no window manager runs. The frame
+    // is known once the window is shown, so it is placed again then.
+    centre();
+    show();
+    centre();
+    activateWindow();
+}
+
+void Screen::centre()
+{
     if (const QScreen* display = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(0, 0), frameGeometry().size());
+        QRect placed = frameGeometry();
         placed.moveCenter(display->availableGeometry().center());
         move(placed.topLeft());
     }
-    show();
-    raise();
-    activateWindow();
 }
 
 QWidget* Screen::firstFocus() const

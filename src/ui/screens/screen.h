@@ -54,6 +54,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void centre();
+
     Game& game_;
     const WindowDesign& design_;
     bool focusPlaced_ = false;

@@ -1,0 +1,299 @@
+// Every screen as designed: size, frame, icon, texts that fit, keyboard
+// order, first focus, access keys and the names screen readers hear.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+#include "career/club.h"
+#include "match/career_messages.h"
+#include "support/game_fixture.h"
+#include "ui/designs/designs.h"
+#include "ui/layout/builder.h"
+
+using namespace battenley;
+using namespace battenley::ui;
+using namespace battenley::ui::testing;
+
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    std::function<Screen&(Game&)> show;
+    QStringList keyboardOrder;  // the controls that take the focus
+    const char* firstFocus;
+};
+
+template <class S>
+std::function<Screen&(Game&)> shows()
+{
+    return [](Game& game) -> Screen& { return game.show<S>(); };
+}
+
+const std::vector<ScreenCase>& screenCases()
+{
+    static const std::vector<ScreenCase> cases = {
+        {"frmvideo", shows<frmvideo>(), {}, nullptr},
+        {"frmTitle", shows<frmTitle>(), {"Command1"}, "Command1"},
+        {"frminfo", shows<frminfo>(), {"Command1", "Text1"}, "Command1"},
+        {"frmmenu", shows<frmmenu>(), {"cmNew", "cmLoad", "cmExit"}, "cmNew"},
+        {"frmstart", shows<frmstart>(), {"Text1", "Text4", "Text3", "Text5", "Command1"}, "Text1"},
+        {"frmClub", shows<frmClub>(), {"Command1"}, "Command1"},
+        {"frmdata", shows<frmdata>(),
+         {"Command1", "Command2", "Command5", "Command4", "Text1", "Text2", "Text3", "Text4",
+          "Text6", "Text7", "Text8", "Text9", "Text11", "Text12", "Text13", "Text14", "Text15",
+          "Text16", "Command6", "Command3"},
+         "Command1"},
+        {"frmMtch", shows<frmMtch>(), {"Command1", "Text1", "Text2"}, "Command1"},
+        // A new career's balance of 0 leaves every practice option disabled.
+        {"frmPrac", shows<frmPrac>(), {"Option1", "Option2", "Option3", "Command1", "Command2"},
+         "Command1"},
+        {"frmBat", shows<frmBat>(), {"Command2", "Command1"}, "Command2"},
+        {"frmAbout", shows<frmAbout>(), {"cmdOK", "cmdSysInfo"}, "cmdOK"},
+    };
+    return cases;
+}
+
+QString withoutAccessKey(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// Where a label draws its text: trailing blanks draw nothing, and wrapped
+// text takes the lines it needs.
+QRect textRect(const QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    const QString visible = label.text().trimmed().isEmpty() ? QString()
+        : label.text().left(label.text().lastIndexOf(QRegularExpression(QStringLiteral("\\S"))) + 1);
+    const QRect room = label.contentsRect();
+    if (label.wordWrap())
+        return metrics.boundingRect(QRect(room.left(), room.top(), room.width(), 10000),
+                                    Qt::TextWordWrap | label.alignment(), visible);
+    QRect drawn(0, room.top(), metrics.horizontalAdvance(visible), metrics.height());
+    if (label.alignment() & Qt::AlignHCenter)
+        drawn.moveLeft(room.left() + (room.width() - drawn.width()) / 2);
+    else
+        drawn.moveLeft(room.left());
+    return drawn;
+}
+
+QString describe(const QWidget& control, const QString& text, const QString& problem)
+{
+    return QStringLiteral("%1 \"%2\" %3").arg(control.objectName(), text, problem);
+}
+
+// Texts that do not fit the rectangle they were given, or that the window
+// cuts off.
+QStringList overflowing(const QWidget& window)
+{
+    QStringList out;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().trimmed().isEmpty())
+            continue;
+        const QRect drawn = textRect(*label);
+        const QRect room = label->contentsRect();
+        if (drawn.width() > room.width() || (label->wordWrap() && drawn.height() > room.height()))
+            out << describe(*label, label->text(),
+                            QStringLiteral("needs %1x%2 px, has %3x%4")
+                                .arg(drawn.width()).arg(drawn.height())
+                                .arg(room.width()).arg(room.height()));
+        const QRect inWindow(label->mapTo(&window, drawn.topLeft()), drawn.size());
+        if (!window.rect().contains(inWindow))
+            out << describe(*label, label->text(), QStringLiteral("is cut by the window"));
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const QString text = withoutAccessKey(button->text());
+        int needed = QFontMetrics(button->font()).horizontalAdvance(text);
+        if (qobject_cast<const QRadioButton*>(button))
+            needed += button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                + button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        else
+            needed += 6;  // the button's own frame
+        if (needed > button->width())
+            out << describe(*button, button->text(),
+                            QStringLiteral("needs %1 px, has %2").arg(needed).arg(button->width()));
+        if (button->x() + needed > window.width())
+            out << describe(*button, button->text(), QStringLiteral("is cut by the window"));
+    }
+    return out;
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareScreenTests(); }
+
+    void everyScreen_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < screenCases().size(); ++i)
+            QTest::newRow(screenCases()[i].name) << static_cast<int>(i);
+    }
+
+    void everyScreen()
+    {
+        QFETCH(int, index);
+        const ScreenCase& c = screenCases()[static_cast<std::size_t>(index)];
+        GameFixture fixture;
+        Screen& screen = c.show(fixture.game);
+        const WindowDesign& design = screen.design();
+
+        QCOMPARE(screen.objectName(), QString::fromLatin1(c.name));
+        QCOMPARE(screen.size(), QSize(pixels(design.width), pixels(design.height)));
+        QVERIFY(!screen.windowIcon().isNull());
+        QCOMPARE(screen.palette().color(QPalette::Window), QColor::fromRgb(design.background));
+        QVERIFY(screen.autoFillBackground());
+
+        const Qt::WindowFlags flags = screen.windowFlags();
+        switch (design.frame) {
+        case Frame::Fixed:
+            QCOMPARE(screen.minimumSize(), screen.maximumSize());
+            QVERIFY(flags & Qt::WindowCloseButtonHint);
+            QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+            QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+            break;
+        case Frame::Resizable:
+            QVERIFY(screen.minimumSize() != screen.maximumSize());
+            QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+            QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+            break;
+        case Frame::Borderless:
+            QCOMPARE(screen.windowType(), Qt::SplashScreen);
+            QVERIFY(flags & Qt::FramelessWindowHint);
+            break;
+        }
+
+        // Centred on the free area of the display.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(screen.frameGeometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(screen.frameGeometry().center().y() - area.center().y()) <= 1);
+
+        const QStringList overflow = overflowing(screen);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("\n"))));
+
+        QStringList order;
+        for (const QWidget* widget : keyboardOrder(screen, design))
+            order << widget->objectName();
+        QCOMPARE(order, c.keyboardOrder);
+        // Qt's own focus chain follows the same order.
+        if (order.size() > 1) {
+            QWidget* at = screen.findChild<QWidget*>(order.first());
+            for (const QString& next : order.mid(1)) {
+                at = at->nextInFocusChain();
+                while (at->focusPolicy() == Qt::NoFocus || at->isHidden())
+                    at = at->nextInFocusChain();
+                QCOMPARE(at->objectName(), next);
+            }
+        }
+        QCOMPARE(screen.focusWidget() ? screen.focusWidget()->objectName() : QString(),
+                 c.firstFocus ? QString::fromLatin1(c.firstFocus) : QString());
+
+        std::map<QChar, QString> keys;
+        for (const QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
+            const QString text = button->text();
+            const int at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+            if (at < 0)
+                continue;
+            const QChar key = text.at(at + 1).toUpper();
+            QVERIFY2(!keys.count(key), qPrintable(QStringLiteral("%1 and %2 share Alt+%3")
+                                                      .arg(keys[key], button->objectName(), key)));
+            keys[key] = button->objectName();
+        }
+
+        for (const QLineEdit* box : screen.findChildren<QLineEdit*>())
+            if (!box->isHidden())
+                QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+    }
+
+    // Texts a screen is given while the game runs fit as well as the
+    // designed ones.
+    void changingTextsFit()
+    {
+        GameFixture fixture;
+        frmClub& club = fixture.game.show<frmClub>();
+        for (std::string_view name : kClubs) {
+            club.Label2->setText(toQString(name));
+            const QStringList overflow = overflowing(club);
+            QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("\n"))));
+        }
+        frmMtch& report = fixture.game.show<frmMtch>();
+        for (std::string_view news : {kSkillRewardNews, kSkillLossNews, kThousandRunsNews}) {
+            report.Label3->setText(toQString(news));
+            const QStringList overflow = overflowing(report);
+            QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("\n"))));
+        }
+    }
+
+    void fieldLabelsNameTheirBoxes()
+    {
+        GameFixture fixture;
+        const frmdata& data = fixture.game.show<frmdata>();
+        QCOMPARE(data.Text7->accessibleName(), QStringLiteral("Skill : "));
+        QCOMPARE(data.Label7->buddy(), data.Text7);
+        QCOMPARE(data.Text16->accessibleName(), QStringLiteral("Bat Percentage: "));
+        const frmstart& start = fixture.game.show<frmstart>();
+        QCOMPARE(start.Text4->accessibleName(), QStringLiteral("City:"));
+        QCOMPARE(start.Text3->accessibleName(), QStringLiteral("State :"));
+        QCOMPARE(fixture.game.show<frmMtch>().Text2->accessibleName(), QStringLiteral("Catches : "));
+    }
+
+    void statisticsFieldsAreReadOnlyAndTheMatchFieldsHidden()
+    {
+        GameFixture fixture;
+        const frmdata& data = fixture.game.show<frmdata>();
+        for (const QLineEdit* box : data.findChildren<QLineEdit*>())
+            QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+        QVERIFY(data.Text5->isHidden());
+        QVERIFY(data.Text10->isHidden());
+        QVERIFY(!fixture.game.show<frmMtch>().Text1->isReadOnly());
+    }
+
+    void introductionIsTheWholeStory()
+    {
+        QCOMPARE(kIntroduction.size(), std::size_t{842});
+        QVERIFY(kIntroduction.ends_with("remember, you can get caught.\r\n"));
+        QVERIFY(kIntroduction.starts_with("\t       \t        Battenley 1.3\r\n"));
+
+        GameFixture fixture;
+        const frminfo& info = fixture.game.show<frminfo>();
+        QString shown = toQString(kIntroduction);
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(info.Text1->toPlainText(), shown);
+        QVERIFY(info.Text1->isReadOnly());
+        QCOMPARE(info.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void aboutAnswersEnterAndEscape()
+    {
+        GameFixture fixture;
+        frmAbout& about = fixture.game.show<frmAbout>();
+        QVERIFY(about.cmdOK->isDefault());
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(&about, Qt::Key_Escape);
+        QVERIFY(!fixture.game.find<frmAbout>());
+
+        frmAbout& again = fixture.game.show<frmAbout>();
+        again.cmdSysInfo->setFocus();
+        QTest::keyClick(again.cmdSysInfo, Qt::Key_Return);
+        QCOMPARE(fixture.systemInformationCalls, 1);
+        QVERIFY(fixture.game.find<frmAbout>());
+        again.cmdOK->setFocus();
+        QTest::keyClick(again.cmdOK, Qt::Key_Return);
+        QVERIFY(!fixture.game.find<frmAbout>());
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

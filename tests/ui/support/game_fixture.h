@@ -1,0 +1,150 @@
+// A whole game for a screen test: real screens, fake boxes and file
+// dialogs, a clock that stands still and draws the test can set out.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+#include "core/random.h"
+#include "ui/look/fonts.h"
+#include "ui/screens/frmAbout.h"
+#include "ui/screens/frmBat.h"
+#include "ui/screens/frmClub.h"
+#include "ui/screens/frmMtch.h"
+#include "ui/screens/frmPrac.h"
+#include "ui/screens/frmTitle.h"
+#include "ui/screens/frmdata.h"
+#include "ui/screens/frminfo.h"
+#include "ui/screens/frmmenu.h"
+#include "ui/screens/frmstart.h"
+#include "ui/screens/frmvideo.h"
+#include "ui/shell/game.h"
+#include "support/fake_dialogs.h"
+
+namespace battenley::ui::testing {
+
+// Once per test program, before any screen is built.
+inline void prepareScreenTests()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setQuitOnLastWindowClosed(false);
+    loadGameFonts();
+}
+
+class StillClock final : public Clock {
+public:
+    double seconds = 45296.25;  // 12:34:56.25
+    double secondsSinceMidnight() const override { return seconds; }
+};
+
+// The draws a test sets out come first (a zero argument still repeats the
+// last value); the seeded generator gives the rest.
+class ScriptedDraws final : public RandomSource {
+public:
+    explicit ScriptedDraws(RandomSource& rest) : rest_(rest) {}
+
+    std::deque<float> script;
+    int reseeds = 0;
+
+    float draw(float argument = 1.0f) override
+    {
+        if (argument == 0.0f)
+            return last_;
+        if (script.empty())
+            return last_ = rest_.draw(argument);
+        last_ = script.front();
+        script.pop_front();
+        return last_;
+    }
+
+    void reseedFromClock() override
+    {
+        ++reseeds;
+        rest_.reseedFromClock();
+    }
+
+private:
+    RandomSource& rest_;
+    float last_ = 0.0f;
+};
+
+// The draw that gives `score` for a skill and the bat the match plays with
+// (after its wear): score = floor(r * skill * bat / 60).
+inline float drawForScore(double score, double skill, double bat)
+{
+    return static_cast<float>((score + 0.5) / (skill * (bat / 10.0 / 6.0)));
+}
+
+// Draws that bring no catch, no promotion and no bookie.
+inline constexpr float kQuietDraw = 0.0f;
+
+struct GameFixture {
+    StillClock clock;
+    Random generator{clock, 0x1234};
+    ScriptedDraws draws{generator};
+    FakeDialogs dialogs;
+    int programEnds = 0;
+    bool systemInformationStarts = false;
+    int systemInformationCalls = 0;
+    Game game{{.dialogs = dialogs,
+               .random = draws,
+               .endProgram = [this] { ++programEnds; },
+               .startSystemInformation = [this] {
+                   ++systemInformationCalls;
+                   return systemInformationStarts;
+               }}};
+
+    template <class S>
+    bool shown() const
+    {
+        const S* screen = game.find<S>();
+        return screen && screen->isVisible();
+    }
+
+    // From the menu through the details and the club offer to the
+    // statistics screen.
+    frmdata& newCareer(const QString& name = QStringLiteral("Ann"),
+                       const QString& city = QStringLiteral("Leeds"),
+                       const QString& state = QStringLiteral("Yorkshire"),
+                       const QString& country = QStringLiteral("England"))
+    {
+        frmmenu& menu = game.show<frmmenu>();
+        QTest::mouseClick(menu.cmNew, Qt::LeftButton);
+        frmstart& start = *game.find<frmstart>();
+        for (auto [box, text] : {std::pair{start.Text1, name}, {start.Text4, city},
+                                 {start.Text3, state}, {start.Text5, country}}) {
+            box->clear();
+            QTest::keyClicks(box, text);
+        }
+        QTest::mouseClick(start.Command1, Qt::LeftButton);
+        QTest::mouseClick(game.find<frmClub>()->Command1, Qt::LeftButton);
+        return *game.find<frmdata>();
+    }
+};
+
+// Clicks a button the player can see and use.
+inline void press(QAbstractButton* button)
+{
+    QVERIFY2(button->isVisible(), qPrintable(button->objectName() + " is not on screen"));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The sixteen fields as the statistics screen shows them.
+inline QStringList shownFields(const frmdata& data)
+{
+    QStringList out;
+    for (const QLineEdit* box : {data.Text1, data.Text2, data.Text3, data.Text4, data.Text5,
+                                 data.Text6, data.Text7, data.Text8, data.Text9, data.Text10,
+                                 data.Text11, data.Text12, data.Text13, data.Text14, data.Text15,
+                                 data.Text16})
+        out << box->text();
+    return out;
+}
+
+}  // namespace battenley::ui::testing
