@@ -1,0 +1,279 @@
+// "Play &Next Match" through the real screens: the statistics, the match
+// report, the boxes over them and every way a career can end.
+#include <QtTest>
+
+#include "match/career_messages.h"
+#include "support/game_fixture.h"
+
+using namespace battenley;
+using namespace battenley::ui;
+using namespace battenley::ui::testing;
+
+namespace {
+
+// The boxes' titles, prompts and the screens left when a press ends a career.
+struct Ending {
+    const char* name;
+    void (*prepare)(CareerRecord&);
+    std::vector<float> draws;
+    std::vector<Answer> answers;
+    QStringList titles;
+    QString lastPrompt;
+    bool reportCreated;  // the report exists (hidden) after the ending
+    bool batStoreCreated;
+};
+
+const std::vector<Ending>& endings()
+{
+    static const std::vector<Ending> table = {
+        {"retirement",
+         [](CareerRecord& r) {
+             r.currentlevel = 4;
+             r.caption = "Level : Country";
+             r.matchesplayed = "200";
+             r.mtch = 200;
+             r.totalscore = "8000";
+             r.tr = 8000;
+         },
+         // The thousand-run news is written before the retirement.
+         {0.5f, kQuietDraw}, {}, {"You Retire"}, "And then the time came, when you had to reitre",
+         true, false},
+        {"no money for a bat",
+         [](CareerRecord& r) { r.batpercentage = "5"; },
+         {kQuietDraw}, {}, {"Buy a new bat", "Game Over"},
+         "You Don't Have Enough Money To Buy A Bat. You Cannot Continue Your Career.", true, true},
+        {"skill exhausted",
+         [](CareerRecord& r) { r.skill = "1"; },
+         {kQuietDraw, kQuietDraw}, {}, {"You Lose"},
+         "You Don't Have Enough Skills To Play Cricket", true, false},
+        {"fired",
+         [](CareerRecord& r) {
+             r.matchesplayed = "30";
+             r.mtch = 30;
+         },
+         {kQuietDraw, kQuietDraw}, {}, {"You Lose"},
+         "You Have Been Given Many Opportunities. You Are Fired", true, false},
+        {"found guilty",
+         [](CareerRecord&) {},
+         {kQuietDraw, kQuietDraw, 0.42f, 0.7f}, {Answer::Ok},
+         {"A Bookie Seeks You...", "You Are Found Guilty"},
+         " In An Inquiry You Were Found Guilty Of Match Fixing. You Are Sacked With You Medals "
+         "Stripped Off.",
+         true, false},
+    };
+    return table;
+}
+
+}  // namespace
+
+class MatchTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> f;
+
+    frmdata& career(void (*prepare)(CareerRecord&) = nullptr)
+    {
+        frmdata& data = f->newCareer();
+        if (prepare)
+            data.change(prepare);
+        return data;
+    }
+
+private slots:
+    void initTestCase() { prepareScreenTests(); }
+    void init() { f = std::make_unique<GameFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void matchUpdatesEveryFieldAndShowsTheReport()
+    {
+        frmdata& data = career([](CareerRecord& r) { r.skill = "100"; });
+        const QString club = data.Text3->text();
+        f->draws.script = {drawForScore(120, 100, 95), 0.65f, kQuietDraw};
+
+        press(data.Command1);
+
+        QCOMPARE(shownFields(data),
+                 (QStringList{"Ann", "120", club, "1", "120", "120", "105", "1500", "1500", "2", "2",
+                              "7", "120", "1", "1", "95"}));
+        QVERIFY(!data.isVisible());
+        QVERIFY(f->shown<frmMtch>());
+        const frmMtch& report = *f->game.find<frmMtch>();
+        QCOMPARE(report.Text1->text(), QStringLiteral("120"));
+        QCOMPARE(report.Text2->text(), QStringLiteral("2"));
+        QCOMPARE(report.Label3->text(), toQString(kSkillRewardNews));
+        QCOMPARE(report.focusWidget(), report.Command1);
+
+        QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
+        const ShownBox& box = f->dialogs.boxes.front();
+        QCOMPARE(box.prompt, QStringLiteral("You have made a new High Score!!!Your new High Score is  120."));
+        QCOMPARE(box.title, QStringLiteral("Battenley"));
+        QCOMPARE(box.icon, Icon::Information);
+        QCOMPARE(box.buttons, Buttons::Ok);
+    }
+
+    // OK, or the report's close box, brings the statistics back; the next
+    // report starts empty.
+    void reportOkShowsTheStatisticsAgain_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("OK") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void reportOkShowsTheStatisticsAgain()
+    {
+        QFETCH(bool, closeBox);
+        frmdata& data = career();
+        f->draws.script = {drawForScore(28, 30, 95), kQuietDraw, kQuietDraw};
+        press(data.Command1);
+        frmMtch* report = f->game.find<frmMtch>();
+        QCOMPARE(report->Label3->text(), toQString(kSkillRewardNews));
+
+        if (closeBox)
+            report->close();
+        else
+            press(report->Command1);
+        QVERIFY(!f->game.find<frmMtch>());
+        QVERIFY(data.isVisible());
+
+        // Skill 35 now: a score of 20 brings no news.
+        f->draws.script = {drawForScore(20, 35, 90), kQuietDraw, kQuietDraw};
+        press(data.Command1);
+        QCOMPARE(f->game.find<frmMtch>()->Label3->text(), QString());
+        QCOMPARE(f->game.find<frmMtch>()->Text1->text(), QStringLiteral("20"));
+        QCOMPARE(data.Text4->text(), QStringLiteral("2"));
+    }
+
+    void promotionBoxesComeOverClearedStatistics()
+    {
+        frmdata& data = career([](CareerRecord& r) {
+            r.matchesplayed = "11";
+            r.mtch = 11;
+            r.totalscore = "300";
+            r.tr = 300;
+            r.rating = "20";
+            r.highscore = "60";
+            r.fifties = "1";
+            r.fif = 1;
+        });
+        f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, 0.7f, kQuietDraw};
+        QStringList atFirstBox;
+        QString captionAtFirstBox;
+        f->dialogs.onBox = [&](const ShownBox&) {
+            if (atFirstBox.isEmpty()) {
+                atFirstBox = shownFields(data);
+                captionAtFirstBox = data.windowTitle();
+            }
+        };
+
+        press(data.Command1);
+
+        QCOMPARE(f->dialogs.titles(),
+                 (QStringList{"You Have Been Selected", "Battenley", "Battenley"}));
+        QCOMPARE(f->dialogs.boxes[0].prompt,
+                 QStringLiteral(" You Have Been Selected In The City Team. Your Statistics Will Be "
+                                "Reset. Your Salary is now Rs.2000"));
+        QCOMPARE(f->dialogs.boxes[1].prompt, QStringLiteral("Leeds Team Signs Ann"));
+        // Matches, total score, average, catches, rating, HS, 50's, 100's.
+        for (int field : {4, 6, 2, 11, 12, 13, 14, 15})
+            QCOMPARE(atFirstBox[field - 1], QStringLiteral("0"));
+        QCOMPARE(captionAtFirstBox, QStringLiteral("Level : Club"));
+
+        QCOMPARE(data.windowTitle(), QStringLiteral("Level : City "));
+        QCOMPARE(data.Text3->text(), QStringLiteral("Leeds"));
+        QCOMPARE(data.Text8->text(), QStringLiteral("2000"));
+        QCOMPARE(data.Text7->text(), QStringLiteral("25"));
+        QCOMPARE(data.Text4->text(), QStringLiteral("0"));
+        // The promoting match's score is the new level's first high score.
+        QCOMPARE(data.Text13->text(), QStringLiteral("20"));
+        QVERIFY(f->shown<frmMtch>());
+    }
+
+    void everyEndingReturnsToTheMenu_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < endings().size(); ++i)
+            QTest::newRow(endings()[i].name) << static_cast<int>(i);
+    }
+
+    void everyEndingReturnsToTheMenu()
+    {
+        QFETCH(int, index);
+        const Ending& ending = endings()[static_cast<std::size_t>(index)];
+        frmdata& data = career(ending.prepare);
+        f->draws.script.assign(ending.draws.begin(), ending.draws.end());
+        f->dialogs.answers.assign(ending.answers.begin(), ending.answers.end());
+
+        press(data.Command1);
+
+        QCOMPARE(f->dialogs.titles(), ending.titles);
+        QCOMPARE(f->dialogs.boxes.back().prompt, ending.lastPrompt);
+        QVERIFY(!f->game.find<frmdata>());
+        QVERIFY(f->shown<frmmenu>());
+        QCOMPARE(f->game.find<frmMtch>() != nullptr, ending.reportCreated);
+        QVERIFY(!f->shown<frmMtch>());
+        QCOMPARE(f->game.find<frmBat>() != nullptr, ending.batStoreCreated);
+        QVERIFY(!f->shown<frmBat>());
+        QCOMPARE(f->programEnds, 0);
+
+        // The next career starts from a new record.
+        frmdata& next = f->newCareer();
+        QCOMPARE(next.Text4->text(), QString());
+        QCOMPARE(next.Text7->text(), QStringLiteral("30"));
+        QCOMPARE(next.windowTitle(), QStringLiteral("Level : Club"));
+    }
+
+    void bookieTurnedAwayChangesNothing()
+    {
+        frmdata& data = career();
+        f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, 0.42f};
+        f->dialogs.answers = {Answer::Ok, Answer::Cancel};  // the high score, then the bookie
+        press(data.Command1);
+        QCOMPARE(f->dialogs.boxes.back().title, QStringLiteral("A Bookie Seeks You..."));
+        QCOMPARE(f->dialogs.boxes.back().buttons, Buttons::OkCancel);
+        QCOMPARE(data.Text9->text(), QStringLiteral("1500"));
+        QVERIFY(f->shown<frmMtch>());
+        QVERIFY(f->game.find<frmdata>());
+    }
+
+    // With 4000 in hand the worn-out bat opens the store and the career goes
+    // on: report and store are both up, and OK on the report leaves the store.
+    void wornOutBatWithMoneyLeavesTheStoreOpen()
+    {
+        frmdata& data = career([](CareerRecord& r) {
+            r.batpercentage = "5";
+            r.balance = "2500";
+        });
+        f->draws.script = {kQuietDraw, kQuietDraw};
+        press(data.Command1);
+        QCOMPARE(f->dialogs.titles(), QStringList{"Buy a new bat"});
+        QCOMPARE(f->dialogs.boxes[0].prompt,
+                 QStringLiteral(" Your Bat Has Become Unplayable. You will have to buy a new bat"));
+        QVERIFY(f->shown<frmBat>());
+        QVERIFY(f->game.find<frmBat>()->Command1->isEnabled());
+        QVERIFY(f->shown<frmMtch>());
+
+        press(f->game.find<frmMtch>()->Command1);
+        QVERIFY(data.isVisible());
+        QVERIFY(f->shown<frmBat>());
+        press(f->game.find<frmBat>()->Command1);
+        QCOMPARE(data.Text16->text(), QStringLiteral("100"));
+        QCOMPARE(data.Text9->text(), QStringLiteral("0"));
+    }
+
+    // Only a damaged file can bring such a value; the press changes nothing.
+    void careerTheRulesCannotUseIsReportedAndKept()
+    {
+        frmdata& data = career([](CareerRecord& r) { r.skill = "thirty"; });
+        const QStringList before = shownFields(data);
+        press(data.Command1);
+        QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
+        QVERIFY(!f->dialogs.boxes[0].prompt.isEmpty());
+        QCOMPARE(shownFields(data), before);
+        QVERIFY(data.isVisible());
+        QVERIFY(!f->game.find<frmMtch>());
+    }
+};
+
+QTEST_MAIN(MatchTest)
+#include "match_test.moc"
