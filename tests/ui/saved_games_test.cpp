@@ -1,0 +1,240 @@
+// "Save Game" and "Load Game" through the file dialogs: the file's bytes, a
+// career that comes back whole, and files and folders that cannot be used.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/game_fixture.h"
+#include "ui/shell/saved_games.h"
+
+using namespace battenley;
+using namespace battenley::ui;
+using namespace battenley::ui::testing;
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QByteArray kHeader = "\"Battenley Save Game\"\r\n";
+
+}  // namespace
+
+class SavedGamesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> f;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString inFolder(const QString& name) const { return folder->filePath(name); }
+
+    // The menu as it stands before a load that must change nothing.
+    void loadFromMenu(const QString& path)
+    {
+        f->dialogs.files = {path};
+        press(f->game.show<frmmenu>().cmLoad);
+    }
+
+private slots:
+    void initTestCase() { prepareScreenTests(); }
+    void init()
+    {
+        f = std::make_unique<GameFixture>();
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+    }
+    void cleanup()
+    {
+        f.reset();
+        folder.reset();
+    }
+
+    void savedCareerComesBackWhole()
+    {
+        f->draws.script = {kQuietDraw};  // the first club
+        frmdata& data = f->newCareer(QStringLiteral(" Ann"), QStringLiteral("Leeds, West"),
+                                     QStringLiteral("Yorkshire"), QString());
+        f->draws.script = {drawForScore(21, 30, 95), 0.35f, kQuietDraw};
+        press(data.Command1);
+        press(f->game.find<frmMtch>()->Command1);
+        const QStringList before = shownFields(data);
+        f->dialogs.boxes.clear();
+
+        const QString path = inFolder(QStringLiteral("career.gam"));
+        f->dialogs.files = {path};
+        press(data.Command6);
+
+        QCOMPARE(f->dialogs.fileRequests.size(), std::size_t{1});
+        const FileRequest& request = f->dialogs.fileRequests[0];
+        QVERIFY(request.save);
+        QCOMPARE(request.spec.title, QStringLiteral("Save Game As"));
+        QCOMPARE(request.spec.proposedName, QStringLiteral("savegame.gam"));
+        QCOMPARE(request.spec.defaultSuffix, QStringLiteral("gam"));
+        QCOMPARE(request.spec.filters, QStringLiteral("Saved Games (*.gam);;All Files (*.*)"));
+        QCOMPARE(request.spec.folder,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
+        QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game saved"));
+        QCOMPARE(contents(path),
+                 kHeader
+                     + "\" Ann\",\"21\",\"MSCA Club\",\"1\",\"21\",\"21\",\"30\",\"1500\",\"1500\","
+                       "\"1\",\"1\",\"3\",\"21\",\"0\",\"0\",\"95\",0,\" Ann\",\"Leeds, West\","
+                       "\"Yorkshire\",\"\",\"Level : Club\"\r\n");
+        QCOMPARE(shownFields(data), before);
+        QCOMPARE(data.windowTitle(), QStringLiteral("Level : Club"));
+        QVERIFY(data.isVisible());
+
+        // Another career's details in between; the load brings the saved ones.
+        press(data.Command3);
+        press(f->game.find<frmmenu>()->cmNew);
+        frmstart& start = *f->game.find<frmstart>();
+        start.Text4->setText(QStringLiteral("York"));
+        start.close();
+        f->dialogs.boxes.clear();
+        bool statisticsUpWithTheBox = false;
+        f->dialogs.onBox = [&](const ShownBox&) {
+            statisticsUpWithTheBox = f->shown<frmdata>() && !f->shown<frmmenu>();
+        };
+        loadFromMenu(path);
+
+        QCOMPARE(f->dialogs.fileRequests.back().spec.title, QStringLiteral("Load Saved Game"));
+        QVERIFY(!f->dialogs.fileRequests.back().save);
+        QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
+        QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game Loaded"));
+        QVERIFY(statisticsUpWithTheBox);
+        QVERIFY(f->game.find<frmmenu>() && !f->shown<frmmenu>());
+        frmdata& loaded = *f->game.find<frmdata>();
+        QCOMPARE(shownFields(loaded), before);
+        QCOMPARE(loaded.windowTitle(), QStringLiteral("Level : Club"));
+        QVERIFY(!start.isVisible());
+        QCOMPARE(start.details(), (HomeDetails{" Ann", "Leeds, West", "Yorkshire", ""}));
+
+        // The career goes on from the loaded counters.
+        f->draws.script = {drawForScore(10, 30, 90), kQuietDraw, kQuietDraw};
+        press(loaded.Command1);
+        QCOMPARE(loaded.Text4->text(), QStringLiteral("2"));
+        QCOMPARE(loaded.Text6->text(), QStringLiteral("31"));
+        QCOMPARE(loaded.Text11->text(), QStringLiteral("1"));
+    }
+
+    void savingOverAFileReplacesItWhole()
+    {
+        const QString path = inFolder(QStringLiteral("old.gam"));
+        writeFile(path, QByteArray(5000, 'x'));
+        frmdata& data = f->newCareer();
+        f->dialogs.files = {path};
+        press(data.Command6);
+        QVERIFY(contents(path).startsWith(kHeader));
+        QVERIFY(!contents(path).contains('x'));
+    }
+
+    void cancelledDialogsDoNothing()
+    {
+        frmdata& data = f->newCareer();
+        press(data.Command6);  // no file queued: the dialog is cancelled
+        QVERIFY(f->dialogs.boxes.empty());
+        QVERIFY(QDir(folder->path()).isEmpty());
+        QVERIFY(data.isVisible());
+
+        press(data.Command3);
+        press(f->game.find<frmmenu>()->cmLoad);
+        QCOMPARE(f->dialogs.fileRequests.size(), std::size_t{2});
+        QVERIFY(f->dialogs.boxes.empty());
+        QVERIFY(f->shown<frmmenu>());
+        QVERIFY(!f->game.find<frmdata>());
+    }
+
+    // A file that is no saved game changes nothing: not the statistics, not
+    // the details; the menu stays.
+    void unusableFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // empty name: no file at all
+        QTest::addColumn<QString>("prompt");    // how the box's text starts
+        const QByteArray record =
+            "\"Bo\",\"\",\"SPC Club\",\"\",\"\",\"0\",\"30\",\"1500\",\"0\",\"\",\"0\",\"0\",\"0\","
+            "\"0\",\"0\",\"100\",0,\"Bo\",\"\",\"\",\"\",\"Level : Club\"\r\n";
+        QTest::newRow("header in lower case")
+            << "\"battenley save game\"\r\n" + record << "Not a valid saved game";
+        QTest::newRow("empty") << QByteArray("") << "Not a valid saved game";
+        QTest::newRow("record cut short") << kHeader + record.left(40) << "";
+        QTest::newRow("level no number") << kHeader + QByteArray(record).replace(",0,", ",x,") << "";
+        QTest::newRow("missing") << QByteArray() << "The saved game ";
+    }
+
+    void unusableFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, prompt);
+        const QString path = inFolder(QStringLiteral("damaged.gam"));
+        if (!bytes.isNull())
+            writeFile(path, bytes);
+        loadFromMenu(path);
+
+        QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
+        QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(prompt), qPrintable(f->dialogs.boxes[0].prompt));
+        QVERIFY(!f->dialogs.boxes[0].prompt.isEmpty());
+        QVERIFY(f->shown<frmmenu>());
+        QVERIFY(!f->game.find<frmdata>());
+        QVERIFY(!f->game.find<frmstart>());
+    }
+
+    void fileTooLargeIsRefusedUnread()
+    {
+        const QString path = inFolder(QStringLiteral("huge.gam"));
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.write(kHeader) == kHeader.size());
+        QVERIFY(huge.resize(kLargestSavedGame + 1));  // sparse: nothing is written
+        huge.close();
+        loadFromMenu(path);
+        QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
+        QCOMPARE(f->dialogs.boxes[0].prompt, path + QStringLiteral(" is too large to be a saved game."));
+        QVERIFY(f->shown<frmmenu>());
+        QVERIFY(!f->game.find<frmdata>());
+    }
+
+    // A save that cannot be written says so, and what was there stays.
+    void failedSaveSaysSoAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("missing folder") << QStringLiteral("no such folder/career.gam") << false;
+        // A name this long leaves no room for the temporary file beside it.
+        QTest::newRow("no room for the temporary file") << QString(250, QLatin1Char('n')) << true;
+    }
+
+    void failedSaveSaysSoAndKeepsTheOldFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, oldFile);
+        const QString path = inFolder(name);
+        if (oldFile)
+            writeFile(path, "the old career");
+        frmdata& data = f->newCareer();
+        const QStringList before = shownFields(data);
+        f->dialogs.files = {path};
+        press(data.Command6);
+
+        QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
+        QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(
+                     QStringLiteral("The game could not be saved to %1: ").arg(path)),
+                 qPrintable(f->dialogs.boxes[0].prompt));
+        QCOMPARE(contents(path), oldFile ? QByteArray("the old career") : QByteArray("<missing>"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), oldFile ? 1 : 0);
+        QCOMPARE(shownFields(data), before);
+        QVERIFY(data.isVisible());
+    }
+};
+
+QTEST_MAIN(SavedGamesTest)
+#include "saved_games_test.moc"
