@@ -1,0 +1,140 @@
+// The real boxes and file dialogs, answered by a timer while they are up.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+#include "support/game_fixture.h"
+#include "ui/shell/qt_dialogs.h"
+
+using namespace battenley;
+using namespace battenley::ui;
+using namespace battenley::ui::testing;
+
+namespace {
+
+// Acts on the modal dialog of type D as soon as it is up.
+template <class D>
+void whenUp(std::function<void(D&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(*dialog);
+        }
+    });
+    timer->start();
+}
+
+FileDialogSpec savedGames(const QString& folder)
+{
+    return {QStringLiteral("Load Saved Game"), QStringLiteral("savegame.gam"), QStringLiteral("gam"),
+            QStringLiteral("Saved Games (*.gam);;All Files (*.*)"), folder};
+}
+
+}  // namespace
+
+class QtDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareScreenTests(); }
+
+    void boxShowsItsPromptTitleButtonsAndIcon_data()
+    {
+        QTest::addColumn<bool>("okCancel");
+        QTest::addColumn<bool>("information");
+        QTest::addColumn<bool>("pressCancel");
+        QTest::newRow("OK, no icon") << false << false << false;
+        QTest::newRow("OK, information") << false << true << false;
+        QTest::newRow("OK and Cancel, answered Cancel") << true << false << true;
+        QTest::newRow("OK and Cancel, answered OK") << true << false << false;
+    }
+
+    void boxShowsItsPromptTitleButtonsAndIcon()
+    {
+        QFETCH(bool, okCancel);
+        QFETCH(bool, information);
+        QFETCH(bool, pressCancel);
+        QString text, title;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        bool modal = false;
+        whenUp<QMessageBox>([&](QMessageBox& box) {
+            text = box.text();
+            title = box.windowTitle();
+            buttons = box.standardButtons();
+            icon = box.icon();
+            modal = box.isModal();
+            box.button(pressCancel ? QMessageBox::Cancel : QMessageBox::Ok)->click();
+        });
+        QtDialogs dialogs;
+        const Answer answer = dialogs.message(
+            {.prompt = " Leading blank kept", .title = "A Bookie Seeks You...",
+             .buttons = okCancel ? Buttons::OkCancel : Buttons::Ok,
+             .icon = information ? Icon::Information : Icon::None});
+        QCOMPARE(text, QStringLiteral(" Leading blank kept"));
+        QCOMPARE(title, QStringLiteral("A Bookie Seeks You..."));
+        QCOMPARE(buttons, okCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                   : QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(icon, information ? QMessageBox::Information : QMessageBox::NoIcon);
+        QVERIFY(modal);
+        QCOMPARE(answer, pressCancel ? Answer::Cancel : Answer::Ok);
+    }
+
+    void openDialogIsSetUpAndCancelIsNoFile()
+    {
+        QTemporaryDir folder;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
+        QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+        QString title, suffix, directory;
+        QStringList filters;
+        whenUp<QFileDialog>([&](QFileDialog& dialog) {
+            mode = dialog.acceptMode();
+            fileMode = dialog.fileMode();
+            title = dialog.windowTitle();
+            suffix = dialog.defaultSuffix();
+            filters = dialog.nameFilters();
+            directory = dialog.directory().absolutePath();
+            dialog.reject();
+        });
+        QtDialogs dialogs;
+        QCOMPARE(dialogs.openFileName(savedGames(folder.path())), std::nullopt);
+        QCOMPARE(mode, QFileDialog::AcceptOpen);
+        QCOMPARE(fileMode, QFileDialog::ExistingFile);
+        QCOMPARE(title, QStringLiteral("Load Saved Game"));
+        QCOMPARE(suffix, QStringLiteral("gam"));
+        QCOMPARE(filters, (QStringList{"Saved Games (*.gam)", "All Files (*.*)"}));
+        QCOMPARE(directory, QDir(folder.path()).absolutePath());
+    }
+
+    void saveDialogGivesTheChosenPath()
+    {
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath(QStringLiteral("career.gam"));
+        QString proposed;
+        bool asksBeforeReplacing = true;
+        whenUp<QFileDialog>([&](QFileDialog& dialog) {
+            proposed = dialog.selectedFiles().value(0);
+            asksBeforeReplacing = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+            dialog.selectFile(chosen);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        QtDialogs dialogs;
+        FileDialogSpec spec = savedGames(folder.path());
+        spec.title = QStringLiteral("Save Game As");
+        QCOMPARE(dialogs.saveFileName(spec), std::optional<QString>(chosen));
+        QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("savegame.gam"));
+        QVERIFY(!asksBeforeReplacing);
+    }
+};
+
+QTEST_MAIN(QtDialogsTest)
+#include "qt_dialogs_test.moc"
