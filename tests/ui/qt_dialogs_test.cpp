@@ -1,5 +1,6 @@
 // The real boxes and file dialogs, answered by a timer while they are up.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,14 +18,15 @@ using namespace battenley::ui::testing;
 
 namespace {
 
-// Acts on the modal dialog of type D as soon as it is up.
+// Acts on the modal dialog of type D as soon as it is up and ready.
 template <class D>
-void whenUp(std::function<void(D&)> act)
+void whenUp(std::function<void(D&)> act, std::function<bool(D&)> ready = [](D&) { return true; })
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+    QObject::connect(timer, &QTimer::timeout, [timer, act, ready] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (dialog && ready(*dialog)) {
             timer->stop();
             timer->deleteLater();
             act(*dialog);
@@ -121,16 +123,25 @@ private slots:
         const QString chosen = folder.filePath(QStringLiteral("career.gam"));
         QString proposed;
         bool asksBeforeReplacing = true;
-        whenUp<QFileDialog>([&](QFileDialog& dialog) {
-            proposed = dialog.selectedFiles().value(0);
-            asksBeforeReplacing = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
-            dialog.selectFile(chosen);
-            QMetaObject::invokeMethod(&dialog, "accept");
-        });
+        // The proposed name comes in once the folder has been read.
+        whenUp<QFileDialog>(
+            [&](QFileDialog& dialog) {
+                proposed = dialog.selectedFiles().value(0);
+                asksBeforeReplacing = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+                // The player types a name over the proposal.
+                auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(QStringLiteral("career"));
+                QMetaObject::invokeMethod(&dialog, "accept");
+            },
+            [](QFileDialog& dialog) {
+                return dialog.selectedFiles().value(0).endsWith(QStringLiteral("/savegame.gam"));
+            });
         QtDialogs dialogs;
         FileDialogSpec spec = savedGames(folder.path());
         spec.title = QStringLiteral("Save Game As");
-        QCOMPARE(dialogs.saveFileName(spec), std::optional<QString>(chosen));
+        const std::optional<QString> got = dialogs.saveFileName(spec);
+        QCOMPARE(got.value_or(QStringLiteral("<none>")), chosen);
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("savegame.gam"));
         QVERIFY(!asksBeforeReplacing);
     }
