@@ -17,6 +17,10 @@ std::atomic<long long> allocations{0};
 
 }  // namespace
 
+// Counting replacements of the global allocation functions; malloc and free
+// pair up underneath, which GCC cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size)
 {
     ++allocations;
