@@ -109,6 +109,18 @@ QStringList overflowing(const QWidget& window)
         const QRect inWindow(label->mapTo(&window, drawn.topLeft()), drawn.size());
         if (!window.rect().contains(inWindow))
             out << describe(*label, label->text(), QStringLiteral("is cut by the window"));
+        // Boxes, buttons and panels laid over a label must leave its text
+        // readable.
+        const QRect inParent(label->mapToParent(drawn.topLeft()), drawn.size());
+        const QObjectList& siblings = label->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+            if (sibling && !sibling->isHidden()
+                && (sibling->focusPolicy() != Qt::NoFocus || sibling->autoFillBackground())
+                && sibling->geometry().intersected(inParent).width() > 1)
+                out << describe(*label, label->text(),
+                                QStringLiteral("runs under %1").arg(sibling->objectName()));
+        }
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         const QString text = withoutAccessKey(button->text());

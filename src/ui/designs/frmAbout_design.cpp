@@ -7,7 +7,9 @@ namespace {
 
 constexpr FontDesign kCreditFont{Face::MsSansSerif, 12};
 
-// Line1 comes first so that the mail label and the panel cover it.
+// Line1 comes first so that the mail label and the panel cover it. The three
+// credit lines stand under the title, 120 twips left of where they were
+// drawn, so that the panel leaves the whole of them readable.
 const ControlDesign kControls[] = {
     {.name = "Line1", .kind = Kind::Line, .left = 0, .top = 2805, .width = 5880,
      .foreground = kWhite, .thickness = 2},
@@ -18,13 +20,13 @@ const ControlDesign kControls[] = {
      .left = 960, .top = 720, .width = 4095, .height = 480,
      .font = {Face::MonotypeCorsiva, 21.75, QFont::Normal, true}, .foreground = kRed},
     {.name = "lblDescription", .kind = Kind::Label, .text = {"Programmed By : Tolvar Morvane"},
-     .left = 1080, .top = 1320, .width = 4095, .height = 450, .font = kCreditFont,
+     .left = 960, .top = 1320, .width = 4095, .height = 450, .font = kCreditFont,
      .foreground = kDarkGreen},
     {.name = "Label1", .kind = Kind::Label, .text = {"Valuable Help :   Edrin Morvane"},
-     .left = 1080, .top = 1920, .width = 3420, .height = 255, .font = kCreditFont,
+     .left = 960, .top = 1920, .width = 3420, .height = 255, .font = kCreditFont,
      .foreground = kDarkGreen},
     {.name = "Label3", .kind = Kind::Label, .text = {"Mail Us At : ", kMakerMailAddress},
-     .left = 1080, .top = 2520, .width = 4215, .height = 735, .font = kCreditFont,
+     .left = 960, .top = 2520, .width = 4215, .height = 735, .font = kCreditFont,
      .style = Wraps | OnHighlightText, .foreground = kDarkGreen},
     {.name = "cmdOK", .kind = Kind::Button, .text = {"OK"},
      .left = 840, .top = 3480, .width = 1467, .height = 345, .tab = 0,

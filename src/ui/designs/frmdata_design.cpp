@@ -24,15 +24,18 @@ const ControlDesign kControls[] = {
     {.name = "Label18", .kind = Kind::Label, .text = {"Financial Statistics"},
      .left = 4080, .top = 3480, .width = 2655, .height = 375, .font = kSectionFont, .style = kSection},
 
-    // Each field label, then the read-only box it names.
+    // Each field label, then the read-only box it names. The name and team
+    // boxes stand 120 twips further right, and the salary and balance labels
+    // 45 further left, than first drawn: the labels' texts are that much
+    // wider in the faces that stand in for the original.
     {.name = "Label1", .kind = Kind::Label, .text = {"Name : "},
      .left = 240, .top = 1440, .width = 1575, .height = 375, .font = kFieldLabelFont, .names = "Text1"},
     {.name = "Text1", .kind = Kind::TextBox,
-     .left = 1560, .top = 1440, .width = 1575, .height = 375, .tab = 4, .style = ReadOnly},
+     .left = 1680, .top = 1440, .width = 1455, .height = 375, .tab = 4, .style = ReadOnly},
     {.name = "Label3", .kind = Kind::Label, .text = {"Team Name :  "},
      .left = 240, .top = 1920, .width = 1935, .height = 255, .font = kFieldLabelFont, .names = "Text3"},
     {.name = "Text3", .kind = Kind::TextBox,
-     .left = 1560, .top = 1920, .width = 1575, .height = 375, .tab = 6, .style = ReadOnly},
+     .left = 1680, .top = 1920, .width = 1455, .height = 375, .tab = 6, .style = ReadOnly},
     {.name = "Label4", .kind = Kind::Label, .text = {"Matches Played : "},
      .left = 240, .top = 2400, .width = 2175, .height = 375, .font = kFieldLabelFont, .names = "Text4"},
     {.name = "Text4", .kind = Kind::TextBox,
@@ -74,11 +77,11 @@ const ControlDesign kControls[] = {
     {.name = "Text16", .kind = Kind::TextBox,
      .left = 5160, .top = 2880, .width = 375, .height = 375, .tab = 17, .style = ReadOnly},
     {.name = "Label8", .kind = Kind::Label, .text = {"Salary  (Rs.) : "},
-     .left = 3480, .top = 4200, .width = 1575, .height = 375, .font = kFieldLabelFont, .names = "Text8"},
+     .left = 3435, .top = 4200, .width = 1575, .height = 375, .font = kFieldLabelFont, .names = "Text8"},
     {.name = "Text8", .kind = Kind::TextBox,
      .left = 4920, .top = 4080, .width = 495, .height = 375, .tab = 10, .style = ReadOnly},
     {.name = "Label9", .kind = Kind::Label, .text = {"Balance (Rs.) : "},
-     .left = 3480, .top = 4800, .width = 1695, .height = 255, .font = kFieldLabelFont, .names = "Text9"},
+     .left = 3435, .top = 4800, .width = 1695, .height = 255, .font = kFieldLabelFont, .names = "Text9"},
     {.name = "Text9", .kind = Kind::TextBox,
      .left = 5040, .top = 4800, .width = 1215, .height = 375, .tab = 11, .style = ReadOnly},
 

@@ -75,8 +75,10 @@ void frmdata::showRecord()
     for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
         QLineEdit* box = fields_[static_cast<std::size_t>(n - 1)];
         const QString text = toQString(record_.field(n));
-        if (box->text() != text)
+        if (box->text() != text) {
             box->setText(text);
+            box->setCursorPosition(0);  // a long text shows its start
+        }
     }
     setWindowTitle(toQString(record_.caption));
 }

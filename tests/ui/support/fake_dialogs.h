@@ -71,7 +71,8 @@ private:
         fileRequests.push_back({save, spec});
         if (files.empty())
             return std::nullopt;
-        std::optional<QString> file = files.front();
+        std::optional<QString> file;
+        file.swap(files.front());
         files.pop_front();
         return file;
     }
