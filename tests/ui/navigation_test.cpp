@@ -222,6 +222,19 @@ private slots:
         QCOMPARE(f->game.show<frmMtch>().Label3->text(), QString());
     }
 
+    // The access keys work from the keyboard; the press comes a moment later.
+    void accessKeysPressTheirButtons()
+    {
+        frmdata& data = f->newCareer();
+        QVERIFY(QTest::qWaitForWindowActive(&data));
+        QTest::keyClick(&data, Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(f->shown<frmPrac>());
+        frmPrac& practice = *f->game.find<frmPrac>();
+        QVERIFY(QTest::qWaitForWindowActive(&practice));
+        QTest::keyClick(&practice, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!f->game.find<frmPrac>());
+    }
+
     void aboutScreenStaysOpenWhenNoToolStarts()
     {
         frmdata& data = f->newCareer();

@@ -226,6 +226,22 @@ private slots:
         QCOMPARE(data.Text9->text(), QStringLiteral("lots"));
     }
 
+    // An option that takes the focus is selected with it.
+    void focusSelectsAnOption()
+    {
+        frmdata& data = careerWithBalance("40000");
+        frmPrac& practice = openPractice(data);
+        QVERIFY(QTest::qWaitForWindowActive(&practice));
+        QVERIFY(practice.Option1->isChecked());
+        practice.Option3->setFocus(Qt::TabFocusReason);
+        QVERIFY(practice.Option3->isChecked());
+        QVERIFY(!practice.Option1->isChecked());
+        press(practice.Command1);
+        QCOMPARE(f->dialogs.boxes.back().prompt,
+                 QStringLiteral("Pysical Exercise Have Helped You Increase Your Skills By 5"));
+        QCOMPARE(data.Text9->text(), QStringLiteral("20000"));
+    }
+
     void closeBoxesLeaveLikeTheirExitButtons()
     {
         frmdata& data = careerWithBalance("50000");
