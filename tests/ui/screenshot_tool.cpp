@@ -89,9 +89,9 @@ int main(int argc, char* argv[])
     shoot(*game.find<frmMtch>());
 
     game.show<frmdata>();
-    frmPrac::open(game);
+    SpendingScreen::open<frmPrac>(game);
     shoot(*game.find<frmPrac>());
-    frmBat::open(game);
+    SpendingScreen::open<frmBat>(game);
     shoot(*game.find<frmBat>());
     shoot(game.show<frmAbout>());
     return allSaved && number == 11 ? 0 : 1;

@@ -1,12 +1,11 @@
 #include "ui/screens/frmBat.h"
 
 #include "career/spending.h"
-#include "core/checked.h"
 #include "ui/designs/designs.h"
 
 namespace battenley::ui {
 
-frmBat::frmBat(Game& game) : Screen(game, kFrmBatDesign)
+frmBat::frmBat(Game& game) : SpendingScreen(game, kFrmBatDesign)
 {
     bind(Label4, "Label4");
     bind(Command1, "Command1");
@@ -17,19 +16,10 @@ frmBat::frmBat(Game& game) : Screen(game, kFrmBatDesign)
         Command1->setEnabled(false);
 }
 
-void frmBat::open(Game& game)
-{
-    try {
-        game.show<frmBat>().career_.serve(game.find<frmdata>());
-    } catch (const CareerDataError& error) {
-        game.reportCareerError(error.what());
-    }
-}
-
 // Whatever the bat's state; the next match plays with the new one.
 void frmBat::Command1_Click()
 {
-    if (frmdata* data = career_.current(game()))
+    if (frmdata* data = servedCareer())
         data->change(buyBat);
     game().close<frmBat>();
 }

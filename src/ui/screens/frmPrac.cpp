@@ -3,13 +3,12 @@
 #include <array>
 
 #include "career/spending.h"
-#include "core/checked.h"
 #include "ui/designs/designs.h"
 #include "ui/shell/text.h"
 
 namespace battenley::ui {
 
-frmPrac::frmPrac(Game& game) : Screen(game, kFrmPracDesign)
+frmPrac::frmPrac(Game& game) : SpendingScreen(game, kFrmPracDesign)
 {
     bind(Label4, "Label4");
     bind(Option1, "Option1");
@@ -28,15 +27,6 @@ frmPrac::frmPrac(Game& game) : Screen(game, kFrmPracDesign)
     }
 }
 
-void frmPrac::open(Game& game)
-{
-    try {
-        game.show<frmPrac>().career_.serve(game.find<frmdata>());
-    } catch (const CareerDataError& error) {
-        game.reportCareerError(error.what());
-    }
-}
-
 // The selected practice: its box first, then skill up and balance down. The
 // balance is not checked again: the options were fixed when the screen opened.
 void frmPrac::Command1_Click()
@@ -49,7 +39,7 @@ void frmPrac::Command1_Click()
     if (chosen < 0)
         return;
 
-    frmdata* data = career_.current(game());
+    frmdata* data = servedCareer();
     if (!data) {
         game().close<frmPrac>();
         return;

@@ -5,21 +5,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/screens/screen.h"
-#include "ui/screens/served_career.h"
+#include "ui/screens/spending_screen.h"
 
 namespace battenley::ui {
 
-class frmPrac : public Screen {
+class frmPrac : public SpendingScreen {
     Q_OBJECT
 public:
     // Enables the options the balance can pay for, once: they stay so while
     // the screen exists. Throws CareerDataError when the balance is no number.
     explicit frmPrac(Game& game);
-
-    // "P&ractice": shows the screen (creating it when needed) for the
-    // career in play; a balance that is no number gets a box instead.
-    static void open(Game& game);
 
     QLabel* Label4 = nullptr;
     QRadioButton* Option1 = nullptr;
@@ -34,8 +29,6 @@ protected:
 private:
     void Command1_Click();
     void Command2_Click();
-
-    ServedCareer career_;
 };
 
 }  // namespace battenley::ui

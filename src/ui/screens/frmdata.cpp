@@ -100,7 +100,7 @@ void frmdata::Command1_Click()
 
 void frmdata::Command2_Click()
 {
-    frmPrac::open(game());
+    SpendingScreen::open<frmPrac>(game());
 }
 
 // Leaving to the menu discards the career; it is not saved.
@@ -117,7 +117,7 @@ void frmdata::Command4_Click()
 
 void frmdata::Command5_Click()
 {
-    frmBat::open(game());
+    SpendingScreen::open<frmBat>(game());
 }
 
 void frmdata::Command6_Click()

@@ -43,7 +43,7 @@ void PressScreens::hideReport()
 
 void PressScreens::openBatStore()
 {
-    frmBat::open(game_);
+    SpendingScreen::open<frmBat>(game_);
 }
 
 void PressScreens::hideBatStore()
