@@ -10,7 +10,7 @@ packages="
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-wine
   xvfb xauth imagemagick
-  dpkg-dev desktop-file-utils appstream x11-utils
+  dpkg-dev file desktop-file-utils appstream x11-utils
 "
 
 missing=""
