@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QtTest>
@@ -223,6 +224,12 @@ private slots:
                                                       .arg(keys[key], button->objectName(), key)));
             keys[key] = button->objectName();
         }
+
+        // The About screen's OK is the game's only default button.
+        for (const QPushButton* button : screen.findChildren<QPushButton*>())
+            QCOMPARE(button->isDefault(),
+                     screen.objectName() == QStringLiteral("frmAbout")
+                         && button->objectName() == QStringLiteral("cmdOK"));
 
         for (const QLineEdit* box : screen.findChildren<QLineEdit*>())
             if (!box->isHidden())
