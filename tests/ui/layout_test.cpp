@@ -107,6 +107,14 @@ QStringList overflowing(const QWidget& window)
                             QStringLiteral("needs %1x%2 px, has %3x%4")
                                 .arg(drawn.width()).arg(drawn.height())
                                 .arg(room.width()).arg(room.height()));
+        // One line is drawn from the top: its ink must end above the bottom.
+        const QFontMetrics metrics(label->font());
+        const int inkBottom = room.top() + metrics.ascent()
+            + metrics.tightBoundingRect(label->text()).bottom();
+        if (!label->wordWrap() && inkBottom > room.bottom())
+            out << describe(*label, label->text(),
+                            QStringLiteral("is cut at the bottom (ink to %1 px, room to %2)")
+                                .arg(inkBottom).arg(room.bottom()));
         const QRect inWindow(label->mapTo(&window, drawn.topLeft()), drawn.size());
         if (!window.rect().contains(inWindow))
             out << describe(*label, label->text(), QStringLiteral("is cut by the window"));

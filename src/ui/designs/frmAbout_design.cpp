@@ -9,7 +9,8 @@ constexpr FontDesign kCreditFont{Face::MsSansSerif, 12};
 
 // Line1 comes first so that the mail label and the panel cover it. The three
 // credit lines stand under the title, 120 twips left of where they were
-// drawn, so that the panel leaves the whole of them readable.
+// drawn, so that the panel leaves the whole of them readable. The title is a
+// little deeper, for the stand-in face's descenders.
 const ControlDesign kControls[] = {
     {.name = "Line1", .kind = Kind::Line, .left = 0, .top = 2805, .width = 5880,
      .foreground = kWhite, .thickness = 2},
@@ -17,7 +18,7 @@ const ControlDesign kControls[] = {
      .left = 120, .top = 720, .width = 795, .height = 1440, .tab = 2, .style = Sunken,
      .picture = titlePicture},
     {.name = "lblTitle", .kind = Kind::Label, .text = {"Battenley 1.3"},
-     .left = 960, .top = 720, .width = 4095, .height = 480,
+     .left = 960, .top = 720, .width = 4095, .height = 540,
      .font = {Face::MonotypeCorsiva, 21.75, QFont::Normal, true}, .foreground = kRed},
     {.name = "lblDescription", .kind = Kind::Label, .text = {"Programmed By : Tolvar Morvane"},
      .left = 960, .top = 1320, .width = 4095, .height = 450, .font = kCreditFont,

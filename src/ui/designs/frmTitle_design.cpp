@@ -8,8 +8,9 @@ namespace {
 const ControlDesign kControls[] = {
     {.name = "Command1", .kind = Kind::Button, .text = {"&Proceed"},
      .left = 1320, .top = 5400, .width = 1455, .height = 495, .tab = 0},
+    // Deep enough for the stand-in face's descenders.
     {.name = "Label1", .kind = Kind::Label, .text = {"Battenley"},
-     .left = 120, .top = 840, .width = 3615, .height = 1095,
+     .left = 120, .top = 840, .width = 3615, .height = 1155,
      .font = {Face::MonotypeCorsiva, 48, QFont::Normal, true}, .tab = 1, .style = Centred,
      .foreground = kRed},
     {.name = "Label2", .kind = Kind::Label, .text = {"Version 1.3 "},
