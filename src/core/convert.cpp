@@ -41,16 +41,49 @@ public:
     const char* data() const { return large_.empty() ? small_.data() : large_.data(); }
 
     // The value, or nothing when it does not fit in a double.
+    // The value, or nothing when it is too large for a double; a number too
+    // small for one is zero.
     std::optional<double> value() const
     {
         double v = 0;
         const auto [end, ec] = std::from_chars(data(), data() + size_, v, std::chars_format::general);
+        if (ec == std::errc::result_out_of_range && end == data() + size_ && belowOne())
+            return 0.0;
         if (ec != std::errc() || end != data() + size_ || !std::isfinite(v))
             return std::nullopt;
         return v;
     }
 
 private:
+    // Whether the collected number, known to be out of a double's range,
+    // is out of it for being tiny: its first significant digit stands after
+    // the decimal point once the exponent is applied.
+    bool belowOne() const
+    {
+        const std::string_view text(data(), size_);
+        const std::size_t e = text.find('e');
+        const std::string_view mantissa = text.substr(0, e);
+        const std::size_t point = mantissa.find('.');
+        const std::string_view integer = mantissa.substr(0, point);
+        const std::string_view fraction =
+            point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+        long long magnitude = 0;  // decimal exponent of the first significant digit
+        if (const auto first = integer.find_first_of("123456789"); first != std::string_view::npos)
+            magnitude = static_cast<long long>(integer.size() - first) - 1;
+        else if (const auto f = fraction.find_first_of("123456789"); f != std::string_view::npos)
+            magnitude = -static_cast<long long>(f) - 1;
+        else
+            return true;
+        if (e == std::string_view::npos)
+            return magnitude < 0;
+        const std::string_view exponentText = text.substr(e + 1);
+        long long exponent = 0;
+        const auto res = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        if (res.ec == std::errc::result_out_of_range)
+            return exponentText.starts_with('-');
+        return magnitude + exponent < 0;
+    }
+
     std::array<char, 64> small_;
     std::string large_;
     std::size_t size_ = 0;
@@ -155,6 +188,11 @@ std::size_t formatNumber(double value, char* buf, std::size_t capacity)
         const auto res = std::to_chars(buf, buf + capacity, static_cast<std::int64_t>(value));
         return static_cast<std::size_t>(res.ptr - buf);
     }
+    // Fifteen digits of the very largest doubles would round past the
+    // largest double and not read back: those round towards zero instead.
+    constexpr double kLargestReadable = 1.79769313486231e308;
+    if (std::fabs(value) > kLargestReadable)
+        value = std::copysign(kLargestReadable, value);
     // d.dddddddddddddde+XX: fifteen significant digits and the exponent.
     std::array<char, 40> sci{};
     const auto res = std::to_chars(sci.data(), sci.data() + sci.size(), value,

@@ -20,8 +20,9 @@ namespace battenley {
 double lenientParse(std::string_view text);
 
 // The whole text must be one decimal number (surrounding blanks allowed):
-// optional sign, digits with an optional full stop, optional exponent.
-// Anything else, the empty text included, gives no value.
+// optional sign, digits with an optional full stop, optional exponent (e or
+// d). A number too small for a double is zero; one too large for it, and any
+// other text, the empty text included, gives no value.
 std::optional<double> strictReal(std::string_view text);
 
 // strictReal, then rounded half to even into a signed 16-bit integer;
@@ -36,8 +37,8 @@ std::string integerText(std::int64_t value);
 
 // Number text: the value rounded to 15 significant digits, shortest form,
 // full stop as separator, no decimal point when whole, never "-0" and never
-// an exponent. Non-finite values cannot come from the career rules; they are
-// written as "0".
+// an exponent; the text always reads back. Non-finite values cannot come from
+// the career rules; they are written as "0".
 std::string numberText(double value);
 
 // The same two forms written into an existing string, so a press that reuses

@@ -56,6 +56,8 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
 {
     MatchResult m{};
     m.balance = lenientParse(record.balance) + lenientParse(record.salary);
+    if (!std::isfinite(m.balance))
+        throw CareerDataError("The career cannot go on: its balance is out of range.");
     m.mtch = storeChecked<std::int32_t>(static_cast<double>(record.mtch) + 1, "The number of matches");
 
     const auto wornFrom = strictInt16(record.batpercentage);

@@ -45,6 +45,7 @@ TEST(StrictReal, AcceptsOnlyAWholeNumber)
     const LenientCase numbers[] = {
         {"30", 30}, {" 12.5 ", 12.5}, {"-3", -3}, {"+3", 3}, {"1e2", 100}, {".5", 0.5},
         {"5.", 5}, {"-0", 0}, {"\t7\t", 7},
+        {"1e-400", 0}, {"-4.9e-325", 0}, {"0.1e-99999999999999999999", 0},  // too small: zero
     };
     for (const auto& c : numbers) {
         const auto value = strictReal(c.text);
@@ -108,6 +109,11 @@ TEST(NumberText, ShortestFormWithAFullStop)
     };
     for (const auto& c : cases)
         EXPECT_EQ(numberText(c.value), c.text) << c.value;
+    // The largest doubles would round up past the largest: they round down.
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_TRUE(strictReal(numberText(largest)));
+    EXPECT_TRUE(strictReal(numberText(-largest)));
+    EXPECT_EQ(numberText(largest).substr(0, 16), "1797693134862310");
 }
 
 TEST(IntegerText, PlainDigitsWithLeadingMinus)

@@ -164,6 +164,7 @@ TEST_F(Match, DamagedRecordIsRefusedBeforeAnythingChanges)
         {"matches at their bound", [](CareerRecord& r) { r.mtch = INT32_MAX; }},
         {"runs at their bound", [](CareerRecord& r) { r.tr = INT32_MAX; }},
         {"a score beyond any counter", [](CareerRecord& r) { r.skill = "1e300"; }},
+        {"a balance beyond a double", [](CareerRecord& r) { r.balance = r.salary = "1.7e308"; }},
     };
     for (const auto& c : cases) {
         CareerRecord damaged;
