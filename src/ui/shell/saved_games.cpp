@@ -60,16 +60,37 @@ void saveGame(Game& game)
 
     const std::string bytes = writeSavedGame(saved);
     QSaveFile file(*path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        written = file.commit();
-    }
-    if (!written) {
-        refuse(game, QStringLiteral("The game could not be saved to %1: %2").arg(*path, file.errorString()));
+    if (const std::optional<QString> failure =
+            writeWhole(file, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+        refuse(game, QStringLiteral("The game could not be saved to %1: %2").arg(*path, *failure));
         return;
     }
     tell(game.dialogs(), "Game saved");
+}
+
+std::optional<QString> writeWhole(QSaveFile& file, const QByteArray& bytes)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const auto fail = [&file](const QString& otherwise) {
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : otherwise;
+        file.cancelWriting();
+        file.commit();  // discards the unfinished file
+        return why;
+    };
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return fail(QStringLiteral("The file took only %1 of %2 bytes").arg(done).arg(bytes.size()));
+        done += written;
+    }
+    // commit() does not notice a failure to empty the write buffer (a full
+    // disk shows only then) and would put the cut-short file in place.
+    if (!file.flush())
+        return fail(QStringLiteral("The file could not be written to the disk"));
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 void loadGame(Game& game)

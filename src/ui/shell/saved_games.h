@@ -2,7 +2,12 @@
 // chooses.
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QSaveFile;
 
 namespace battenley::ui {
 
@@ -14,6 +19,11 @@ inline constexpr qint64 kLargestSavedGame = 64 * 1024 * 1024;
 // Writes the career on the statistics screen to a file; an old file of that
 // name is replaced whole, or left as it was when the write fails.
 void saveGame(Game& game);
+
+// Writes `bytes` as the whole new content of `file` (named, not yet open)
+// and puts it in place. Anything less than all of it, reported as an error
+// or not, leaves the old file as it was and gives the reason.
+std::optional<QString> writeWhole(QSaveFile& file, const QByteArray& bytes);
 
 // Reads a career from a file onto the statistics screen and the player's
 // details, all of it or, when the file cannot be used, none of it.
