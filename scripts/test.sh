@@ -12,6 +12,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
+echo "== Package, install, start and remove the game =="
+scripts/package-check.sh build
+
 echo "== Build and test under sanitizers =="
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBATTENLEY_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \

@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Battenley"));
+    // Lets Wayland match the window to the installed desktop entry's icon.
+    QApplication::setDesktopFileName(QStringLiteral("battenley"));
     // Screens are hidden and shown as the game moves on; the game itself
     // says when it ends.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -43,6 +43,9 @@ TEST(Pictures, HaveTheirSizes) {
     EXPECT_EQ(logoPicture().size(), QSize(100, 75));
     const QIcon icon = windowIcon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    // Desktop sizes are painted at their own size, not enlarged from 32.
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(256, 256)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
     EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));
 }
 

@@ -227,11 +227,14 @@ QImage titleImage() {
     return image;
 }
 
-QPixmap iconPixmap() {
-    QImage image(kIconSide, kIconSide, QImage::Format_ARGB32_Premultiplied);
+// The icon drawn for a 32-pixel square, scaled to `side` so that every size
+// a desktop asks for is painted sharp rather than enlarged.
+QPixmap iconPixmap(int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / static_cast<qreal>(kIconSide), side / static_cast<qreal>(kIconSide));
 
     // A bat on the diagonal and a red ball at its foot: dark outlines so it
     // reads on light and dark title bars alike.
@@ -268,6 +271,11 @@ QPixmap logoPicture() {
                                                                 Qt::SmoothTransformation));
 }
 
-QIcon windowIcon() { return QIcon(iconPixmap()); }
+QIcon windowIcon() {
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(iconPixmap(side));
+    return icon;
+}
 
 }  // namespace battenley::ui
