@@ -35,6 +35,10 @@ void refuse(Game& game, const QString& why)
 std::variant<QByteArray, QString> readWhole(const QString& path)
 {
     const QFileInfo info(path);
+    // Only a plain file can hold a saved game: opening a named pipe waits
+    // for a writer that never comes, and a device may never end.
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("%1 is not a saved game file.").arg(path);
     if (info.size() > kLargestSavedGame)
         return QStringLiteral("%1 is too large to be a saved game.").arg(path);
     QFile file(path);
