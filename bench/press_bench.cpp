@@ -10,6 +10,7 @@
 #include "core/career_record.h"
 #include "core/random.h"
 #include "match/press.h"
+#include "support/quiet_screens.h"
 
 namespace {
 
@@ -34,22 +35,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace battenley {
 namespace {
 
-// Screens that show nothing and accept every offer.
-class NullScreens final : public Screens {
-public:
-    Answer showMessage(const Message&) override { return Answer::Ok; }
-    void setReportMessage(std::string_view) override {}
-    void setReportScore(std::string_view) override {}
-    void setReportCatches(std::string_view) override {}
-    void showReport() override {}
-    void hideReport() override {}
-    void openBatStore() override {}
-    void hideBatStore() override {}
-    void hideStatistics() override {}
-    void closeStatistics() override {}
-    void showMenu() override {}
-};
-
 class TickingClock final : public Clock {
 public:
     mutable double seconds = 36000;
@@ -68,7 +53,7 @@ void BM_Press(benchmark::State& state)
 {
     TickingClock clock;
     Random random(clock, 42);
-    NullScreens screens;
+    testing::QuietScreens screens;  // accepts every offer
     const HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};
     CareerRun run;
     PressContext context{random, screens, home, run};

@@ -43,7 +43,7 @@ void clearLevelStatistics(CareerRecord& record)
     for (std::string* text : {&record.matchesplayed, &record.totalscore, &record.average,
                               &record.totalcatches, &record.rating, &record.highscore,
                               &record.fifties, &record.hundreds})
-        text->assign("0");
+        *text = '0';
     record.tr = record.tc = record.fif = record.hun = record.mtch = 0;
 }
 

@@ -10,6 +10,7 @@
 #include "core/convert.h"
 #include "match/press.h"
 #include "save/saved_game.h"
+#include "support/quiet_screens.h"
 #include "support/scripted_random.h"
 
 namespace battenley::testing {
@@ -17,7 +18,7 @@ namespace {
 
 // Screens that answer each box at random and remember whether the
 // statistics screen was closed.
-class CoinScreens final : public Screens {
+class CoinScreens final : public QuietScreens {
 public:
     explicit CoinScreens(std::mt19937& coin) : coin_(coin) {}
     bool closed = false;
@@ -28,16 +29,7 @@ public:
             return Answer::Ok;
         return coin_() % 2 ? Answer::Ok : Answer::Cancel;
     }
-    void setReportMessage(std::string_view) override {}
-    void setReportScore(std::string_view) override {}
-    void setReportCatches(std::string_view) override {}
-    void showReport() override {}
-    void hideReport() override {}
-    void openBatStore() override {}
-    void hideBatStore() override {}
-    void hideStatistics() override {}
     void closeStatistics() override { closed = true; }
-    void showMenu() override {}
 
 private:
     std::mt19937& coin_;

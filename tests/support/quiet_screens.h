@@ -1,0 +1,24 @@
+// Screens that show nothing and accept every box; tests and benchmarks
+// override what they want to watch.
+#pragma once
+
+#include "match/screens.h"
+
+namespace battenley::testing {
+
+class QuietScreens : public Screens {
+public:
+    Answer showMessage(const Message&) override { return Answer::Ok; }
+    void setReportMessage(std::string_view) override {}
+    void setReportScore(std::string_view) override {}
+    void setReportCatches(std::string_view) override {}
+    void showReport() override {}
+    void hideReport() override {}
+    void openBatStore() override {}
+    void hideBatStore() override {}
+    void hideStatistics() override {}
+    void closeStatistics() override {}
+    void showMenu() override {}
+};
+
+}  // namespace battenley::testing
