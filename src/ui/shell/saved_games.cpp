@@ -75,9 +75,9 @@ void saveGame(Game& game)
         return;
 
     const std::string bytes = writeSavedGame(saved);
+    const auto whole = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QSaveFile file(*path);
-    if (const std::optional<QString> failure =
-            writeWhole(file, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+    if (const std::optional<QString> failure = writeWhole(file, whole)) {
         refuse(game, QStringLiteral("The game could not be saved to %1: %2").arg(*path, *failure));
         return;
     }
@@ -97,7 +97,8 @@ std::optional<QString> writeWhole(QSaveFile& file, const QByteArray& bytes)
     for (qsizetype done = 0; done < bytes.size();) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
-            return fail(QStringLiteral("The file took only %1 of %2 bytes").arg(done).arg(bytes.size()));
+            return fail(
+                QStringLiteral("The file took only %1 of %2 bytes").arg(done).arg(bytes.size()));
         done += written;
     }
     // commit() does not notice a failure to empty the write buffer (a full
