@@ -174,10 +174,9 @@ private slots:
         press(f->game.find<frmMtch>()->Command1);
         const frmstart& start = *f->game.find<frmstart>();
         const QStringList details = boxTexts(start);
-        // A box takes what it can hold; the rest of a paste is not kept.
-        const auto boxes = detailBoxes(start);
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            QCOMPARE(details[static_cast<qsizetype>(i)], typed[i].left(boxes[i]->maxLength()));
+        // A box keeps all that was typed or pasted, however long.
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            QCOMPARE(details[static_cast<qsizetype>(i)], typed[i]);
         QCOMPARE(data.Text1->text(), details[0]);
         const QStringList shown = shownFields(data);
         const CareerRecord record = data.record();
@@ -205,19 +204,18 @@ private slots:
         QCOMPARE(boxTexts(start), details);
     }
 
-    void longDetailsComeBackWholeOrNotAtAll_data()
+    void longDetailsComeBackWhole_data()
     {
         QTest::addColumn<qsizetype>("length");
-        const qsizetype boxHolds = QLineEdit().maxLength();
-        QTest::newRow("as long as a box holds") << boxHolds;
-        QTest::newRow("longer than a box holds") << boxHolds + 1;
-        QTest::newRow("100,000 characters") << qsizetype{100000};
+        QTest::newRow("32,767 characters") << qsizetype{32767};
+        QTest::newRow("32,768 characters") << qsizetype{32768};
+        QTest::newRow("1 MB") << qsizetype{1 << 20};
     }
 
-    // Details written by hand into a file: those the boxes can hold come
-    // back whole; longer ones are refused, never cut short (the next save
-    // would make the cut permanent).
-    void longDetailsComeBackWholeOrNotAtAll()
+    // Details written by hand into a file come back whole, however long:
+    // the boxes have no length limit, so nothing is cut short (and the next
+    // save cannot make a cut permanent).
+    void longDetailsComeBackWhole()
     {
         QFETCH(qsizetype, length);
         const QString path = f->inFolder(QStringLiteral("long.gam"));
@@ -225,17 +223,9 @@ private slots:
         writeBytes(path, "\xEF\xBB\xBF" + fileWithDetails(detail.toUtf8().replace("\"", "\"\"")));
         f->game.show<frmmenu>();
         loadFromMenu(path);
-        if (length <= QLineEdit().maxLength()) {
-            QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
-            QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game Loaded"));
-            QCOMPARE(boxTexts(*f->game.find<frmstart>()), QStringList(4, detail));
-            return;
-        }
-        QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
-        QVERIFY(f->dialogs.boxes[0].prompt.startsWith(QString::fromUtf8(kDamagedSavedGame)));
-        QVERIFY(f->shown<frmmenu>());
-        QVERIFY(!f->game.find<frmdata>());
-        QVERIFY(!f->game.find<frmstart>());
+        QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
+        QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game Loaded"));
+        QCOMPARE(boxTexts(*f->game.find<frmstart>()), QStringList(4, detail));
     }
 
     void filesThatAreNoSavedGameAreRefused_data()

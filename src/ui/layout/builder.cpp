@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <limits>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -115,6 +117,8 @@ QWidget* makeControl(const ControlDesign& control, QWidget* parent)
         return makeLabel(control, parent);
     case Kind::TextBox: {
         auto* box = new QLineEdit(designText(control), parent);
+        // Text boxes take any text, of any length: a name is never cut.
+        box->setMaxLength(std::numeric_limits<int>::max());
         box->setReadOnly(has(control, ReadOnly));
         return box;
     }

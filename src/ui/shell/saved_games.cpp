@@ -31,18 +31,6 @@ void refuse(Game& game, const QString& why)
     tell(game.dialogs(), toStdString(why), kErrorTitle);
 }
 
-// As many characters as the boxes of the details screen hold (a text box's
-// own limit). Longer details would come back cut short, and be saved so.
-constexpr qsizetype kLongestDetail = 32767;
-
-bool detailsFit(const HomeDetails& home)
-{
-    for (const std::string* text : {&home.name, &home.homecity, &home.homestate, &home.homecountry})
-        if (toQString(*text).size() > kLongestDetail)
-            return false;
-    return true;
-}
-
 // The whole file, or the reason it cannot be had.
 std::variant<QByteArray, QString> readWhole(const QString& path)
 {
@@ -129,11 +117,6 @@ void loadGame(Game& game)
     }
 
     const SavedGame& saved = std::get<SavedGame>(loaded);
-    if (!detailsFit(saved.home)) {
-        refuse(game, toQString(kDamagedSavedGame)
-                         + QStringLiteral("the player's details are longer than the game can hold."));
-        return;
-    }
     game.screen<frmstart>().setDetails(saved.home);
     game.screen<frmdata>().load(saved.record);
     game.hide<frmmenu>();
