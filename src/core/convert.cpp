@@ -81,7 +81,8 @@ private:
         const auto res = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
         if (res.ec == std::errc::result_out_of_range)
             return exponentText.starts_with('-');
-        return magnitude + exponent < 0;
+        // magnitude is bounded by the text's length; the exponent is not.
+        return exponent < -magnitude;
     }
 
     std::array<char, 64> small_;
@@ -234,9 +235,9 @@ std::size_t formatNumber(double value, char* buf, std::size_t capacity)
     return n;
 }
 
-// Room for the longest plain form of a double: 309 integer digits, or
-// "0." and 323 fraction digits, with a sign.
-constexpr std::size_t kNumberTextCapacity = 340;
+// Room for the longest plain form of a double: a sign and 309 integer
+// digits, or "-0.", 323 zeros and 15 significant digits.
+constexpr std::size_t kNumberTextCapacity = 352;
 
 }  // namespace
 

@@ -56,7 +56,8 @@ TEST(StrictReal, AcceptsOnlyAWholeNumber)
         }
     }
     for (const char* bad : {"", " ", "abc", "12a", "1 2", "12,5", "nan", "inf", "1e", "--1", ".", "-",
-                            "1e999", "0x10", "1\n"})
+                            "1e999", "0x10", "1\n",
+                            "59999999999999999000000000000e9223372036854775803"})
         EXPECT_FALSE(strictReal(bad)) << '"' << bad << '"';
 }
 
@@ -114,6 +115,9 @@ TEST(NumberText, ShortestFormWithAFullStop)
     EXPECT_TRUE(strictReal(numberText(largest)));
     EXPECT_TRUE(strictReal(numberText(-largest)));
     EXPECT_EQ(numberText(largest).substr(0, 16), "1797693134862310");
+    // The smallest doubles, written out in full, read back.
+    const double tiniest = -std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(strictReal(numberText(tiniest)).value_or(0), tiniest);
 }
 
 TEST(IntegerText, PlainDigitsWithLeadingMinus)
