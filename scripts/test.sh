@@ -1,6 +1,7 @@
 #!/bin/sh
-# Set up, build and run every test, headless: the normal build, then the
-# same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Set up, build and run every test, headless: the normal build, the package
+# check, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then a minute of fuzzing.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -102,30 +102,31 @@ std::size_t scanNumber(std::string_view text, std::size_t pos, Skip skip, Number
             ++pos;
         return pos < text.size() ? text[pos] : '\0';
     };
-    digits = 0;
+    auto advance = [&] {
+        ++pos;
+        return next();
+    };
+    auto takeSign = [&](char& c) {
+        if (c == '+' || c == '-') {
+            if (c == '-')
+                out.push('-');
+            c = advance();
+        }
+    };
+    auto takeDigits = [&](char& c) {
+        int count = 0;
+        for (; isDigit(c); c = advance(), ++count)
+            out.push(c);
+        return count;
+    };
+
     char c = next();
-    if (c == '+' || c == '-') {
-        if (c == '-')
-            out.push('-');
-        ++pos;
-        c = next();
-    }
-    while (isDigit(c)) {
-        out.push(c);
-        ++digits;
-        ++pos;
-        c = next();
-    }
+    takeSign(c);
+    digits = takeDigits(c);
     if (c == '.') {
         out.push('.');
-        ++pos;
-        c = next();
-        while (isDigit(c)) {
-            out.push(c);
-            ++digits;
-            ++pos;
-            c = next();
-        }
+        c = advance();
+        digits += takeDigits(c);
     }
     if (digits == 0)
         return pos;
@@ -134,22 +135,9 @@ std::size_t scanNumber(std::string_view text, std::size_t pos, Skip skip, Number
         const std::size_t keepPos = pos;
         const std::size_t keepSize = out.size();
         out.push('e');
-        ++pos;
-        c = next();
-        if (c == '+' || c == '-') {
-            if (c == '-')
-                out.push('-');
-            ++pos;
-            c = next();
-        }
-        int exponentDigits = 0;
-        while (isDigit(c)) {
-            out.push(c);
-            ++exponentDigits;
-            ++pos;
-            c = next();
-        }
-        if (exponentDigits == 0) {
+        c = advance();
+        takeSign(c);
+        if (takeDigits(c) == 0) {
             out.truncate(keepSize);
             pos = keepPos;
         }

@@ -1,7 +1,6 @@
 #include "match/press.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>

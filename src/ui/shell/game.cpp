@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "match/press.h"
+#include "save/saved_game.h"
 #include "ui/screens/frmAbout.h"
 #include "ui/screens/frmBat.h"
 #include "ui/screens/frmClub.h"
@@ -60,7 +61,7 @@ void Game::playMatch()
 
 void Game::reportCareerError(const char* what)
 {
-    tell(services_.dialogs, what, "Error");
+    tell(services_.dialogs, what, kErrorTitle);
 }
 
 void Game::discard(QWidget* screen)
