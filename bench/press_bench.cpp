@@ -10,7 +10,8 @@
 #include "core/career_record.h"
 #include "core/random.h"
 #include "match/press.h"
-#include "support/quiet_screens.h"
+#include "core/convert.h"
+#include "support/quiet_player_view.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ public:
 CareerRecord newCareer()
 {
     CareerRecord record;
-    record.playername = "Ravi";
-    record.teamname = "SPC Club";
+    record.playerName = "Ravi";
+    record.teamName = "SPC Club";
     return record;
 }
 
@@ -53,10 +54,10 @@ void BM_Press(benchmark::State& state)
 {
     TickingClock clock;
     Random random(clock, 42);
-    testing::QuietScreens screens;  // accepts every offer
+    testing::QuietPlayerView view;  // accepts every offer
     const HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};
     CareerRun run;
-    PressContext context{random, screens, home, run};
+    PressContext context{random, view, home, run};
     CareerRecord record = newCareer();
     long long careers = 0;
 
@@ -65,7 +66,7 @@ void BM_Press(benchmark::State& state)
         if (playNextMatch(record, context) != PressEnd::Played) {
             record = newCareer();
             ++careers;
-        } else if (record.bat <= 0 && batAffordable(record)) {
+        } else if (lenientParse(record.batPercentage) <= 0 && batAffordable(record)) {
             buyBat(record);
         }
         benchmark::DoNotOptimize(record);

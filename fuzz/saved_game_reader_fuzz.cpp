@@ -1,7 +1,7 @@
 // Any bytes given to the saved-game reader come back as a refusal with a
 // message and a title, or as a whole career: one the writer can carry
-// (written and read again it is the same career), whose counters agree with
-// the fields they mirror, whose numbers the game reads strictly are
+// (written and read again it is the same career), whose counts agree with
+// their texts, whose numbers the game reads strictly are
 // numbers, and whose texts are all UTF-8.
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +24,8 @@ void checkRefusal(const LoadRefusal& refusal)
     require(!refusal.title.empty(), "a refusal has a title", refusal.message);
 }
 
-// The number a mirrored field shows; an empty field counts as 0.
-double shownCount(const std::string& text)
+// The number a count's text shows; an empty field counts as 0.
+double shownCount(std::string_view text)
 {
     if (text.empty())
         return 0;
@@ -39,16 +39,16 @@ std::string difference(const SavedGame& a, const SavedGame& b)
 {
     for (int n = 1; n <= kSavedFieldCount; ++n) {
         if (n == kLevelField) {
-            if (a.record.currentlevel != b.record.currentlevel)
-                return "field 17 (level): " + integerText(a.record.currentlevel) + " then "
-                       + integerText(b.record.currentlevel);
+            if (a.record.level != b.record.level)
+                return "field 17 (level): " + integerText(a.record.level) + " then "
+                       + integerText(b.record.level);
             continue;
         }
         if (savedText(a, n) != savedText(b, n))
             return "field " + integerText(n) + ": " + shown(savedText(a, n)) + " then "
                    + shown(savedText(b, n));
     }
-    return "a counter";
+    return "a count";
 }
 
 void checkCareer(const SavedGame& game)
@@ -56,23 +56,25 @@ void checkCareer(const SavedGame& game)
     const CareerRecord& record = game.record;
     const struct {
         int field;
-        std::int32_t counter;
+        const CountedText& counted;
         std::string_view name;
-    } mirrored[] = {
-        {4, record.mtch, "mtch"}, {6, record.tr, "tr"},    {11, record.tc, "tc"},
-        {14, record.fif, "fif"},  {15, record.hun, "hun"},
+    } counts[] = {
+        {4, record.matches, "matches"},        {6, record.totalRuns, "totalRuns"},
+        {11, record.totalCatches, "totalCatches"}, {14, record.fifties, "fifties"},
+        {15, record.hundreds, "hundreds"},
     };
-    for (const auto& m : mirrored)
-        require(shownCount(record.field(m.field)) == m.counter,
-                "a loaded counter equals the number its field shows",
-                std::string(m.name) + " = " + integerText(m.counter) + ", field "
-                    + integerText(m.field) + " = " + shown(record.field(m.field)));
+    for (const auto& c : counts)
+        require(record.fieldText(c.field) == c.counted.text()
+                    && shownCount(c.counted.text()) == c.counted.count(),
+                "a loaded count equals the number its text shows",
+                std::string(c.name) + " = " + integerText(c.counted.count()) + ", field "
+                    + integerText(c.field) + " = " + shown(record.fieldText(c.field)));
 
     require(strictReal(record.skill).has_value(), "a loaded skill passes strictReal", shown(record.skill));
     require(strictReal(record.balance).has_value(), "a loaded balance passes strictReal",
             shown(record.balance));
-    require(strictInt16(record.batpercentage).has_value(),
-            "a loaded bat percentage passes strictInt16", shown(record.batpercentage));
+    require(strictInt16(record.batPercentage).has_value(),
+            "a loaded bat percentage passes strictInt16", shown(record.batPercentage));
 
     for (int n = 1; n <= kSavedFieldCount; ++n)
         if (n != kLevelField)

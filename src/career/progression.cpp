@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/checked.h"
 #include "core/convert.h"
@@ -20,11 +21,11 @@ struct LevelEntry {
 
 const std::array<LevelEntry, 3> kLevels = {{
     {" You Have Been Selected In The City Team. Your Statistics Will Be Reset. Your Salary is now Rs.2000",
-     &HomeDetails::homecity, "2000", kCaptionCity, "25"},
+     &HomeDetails::city, "2000", kCaptionCity, "25"},
     {" You Have Been Selected In The State Team. Your Statistics Will Be Reset. Your Salary is now Rs.2500",
-     &HomeDetails::homestate, "2500", kCaptionState, "22"},
+     &HomeDetails::state, "2500", kCaptionState, "22"},
     {" You Have Been Selected In The International Team. Your Statistics Will Be Reset. Your Salary is now Rs.3500",
-     &HomeDetails::homecountry, "3500", kCaptionCountry, "20"},
+     &HomeDetails::country, "3500", kCaptionCountry, "20"},
 }};
 
 constexpr std::string_view kSelectedTitle = "You Have Been Selected";
@@ -36,32 +37,15 @@ constexpr Message kCaptaincy{
 constexpr Message kRetirement{
     .prompt = "And then the time came, when you had to reitre", .title = "You Retire"};
 
-constexpr std::int16_t kCaptain = 4;
-
+// A new team starts the player's statistics afresh; skill, money and the
+// bat carry over.
 void clearLevelStatistics(CareerRecord& record)
 {
-    for (std::string* text : {&record.matchesplayed, &record.totalscore, &record.average,
-                              &record.totalcatches, &record.rating, &record.highscore,
-                              &record.fifties, &record.hundreds})
+    for (std::string* text : {&record.average, &record.rating, &record.highScore})
         *text = '0';
-    record.tr = record.tc = record.fif = record.hun = record.mtch = 0;
-}
-
-// "<team> Team Signs <name>"; short names are joined without the heap.
-void showSigning(Screens& screens, std::string_view team, std::string_view name)
-{
-    std::array<char, 256> small;
-    std::string large;
-    char* out = small.data();
-    const std::size_t size = team.size() + kTeamSigns.size() + name.size();
-    if (size > small.size()) {
-        large.resize(size);
-        out = large.data();
-    }
-    std::size_t n = team.copy(out, team.size());
-    n += kTeamSigns.copy(out + n, kTeamSigns.size());
-    n += name.copy(out + n, name.size());
-    screens.showMessage({.prompt = std::string_view(out, n)});
+    for (CountedText* counted : {&record.matches, &record.totalRuns, &record.totalCatches,
+                                 &record.fifties, &record.hundreds})
+        counted->set(0);
 }
 
 }  // namespace
@@ -72,40 +56,39 @@ bool promotionDue(const CareerRecord& record, double rawAverage)
     if (!rating)
         throw CareerDataError("The career cannot go on: its rating is not a number.");
     const bool averageHigh = rawAverage > 20;
-    const bool enoughMatches = record.mtch >= 12;
+    const bool enoughMatches = record.matches.count() >= 12;
     const bool ratedHigh = *rating >= 15;
     return averageHigh && enoughMatches && ratedHigh;
 }
 
-void refresho(CareerRecord& record, std::int16_t level, const HomeDetails& home, Screens& screens)
+void enterLevel(CareerRecord& record, std::int16_t level, const HomeDetails& home,
+                MessageBoxes& boxes)
 {
-    if (record.currentlevel != kCaptain)
+    if (record.level != kCaptainLevel)
         clearLevelStatistics(record);
 
     if (level >= 1 && level <= 3) {
         const LevelEntry& entry = kLevels[static_cast<std::size_t>(level - 1)];
         const std::string& team = home.*entry.team;
-        screens.showMessage({.prompt = entry.selectedPrompt, .title = kSelectedTitle});
-        showSigning(screens, team, record.playername);
-        record.teamname = team;
+        boxes.showMessage({.prompt = entry.selectedPrompt, .title = kSelectedTitle});
+        boxes.showMessage({.prompt = {team, kTeamSigns, record.playerName}});
+        record.teamName = team;
         record.salary.assign(entry.salary);
         record.caption.assign(entry.caption);
         record.skill.assign(entry.skill);
-    } else if (level == kCaptain) {
-        screens.showMessage(kCaptaincy);
+    } else if (level == kCaptainLevel) {
+        boxes.showMessage(kCaptaincy);
     }
 }
 
 bool retirementDue(const CareerRecord& record)
 {
-    return lenientParse(record.matchesplayed) > 200 && record.currentlevel == kCaptain;
+    return lenientParse(record.matches.text()) > 200 && record.level == kCaptainLevel;
 }
 
-void retire(Screens& screens)
+void announceRetirement(MessageBoxes& boxes)
 {
-    screens.showMessage(kRetirement);
-    screens.closeStatistics();
-    screens.showMenu();
+    boxes.showMessage(kRetirement);
 }
 
 }  // namespace battenley

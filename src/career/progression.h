@@ -1,28 +1,27 @@
-// Promotion, the level table and retirement.
+// Promotion, the level each team brings, and retirement.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "core/career_record.h"
-#include "match/screens.h"
+#include "core/message.h"
 
 namespace battenley {
 
 // The three conditions of a promotion (all evaluated; all must hold).
+// Throws CareerDataError when the rating is not a number.
 bool promotionDue(const CareerRecord& record, double rawAverage);
 
-// Applies the new `level` (which the caller has already put in currentlevel):
+// Applies the new `level` (which the caller has already put in the record):
 // clears the level's statistics below the captaincy, announces the new team
 // or the captaincy, and sets team name, salary, skill and caption.
-void refresho(CareerRecord& record, std::int16_t level, const HomeDetails& home,
-              Screens& screens);
-
-// Ends a captain's career: the box, then the statistics screen closes and
-// the menu comes back. The record is gone afterwards.
-void retire(Screens& screens);
+void enterLevel(CareerRecord& record, std::int16_t level, const HomeDetails& home,
+                MessageBoxes& boxes);
 
 // Retirement test: a captain past 200 matches.
 bool retirementDue(const CareerRecord& record);
+
+// The box that ends a captain's career.
+void announceRetirement(MessageBoxes& boxes);
 
 }  // namespace battenley

@@ -50,7 +50,7 @@ bool batAffordable(const CareerRecord& record)
 void buyBat(CareerRecord& record)
 {
     assignNumberText(record.balance, lenientParse(record.balance) - kBatPrice);
-    record.batpercentage.assign("100");
+    record.batPercentage.assign("100");
 }
 
 }  // namespace battenley

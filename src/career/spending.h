@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "core/career_record.h"
@@ -16,7 +15,8 @@ struct PracticeOption {
     std::string_view message;  // shown before skill and balance change
 };
 
-// Option1 Nets, Option2 medical enhancements, Option3 physical exercise.
+// In the order practice lists them: nets, medical enhancements, physical
+// exercise.
 extern const std::array<PracticeOption, 3> kPracticeOptions;
 inline constexpr std::string_view kPracticeTitle = "Information";
 

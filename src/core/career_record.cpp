@@ -1,33 +1,30 @@
 #include "core/career_record.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace battenley {
-namespace {
 
-using TextField = std::string CareerRecord::*;
-
-constexpr std::array<TextField, CareerRecord::kFieldCount> kTextFields = {
-    &CareerRecord::playername,   &CareerRecord::average,      &CareerRecord::teamname,
-    &CareerRecord::matchesplayed, &CareerRecord::matchscore,  &CareerRecord::totalscore,
-    &CareerRecord::skill,        &CareerRecord::salary,       &CareerRecord::balance,
-    &CareerRecord::matchcatches, &CareerRecord::totalcatches, &CareerRecord::rating,
-    &CareerRecord::highscore,    &CareerRecord::fifties,      &CareerRecord::hundreds,
-    &CareerRecord::batpercentage,
-};
-
-TextField textField(int n)
+std::string_view CareerRecord::fieldText(int n) const
 {
-    if (n < 1 || n > CareerRecord::kFieldCount)
-        throw std::out_of_range("no such career field");
-    return kTextFields[static_cast<std::size_t>(n - 1)];
+    switch (n) {
+    case 1: return playerName;
+    case 2: return average;
+    case 3: return teamName;
+    case 4: return matches.text();
+    case 5: return matchScore;
+    case 6: return totalRuns.text();
+    case 7: return skill;
+    case 8: return salary;
+    case 9: return balance;
+    case 10: return matchCatches;
+    case 11: return totalCatches.text();
+    case 12: return rating;
+    case 13: return highScore;
+    case 14: return fifties.text();
+    case 15: return hundreds.text();
+    case 16: return batPercentage;
+    default: throw std::out_of_range("no such career field");
+    }
 }
-
-}  // namespace
-
-std::string& CareerRecord::field(int n) { return this->*textField(n); }
-
-const std::string& CareerRecord::field(int n) const { return this->*textField(n); }
 
 }  // namespace battenley

@@ -40,7 +40,6 @@ public:
     std::size_t size() const { return size_; }
     const char* data() const { return large_.empty() ? small_.data() : large_.data(); }
 
-    // The value, or nothing when it does not fit in a double.
     // The value, or nothing when it is too large for a double; a number too
     // small for one is zero.
     std::optional<double> value() const
@@ -296,6 +295,12 @@ void assignNumberText(std::string& out, double value)
 {
     std::array<char, kNumberTextCapacity> buf;
     out.assign(buf.data(), formatNumber(value, buf.data(), buf.size()));
+}
+
+double numberTextValue(double value)
+{
+    std::array<char, kNumberTextCapacity> buf;
+    return lenientParse(std::string_view(buf.data(), formatNumber(value, buf.data(), buf.size())));
 }
 
 std::string integerText(std::int64_t value)

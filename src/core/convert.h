@@ -41,6 +41,10 @@ std::string integerText(std::int64_t value);
 // the career rules; they are written as "0".
 std::string numberText(double value);
 
+// What the number text of `value` reads back as: the value rounded to the
+// 15 digits that its text keeps.
+double numberTextValue(double value);
+
 // The same two forms written into an existing string, so a press that reuses
 // its fields' storage does not allocate.
 void assignIntegerText(std::string& out, std::int64_t value);

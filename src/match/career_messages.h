@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "match/screens.h"
+#include "core/message.h"
 
 namespace battenley {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "career/progression.h"
@@ -38,17 +40,17 @@ double ratingChange(double score)
 // that a value the rules cannot use leaves the record as it was.
 struct MatchResult {
     double balance;
-    std::int32_t mtch;
-    std::int16_t bat;
+    std::int32_t matches;
+    std::int16_t batCondition;  // after this match's wear
     double skill;
     double score;
-    std::int32_t fif;
-    std::int32_t hun;
+    std::int32_t fifties;
+    std::int32_t hundreds;
     int catches;
-    std::int32_t tc;
-    std::int32_t tr;
+    std::int32_t totalCatches;
+    std::int32_t totalRuns;
     double rawAverage;
-    double rating;
+    double ratingAfterScore;    // the score's band added, as its text reads back
 };
 
 MatchResult playMatch(const CareerRecord& record, RandomSource& random)
@@ -57,171 +59,186 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
     m.balance = lenientParse(record.balance) + lenientParse(record.salary);
     if (!std::isfinite(m.balance))
         throw CareerDataError("The career cannot go on: its balance is out of range.");
-    m.mtch = storeChecked<std::int32_t>(static_cast<double>(record.mtch) + 1, "The number of matches");
+    m.matches = storeChecked<std::int32_t>(record.matches.count() + 1.0, "The number of matches");
 
-    const auto wornFrom = strictInt16(record.batpercentage);
+    // Every match wears the bat by five.
+    const auto wornFrom = strictInt16(record.batPercentage);
     if (!wornFrom)
         throw CareerDataError("The career cannot go on: its bat percentage is not a whole number.");
-    m.bat = storeChecked<std::int16_t>(static_cast<double>(*wornFrom) - 5, "The bat percentage");
+    m.batCondition = storeChecked<std::int16_t>(*wornFrom - 5.0, "The bat percentage");
 
     // The score: the worn bat and the skill scale one draw.
-    const double q = (m.bat / 10.0) / 6.0;
+    const double q = (m.batCondition / 10.0) / 6.0;
     m.skill = strictOrThrow(record.skill, "skill");
-    const double a = m.skill * q;
-    const double r = random.draw(static_cast<float>(a));
+    const double r = random.draw(static_cast<float>(m.skill * q));
     m.score = std::floor((r * m.skill) * q);
 
-    m.fif = m.score >= 50 ? storeChecked<std::int32_t>(record.fif + 1.0, "The number of fifties") : record.fif;
-    m.hun = m.score >= 100 ? storeChecked<std::int32_t>(record.hun + 1.0, "The number of hundreds") : record.hun;
+    m.fifties = record.fifties.count();
+    if (m.score >= 50)
+        m.fifties = storeChecked<std::int32_t>(m.fifties + 1.0, "The number of fifties");
+    m.hundreds = record.hundreds.count();
+    if (m.score >= 100)
+        m.hundreds = storeChecked<std::int32_t>(m.hundreds + 1.0, "The number of hundreds");
 
+    // Catches are drawn after a reseed from the clock.
     random.reseedFromClock();
     const int c = random.drawBelow(10);
     m.catches = c == 6 ? 2 : (c == 3 ? 1 : 0);
-    m.tc = storeChecked<std::int32_t>(m.catches + static_cast<double>(record.tc), "The total catches");
-    m.tr = storeChecked<std::int32_t>(static_cast<double>(record.tr) + m.score, "The total score");
-    m.rawAverage = static_cast<double>(m.tr) / m.mtch;
+    m.totalCatches = storeChecked<std::int32_t>(m.catches + static_cast<double>(record.totalCatches.count()),
+                                                "The total catches");
+    m.totalRuns = storeChecked<std::int32_t>(record.totalRuns.count() + m.score, "The total score");
+    m.rawAverage = static_cast<double>(m.totalRuns) / m.matches;
 
-    m.rating = lenientParse(record.rating) + ratingChange(m.score);
-    if (m.catches > 0)
-        m.rating += m.catches;
+    // The rating takes the band's change through its text before the
+    // catches are added to it.
+    m.ratingAfterScore = numberTextValue(lenientParse(record.rating) + ratingChange(m.score));
     return m;
 }
 
 void writeMatch(CareerRecord& record, const MatchResult& m)
 {
     static constexpr std::array<std::string_view, 3> kCatchTexts = {"0", "1", "2"};
-    record.fval = 0;
     assignNumberText(record.balance, m.balance);
-    record.mtch = m.mtch;
-    assignIntegerText(record.matchesplayed, m.mtch);
-    record.bat = m.bat;
-    assignIntegerText(record.batpercentage, m.bat);
-    assignNumberText(record.matchscore, m.score);
-    if (m.fif != record.fif) {
-        record.fif = m.fif;
-        assignIntegerText(record.fifties, m.fif);
-    }
-    if (m.hun != record.hun) {
-        record.hun = m.hun;
-        assignIntegerText(record.hundreds, m.hun);
-    }
-    record.matchcatches.assign(kCatchTexts[static_cast<std::size_t>(m.catches)]);
-    record.tc = m.tc;
-    assignIntegerText(record.totalcatches, m.tc);
-    record.tr = m.tr;
-    assignIntegerText(record.totalscore, m.tr);
+    record.matches.set(m.matches);
+    assignIntegerText(record.batPercentage, m.batCondition);
+    assignNumberText(record.matchScore, m.score);
+    if (m.fifties != record.fifties.count())
+        record.fifties.set(m.fifties);
+    if (m.hundreds != record.hundreds.count())
+        record.hundreds.set(m.hundreds);
+    record.matchCatches.assign(kCatchTexts[static_cast<std::size_t>(m.catches)]);
+    record.totalCatches.set(m.totalCatches);
+    record.totalRuns.set(m.totalRuns);
     assignNumberText(record.average, roundHalfEven(m.rawAverage * 100) / 100);
-    assignNumberText(record.rating, m.rating);
+    assignNumberText(record.rating, m.ratingAfterScore);
+    if (m.catches > 0)
+        assignNumberText(record.rating, m.ratingAfterScore + m.catches);
 }
 
-// Every ending but retirement leaves the same way.
-PressEnd endCareer(Screens& screens, PressEnd how)
+// Skill news: each rule that applies overwrites the report's line. Returns
+// the skill the rest of the press judges by.
+double tellSkillNews(CareerRecord& record, const MatchResult& m, PressContext& context)
 {
-    screens.closeStatistics();
-    screens.hideReport();
-    screens.showMenu();
+    PlayerView& view = context.view;
+    double skill = m.skill;
+    const auto news = [&](std::string_view line, double change) {
+        view.setReportMessage(line);
+        skill += change;
+        assignNumberText(record.skill, skill);
+    };
+    if (m.score >= m.skill - 3)
+        news(kSkillRewardNews, 5);
+    if (m.score <= 5)
+        news(kSkillLossNews, -3);
+    if (record.totalRuns.count() >= 1000 && !context.run.thousandRunBonusGiven) {
+        news(kThousandRunsNews, 5);
+        context.run.thousandRunBonusGiven = true;
+    }
+    return skill;
+}
+
+// Below the captaincy, a player who qualifies is selected one time in five.
+void promoteWhenSelected(CareerRecord& record, double rawAverage, PressContext& context)
+{
+    if (record.level < kClubLevel || record.level >= kCaptainLevel)
+        return;
+    if (!promotionDue(record, rawAverage) || context.random.drawBelow(5) != 3)
+        return;
+    ++record.level;
+    enterLevel(record, record.level, context.home, context.view);
+}
+
+void showReport(const CareerRecord& record, PlayerView& view)
+{
+    view.setReportScore(record.matchScore);
+    view.setReportCatches(record.matchCatches);
+    view.hideStatistics();
+    view.showReport();
+}
+
+void announceHighScore(CareerRecord& record, double score, PlayerView& view)
+{
+    if (score <= lenientParse(record.highScore))
+        return;
+    // The prompt already ends in a blank; the score's sign position adds
+    // another for a score of zero or more.
+    const std::string_view signPosition = score >= 0 ? " " : "";
+    view.showMessage({.prompt = {kHighScorePrompt, signPosition, record.matchScore, "."},
+                      .icon = Icon::Information});
+    assignNumberText(record.highScore, score);
+}
+
+// Every ending leaves the same way: statistics closed, report hidden, menu up.
+PressEnd endCareer(PlayerView& view, const Message& why, PressEnd how)
+{
+    view.showMessage(why);
+    view.closeStatistics();
+    view.hideReport();
+    view.showMenu();
     return how;
 }
 
-void announceHighScore(Screens& screens, double score)
+// A worn-out bat, too little skill, too many poor matches.
+std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, double skill, double rawAverage,
+                                         PlayerView& view)
 {
-    // The prompt already ends in a blank; the score's sign position adds
-    // another for a score of zero or more.
-    std::array<char, 128 + 400> prompt{};
-    std::size_t n = kHighScorePrompt.copy(prompt.data(), kHighScorePrompt.size());
-    if (score >= 0)
-        prompt[n++] = ' ';
-    std::string scoreText;
-    assignNumberText(scoreText, score);
-    n += scoreText.copy(prompt.data() + n, prompt.size() - n - 1);
-    prompt[n++] = '.';
-    screens.showMessage({.prompt = std::string_view(prompt.data(), n),
-                         .icon = Icon::Information});
+    if (lenientParse(record.batPercentage) <= 0) {
+        view.showMessage(kBatUnplayable);
+        view.openBatStore();
+        if (strictOrThrow(record.balance, "balance") < 4000) {
+            view.hideBatStore();
+            return endCareer(view, kNoMoneyForBat, PressEnd::NoMoneyForBat);
+        }
+    }
+    if (skill < 5 && rawAverage < 12)
+        return endCareer(view, kSkillExhausted, PressEnd::SkillExhausted);
+    if (record.matches.count() > 30 && rawAverage < 15)
+        return endCareer(view, kFired, PressEnd::Fired);
+    return std::nullopt;
+}
+
+// One match in twenty-five a bookie calls; money taken may come to an
+// inquiry at once.
+PressEnd meetBookie(CareerRecord& record, PressContext& context)
+{
+    PlayerView& view = context.view;
+    bool tookBookieMoney = false;
+    if (context.random.drawBelow(25) == 10 && view.showMessage(kBookieOffer) == Answer::Ok) {
+        assignNumberText(record.balance, lenientParse(record.balance) + 60000);
+        tookBookieMoney = true;
+    }
+    if (tookBookieMoney) {
+        const int verdict = context.random.drawBelow(5);
+        if (verdict == 3 || verdict == 4)
+            return endCareer(view, kFoundGuilty, PressEnd::FoundGuilty);
+    }
+    return PressEnd::Played;
 }
 
 }  // namespace
 
 PressEnd playNextMatch(CareerRecord& record, PressContext& context)
 {
-    Screens& screens = context.screens;
+    PlayerView& view = context.view;
     const MatchResult m = playMatch(record, context.random);
     writeMatch(record, m);
 
-    double skill = m.skill;
-    const double score = m.score;
-    const double rawAverage = m.rawAverage;
-
-    // Skill news: each rule that applies overwrites the line.
-    if (score >= skill - 3) {
-        screens.setReportMessage(kSkillRewardNews);
-        skill += 5;
-        assignNumberText(record.skill, skill);
-    }
-    if (score <= 5) {
-        screens.setReportMessage(kSkillLossNews);
-        skill -= 3;
-        assignNumberText(record.skill, skill);
-    }
-    if (record.tr >= 1000 && !context.run.flag) {
-        screens.setReportMessage(kThousandRunsNews);
-        skill += 5;
-        assignNumberText(record.skill, skill);
-        context.run.flag = true;
-    }
+    const double skill = tellSkillNews(record, m, context);
 
     if (retirementDue(record)) {
-        retire(screens);
+        announceRetirement(view);
+        view.closeStatistics();
+        view.showMenu();
         return PressEnd::Retired;
     }
+    promoteWhenSelected(record, m.rawAverage, context);
 
-    if (record.currentlevel >= 0 && record.currentlevel <= 3 && promotionDue(record, rawAverage)
-        && context.random.drawBelow(5) == 3) {
-        ++record.currentlevel;
-        const std::int16_t level = record.currentlevel;
-        refresho(record, level, context.home, screens);
-    }
+    showReport(record, view);
+    announceHighScore(record, m.score, view);
 
-    screens.setReportScore(record.matchscore);
-    screens.setReportCatches(record.matchcatches);
-    screens.hideStatistics();
-    screens.showReport();
-
-    if (score > lenientParse(record.highscore)) {
-        announceHighScore(screens, score);
-        assignNumberText(record.highscore, score);
-    }
-
-    if (lenientParse(record.batpercentage) <= 0) {
-        screens.showMessage(kBatUnplayable);
-        screens.openBatStore();
-        if (strictOrThrow(record.balance, "balance") < 4000) {
-            screens.hideBatStore();
-            screens.showMessage(kNoMoneyForBat);
-            return endCareer(screens, PressEnd::NoMoneyForBat);
-        }
-    }
-
-    if (skill < 5 && rawAverage < 12) {
-        screens.showMessage(kSkillExhausted);
-        return endCareer(screens, PressEnd::SkillExhausted);
-    }
-    if (record.mtch > 30 && rawAverage < 15) {
-        screens.showMessage(kFired);
-        return endCareer(screens, PressEnd::Fired);
-    }
-
-    if (context.random.drawBelow(25) == 10 && screens.showMessage(kBookieOffer) == Answer::Ok) {
-        assignNumberText(record.balance, lenientParse(record.balance) + 60000);
-        record.fval = 1;
-    }
-    if (record.fval == 1) {
-        const int verdict = context.random.drawBelow(5);
-        if (verdict == 3 || verdict == 4) {
-            screens.showMessage(kFoundGuilty);
-            return endCareer(screens, PressEnd::FoundGuilty);
-        }
-    }
-    return PressEnd::Played;
+    if (const std::optional<PressEnd> end = endingAfterMatch(record, skill, m.rawAverage, view))
+        return *end;
+    return meetBookie(record, context);
 }
 
 }  // namespace battenley

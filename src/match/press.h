@@ -3,15 +3,15 @@
 
 #include "core/career_record.h"
 #include "core/random.h"
-#include "match/screens.h"
+#include "match/player_view.h"
 
 namespace battenley {
 
 // How a press ended.
 enum class PressEnd {
-    Played,        // normal: the match report is up
-    Retired,       // retire: menu shown
-    NoMoneyForBat, // game over for want of a bat
+    Played,         // normal: the match report is up
+    Retired,        // the menu is up, as after every other ending
+    NoMoneyForBat,  // game over for want of a bat
     SkillExhausted,
     Fired,
     FoundGuilty,
@@ -20,15 +20,15 @@ enum class PressEnd {
 // Everything a press uses beside the record.
 struct PressContext {
     RandomSource& random;
-    Screens& screens;
-    const HomeDetails& home;  // team names on promotion
-    CareerRun& run;           // flag
+    PlayerView& view;
+    const HomeDetails& home;  // names the teams of a promotion
+    CareerRun& run;           // the 1000-run bonus, once a run
 };
 
 // Plays one match on `record`. When the result is anything but Played, the
-// statistics screen has been closed and `record` must be treated as gone.
+// statistics have been closed and `record` must be treated as gone.
 //
-// A record whose numeric fields cannot be read or whose counters would leave
+// A record whose numeric values cannot be read or whose counts would leave
 // their widths throws CareerDataError before anything is changed.
 PressEnd playNextMatch(CareerRecord& record, PressContext& context);
 

@@ -19,10 +19,9 @@ inline constexpr std::string_view kErrorTitle = "Error";
 // is followed by what is wrong with it.
 inline constexpr std::string_view kDamagedSavedGame = "This saved game is damaged and cannot be loaded: ";
 
-// What a saved game holds: the sixteen fields, currentlevel and the caption
-// of the record, and the player's details.
+// What a saved game holds: the whole career record and the player's details.
 struct SavedGame {
-    CareerRecord record;  // its counters are not saved
+    CareerRecord record;
     HomeDetails home;
 
     bool operator==(const SavedGame&) const = default;
@@ -39,8 +38,8 @@ struct LoadRefusal {
 // character that code page lacks is written as UTF-8 behind a byte-order mark.
 std::string writeSavedGame(const SavedGame& game);
 
-// Reads a whole file. On success the record's counters are set from the
-// fields they mirror, ready to play; on failure nothing is returned but the
+// Reads a whole file. On success the record's counts are read from their
+// texts, ready to play; on failure nothing is returned but the
 // reason. Every number the game will read strictly is checked here, so a
 // damaged file is refused whole instead of failing in the middle of a match.
 // Anything after the 22nd field is ignored. Never throws for any bytes.

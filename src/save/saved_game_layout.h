@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "save/saved_game.h"
 
@@ -11,10 +12,17 @@ inline constexpr int kSavedFieldCount = 22;
 // The one field written as a bare number; every other field is a text.
 inline constexpr int kLevelField = 17;
 
-// The text held by field n (1 to 22, not the level): the sixteen texts of
-// the record, the name, city, state and country typed by the player, the
-// caption.
-std::string& savedText(SavedGame& game, int n);
-const std::string& savedText(const SavedGame& game, int n);
+// The text written in field n (1 to 22, not the level): the sixteen values
+// of the record, the name, city, state and country typed by the player, and
+// the caption.
+std::string_view savedText(const SavedGame& game, int n);
+
+// Where the text of field n is kept as it stands, or nothing for a field
+// that holds a count (4, 6, 11, 14 and 15) or the level.
+std::string* plainSavedText(SavedGame& game, int n);
+
+// The count that field n holds, or nothing for any other field; `what`
+// names it for a message about a damaged file.
+CountedText* savedCount(SavedGame& game, int n, std::string_view& what);
 
 }  // namespace battenley

@@ -1,7 +1,8 @@
-#include <cmath>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "core/convert.h"
 #include "save/fields.h"
@@ -31,57 +32,40 @@ std::optional<LoadRefusal> fieldProblem(FieldStatus status)
     return damaged("it cannot be read.");
 }
 
-// Counters are set from the fields they mirror; an empty field counts as 0.
-struct MirroredCounter {
-    int field;
-    std::int32_t CareerRecord::*counter;
-    std::string_view what;
-};
-
-constexpr MirroredCounter kMirroredCounters[] = {
-    {4, &CareerRecord::mtch, "number of matches played"},
-    {6, &CareerRecord::tr, "total score"},
-    {11, &CareerRecord::tc, "total catches"},
-    {14, &CareerRecord::fif, "number of fifties"},
-    {15, &CareerRecord::hun, "number of hundreds"},
-};
-
-std::optional<std::int32_t> counterValue(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    const std::optional<double> value = strictReal(text);
-    if (!value || *value != std::trunc(*value)
-        || *value < std::numeric_limits<std::int32_t>::min()
-        || *value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(*value);
-}
-
 // The lowest bat percentage from which the next match's wear still fits in
 // sixteen bits.
 constexpr int kLowestBat = std::numeric_limits<std::int16_t>::min() + 5;
 
-// Checks the values the game later reads strictly and sets the counters.
-std::optional<LoadRefusal> takeNumbers(CareerRecord& record, std::string_view levelText)
+// Puts the texts in place: the counts from their texts (an empty text
+// counts 0), then checks the values the game later reads strictly.
+std::optional<LoadRefusal> takeTexts(SavedGame& game,
+                                     std::array<std::string, kSavedFieldCount + 1>& texts)
 {
-    const std::optional<std::int16_t> level = strictInt16(levelText);
+    for (int n = 1; n <= kSavedFieldCount; ++n)
+        if (std::string* plain = plainSavedText(game, n))
+            *plain = std::move(texts[static_cast<std::size_t>(n)]);
+
+    CareerRecord& record = game.record;
+    const std::optional<std::int16_t> level = strictInt16(texts[kLevelField]);
     if (!level)
         return damaged("the career level is not a valid number.");
-    record.currentlevel = *level;
+    record.level = *level;
     if (!strictReal(record.skill))
         return damaged("the skill is not a number.");
     if (!strictReal(record.balance))
         return damaged("the balance is not a number.");
-    const std::optional<std::int16_t> bat = strictInt16(record.batpercentage);
+    const std::optional<std::int16_t> bat = strictInt16(record.batPercentage);
     if (!bat || *bat < kLowestBat)
         return damaged("the bat percentage is not a valid number.");
-    for (const MirroredCounter& mirrored : kMirroredCounters) {
-        const std::optional<std::int32_t> value = counterValue(record.field(mirrored.field));
-        if (!value)
-            return damaged(std::string("the ") + std::string(mirrored.what)
-                           + " is not a valid whole number.");
-        record.*mirrored.counter = *value;
+    for (int n = 1; n <= kSavedFieldCount; ++n) {
+        std::string_view what;
+        CountedText* count = savedCount(game, n, what);
+        if (!count)
+            continue;
+        std::optional<CountedText> read = CountedText::fromText(texts[static_cast<std::size_t>(n)]);
+        if (!read)
+            return damaged("the " + std::string(what) + " is not a valid whole number.");
+        *count = *std::move(read);
     }
     return std::nullopt;
 }
@@ -100,21 +84,23 @@ std::variant<SavedGame, LoadRefusal> readSavedGame(std::string_view bytes)
     if (reader.next(raw) != FieldStatus::Read || raw != kSaveHeader)
         return LoadRefusal{std::string(kNotValidSavedGame)};
 
-    SavedGame game;
-    std::string levelText;
+    // Texts by field number; the level stays as written until it is checked.
+    std::array<std::string, kSavedFieldCount + 1> texts;
     for (int n = 1; n <= kSavedFieldCount; ++n) {
         if (auto problem = fieldProblem(reader.next(raw)))
             return *std::move(problem);
+        std::string& text = texts[static_cast<std::size_t>(n)];
         if (n == kLevelField) {
-            levelText = raw;
+            text = raw;
             continue;
         }
-        std::optional<std::string> text = decodeText(raw, encoding);
-        if (!text)
+        std::optional<std::string> decoded = decodeText(raw, encoding);
+        if (!decoded)
             return damaged("it is marked as Unicode text but holds bytes that are not.");
-        savedText(game, n) = *std::move(text);
+        text = *std::move(decoded);
     }
-    if (auto problem = takeNumbers(game.record, levelText))
+    SavedGame game;
+    if (auto problem = takeTexts(game, texts))
         return *std::move(problem);
     return game;
 }

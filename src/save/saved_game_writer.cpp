@@ -39,7 +39,7 @@ std::string writeSavedGame(const SavedGame& game)
         if (n > 1)
             out.push_back(',');
         if (!isText(n)) {
-            out.append(integerText(game.record.currentlevel));
+            out.append(integerText(game.record.level));
             continue;
         }
         encoded.clear();

@@ -29,82 +29,82 @@ TEST_F(Events, SkillNewsKeepsTheLastRuleThatApplied)
     for (const auto& c : cases) {
         record = CareerRecord{};
         record.skill = c.skill;
-        record.highscore = "100";
-        freshScreens();
+        record.highScore = "100";
+        freshView();
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.skill, c.skillAfter) << c.skill << "/" << c.score;
         if (c.news) {
-            EXPECT_EQ(screens.reportMessage, c.news);
+            EXPECT_EQ(view.reportMessage, c.news);
         }
-        const bool touched = std::count(screens.calls.begin(), screens.calls.end(), "reportMessage") > 0;
+        const bool touched = std::count(view.calls.begin(), view.calls.end(), "reportMessage") > 0;
         EXPECT_EQ(touched, c.news != nullptr) << c.skill << "/" << c.score;
     }
 }
 
 TEST_F(Events, ThousandRunsBonusComesOncePerRun)
 {
-    setTotal(995);
-    setMatches(40);
+    record.totalRuns.set(995);
+    record.matches.set(40);
     record.skill = "100";
-    record.highscore = "100";
+    record.highScore = "100";
     play({drawFor(8), kNoCatch, kNoBookie});
-    EXPECT_EQ(record.totalscore, "1003");
-    EXPECT_EQ(screens.reportMessage, kThousand);
+    EXPECT_EQ(record.totalRuns.text(), "1003");
+    EXPECT_EQ(view.reportMessage, kThousand);
     EXPECT_EQ(record.skill, "105");
-    EXPECT_TRUE(run.flag);
+    EXPECT_TRUE(run.thousandRunBonusGiven);
 
-    freshScreens();
+    freshView();
     play({drawFor(8), kNoCatch, kNoBookie});
     EXPECT_EQ(record.skill, "105");
-    EXPECT_TRUE(screens.reportMessage.empty());
+    EXPECT_TRUE(view.reportMessage.empty());
 
     // A later career of the same run passing 1000 gets nothing either.
     record = CareerRecord{};
-    setTotal(999);
-    setMatches(40);
+    record.totalRuns.set(999);
+    record.matches.set(40);
     record.skill = "100";
-    record.highscore = "100";
+    record.highScore = "100";
     play({drawFor(8), kNoCatch, kNoBookie});
     EXPECT_EQ(record.skill, "100");
 }
 
 TEST_F(Events, RewardAndBonusTogetherShowTheBonus)
 {
-    setTotal(990);
-    setMatches(40);
+    record.totalRuns.set(990);
+    record.matches.set(40);
     record.skill = "20";
-    record.highscore = "100";
+    record.highScore = "100";
     play({drawFor(20), kNoCatch, kNoBookie});
-    EXPECT_EQ(screens.reportMessage, kThousand);
+    EXPECT_EQ(view.reportMessage, kThousand);
     EXPECT_EQ(record.skill, "30");
 }
 
 TEST_F(Events, NormalPressFillsAndShowsTheReport)
 {
     play({drawFor(12), kOneCatch, kNoBookie});
-    EXPECT_EQ(screens.calls, (Calls{"reportScore", "reportCatches", "hideStatistics", "showReport",
+    EXPECT_EQ(view.calls, (Calls{"reportScore", "reportCatches", "hideStatistics", "showReport",
                                     "box:Battenley"}));
-    EXPECT_EQ(screens.reportScore, "12");
-    EXPECT_EQ(screens.reportCatches, "1");
+    EXPECT_EQ(view.reportScore, "12");
+    EXPECT_EQ(view.reportCatches, "1");
 }
 
 TEST_F(Events, NewHighScoreIsAnnouncedWithTwoBlanksBeforeTheDigits)
 {
     record.skill = "60";
-    record.highscore = "40";
+    record.highScore = "40";
     play({drawFor(57), kNoCatch, kNoBookie});
-    ASSERT_EQ(screens.messages.size(), 1u);
-    const ShownMessage& box = screens.messages[0];
+    ASSERT_EQ(view.messages.size(), 1u);
+    const ShownMessage& box = view.messages[0];
     EXPECT_EQ(box.prompt, "You have made a new High Score!!!Your new High Score is  57.");
     EXPECT_EQ(box.title, "Battenley");
     EXPECT_EQ(box.icon, Icon::Information);
     EXPECT_EQ(box.buttons, Buttons::Ok);
-    EXPECT_EQ(record.highscore, "57");
+    EXPECT_EQ(record.highScore, "57");
 
-    freshScreens();
-    record.batpercentage = "100";
+    freshView();
+    record.batPercentage = "100";
     play({drawFor(57), kNoCatch, kNoBookie});
-    EXPECT_TRUE(screens.messages.empty()) << "equalling the high score is not a new one";
+    EXPECT_TRUE(view.messages.empty()) << "equalling the high score is not a new one";
 }
 
 TEST_F(Events, RetirementAfterTwoHundredMatchesAsCaptain)
@@ -116,20 +116,20 @@ TEST_F(Events, RetirementAfterTwoHundredMatchesAsCaptain)
     } cases[] = {{4, 200, true}, {4, 199, false}, {3, 500, false}, {5, 300, false}};
     for (const auto& c : cases) {
         record = CareerRecord{};
-        record.currentlevel = c.level;
+        record.level = c.level;
         record.caption = "Level : Country";
-        setMatches(c.matchesBefore);
-        setTotal(c.matchesBefore * 30);  // good enough to keep the job
+        record.matches.set(c.matchesBefore);
+        record.totalRuns.set(c.matchesBefore * 30);  // good enough to keep the job
         record.rating = "100";
-        record.highscore = "100";
-        freshScreens();
+        record.highScore = "100";
+        freshView();
         if (c.retires) {
             EXPECT_EQ(play({drawFor(30), kNoCatch}), PressEnd::Retired);
             // Skill news may come first; nothing of the report follows.
-            EXPECT_EQ(Calls(screens.calls.end() - 3, screens.calls.end()),
+            EXPECT_EQ(Calls(view.calls.end() - 3, view.calls.end()),
                       (Calls{"box:You Retire", "closeStatistics", "showMenu"}));
-            EXPECT_EQ(std::count(screens.calls.begin(), screens.calls.end(), "showReport"), 0);
-            EXPECT_EQ(screens.messages[0].prompt, "And then the time came, when you had to reitre");
+            EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "showReport"), 0);
+            EXPECT_EQ(view.messages[0].prompt, "And then the time came, when you had to reitre");
         } else {
             // Levels 0 to 3 would draw for promotion; captains and beyond do not.
             const bool draws = c.level <= 3;
@@ -159,122 +159,121 @@ TEST_F(Events, PromotionDrawNeedsAllThreeConditions)
     };
     for (const auto& c : cases) {
         record = CareerRecord{};
-        setTotal(c.runsBefore);
-        setMatches(c.matchesBefore);
+        record.totalRuns.set(c.runsBefore);
+        record.matches.set(c.matchesBefore);
         record.rating = c.ratingBefore;
         record.skill = "60";
-        record.highscore = "100";
+        record.highScore = "100";
         if (c.draws)
             play({drawFor(25), kNoCatch, kNoPromotion, kNoBookie});
         else
             play({drawFor(25), kNoCatch, kNoBookie});
-        EXPECT_EQ(record.currentlevel, 0);
+        EXPECT_EQ(record.level, 0);
     }
 }
 
 TEST_F(Events, PromotionToTheCityTeam)
 {
-    setTotal(250);
-    setMatches(11);
+    record.totalRuns.set(250);
+    record.matches.set(11);
     record.rating = "13";
     record.skill = "60";
-    record.highscore = "100";
+    record.highScore = "100";
     record.balance = "7000";
-    record.totalcatches = "9";
-    record.tc = 9;
+    record.totalCatches.set(9);
     play({drawFor(25), kTwoCatches, kPromote, kNoBookie});
 
-    ASSERT_GE(screens.messages.size(), 2u);
-    const ShownMessage& selected = screens.messages[0];
+    ASSERT_GE(view.messages.size(), 2u);
+    const ShownMessage& selected = view.messages[0];
     EXPECT_EQ(selected.title, "You Have Been Selected");
     EXPECT_EQ(selected.prompt, " You Have Been Selected In The City Team. Your Statistics Will Be Reset. "
                                "Your Salary is now Rs.2000");
     // The statistics already read 0 while the first box is up.
     const CareerRecord& atBox = *selected.recordAtBox;
-    for (const auto* text : {&atBox.matchesplayed, &atBox.totalscore, &atBox.average, &atBox.totalcatches,
-                             &atBox.rating, &atBox.highscore, &atBox.fifties, &atBox.hundreds})
+    for (const auto* text : {&atBox.matches.text(), &atBox.totalRuns.text(), &atBox.average, &atBox.totalCatches.text(),
+                             &atBox.rating, &atBox.highScore, &atBox.fifties.text(), &atBox.hundreds.text()})
         EXPECT_EQ(*text, "0");
-    EXPECT_EQ(atBox.tr + atBox.tc + atBox.fif + atBox.hun + atBox.mtch, 0);
-    EXPECT_EQ(screens.messages[1].prompt, "Pune Team Signs Ravi");
-    EXPECT_EQ(screens.messages[1].title, "Battenley");
+    EXPECT_EQ(atBox.totalRuns.count() + atBox.totalCatches.count() + atBox.fifties.count() + atBox.hundreds.count() + atBox.matches.count(), 0);
+    EXPECT_EQ(view.messages[1].prompt, "Pune Team Signs Ravi");
+    EXPECT_EQ(view.messages[1].title, "Battenley");
 
-    EXPECT_EQ(record.currentlevel, 1);
+    EXPECT_EQ(record.level, 1);
     EXPECT_EQ(record.caption, "Level : City ");
-    EXPECT_EQ(record.teamname, "Pune");
+    EXPECT_EQ(record.teamName, "Pune");
     EXPECT_EQ(record.salary, "2000");
     EXPECT_EQ(record.skill, "25");
     EXPECT_EQ(record.balance, "8500");
-    EXPECT_EQ(record.batpercentage, "95");
+    EXPECT_EQ(record.batPercentage, "95");
     // The promoting match is a new high score at the new level.
-    ASSERT_EQ(screens.messages.size(), 3u);
-    EXPECT_EQ(screens.messages[2].prompt, "You have made a new High Score!!!Your new High Score is  25.");
-    EXPECT_EQ(record.highscore, "25");
-    EXPECT_EQ(record.matchesplayed, "0");
+    ASSERT_EQ(view.messages.size(), 3u);
+    EXPECT_EQ(view.messages[2].prompt, "You have made a new High Score!!!Your new High Score is  25.");
+    EXPECT_EQ(record.highScore, "25");
+    EXPECT_EQ(record.matches.text(), "0");
 
     // The next match counts from the new level, catches included.
-    freshScreens();
+    freshView();
     play({drawFor(10), kOneCatch, kNoBookie});
-    EXPECT_EQ(record.matchesplayed, "1");
-    EXPECT_EQ(record.totalcatches, "1");
+    EXPECT_EQ(record.matches.text(), "1");
+    EXPECT_EQ(record.totalCatches.text(), "1");
 }
 
 TEST_F(Events, CaptaincyOnlyCongratulates)
 {
-    record.currentlevel = 3;
+    record.level = 3;
     record.caption = "Level : Country";
-    record.teamname = "India";
-    setTotal(250);
-    setMatches(11);
+    record.teamName = "India";
+    record.totalRuns.set(250);
+    record.matches.set(11);
     record.rating = "13";
     record.skill = "60";
-    record.highscore = "100";
+    record.highScore = "100";
     const CareerRecord before = record;
     play({drawFor(25), kNoCatch, kPromote, kNoBookie});
-    ASSERT_EQ(screens.messages.size(), 1u);
-    EXPECT_EQ(screens.messages[0].title, "Congratulation");
-    EXPECT_EQ(screens.messages[0].prompt, "Congratulations. You Have Been Assigned The Captaincy Of Your Team.");
-    EXPECT_EQ(screens.messages[0].icon, Icon::Information);
-    EXPECT_EQ(record.currentlevel, 4);
-    EXPECT_EQ(record.matchesplayed, "12");
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].title, "Congratulation");
+    EXPECT_EQ(view.messages[0].prompt, "Congratulations. You Have Been Assigned The Captaincy Of Your Team.");
+    EXPECT_EQ(view.messages[0].icon, Icon::Information);
+    EXPECT_EQ(record.level, 4);
+    EXPECT_EQ(record.matches.text(), "12");
     EXPECT_EQ(record.caption, before.caption);
-    EXPECT_EQ(record.teamname, before.teamname);
+    EXPECT_EQ(record.teamName, before.teamName);
     EXPECT_EQ(record.salary, before.salary);
 }
 
 TEST_F(Events, WornOutBatWithoutMoneyEndsTheCareer)
 {
-    record.batpercentage = "5";
+    record.batPercentage = "5";
     record.balance = "2499";  // 3999 after the salary
     EXPECT_EQ(play({kNoCatch}), PressEnd::NoMoneyForBat);
-    EXPECT_EQ(screens.calls,
+    EXPECT_EQ(view.calls,
               (Calls{"reportMessage", "reportScore", "reportCatches", "hideStatistics", "showReport",
                      "box:Buy a new bat", "openBatStore", "hideBatStore", "box:Game Over",
                      "closeStatistics", "hideReport", "showMenu"}));
-    EXPECT_EQ(screens.messages[0].prompt, " Your Bat Has Become Unplayable. You will have to buy a new bat");
-    EXPECT_EQ(screens.messages[1].prompt,
+    EXPECT_EQ(view.messages[0].prompt, " Your Bat Has Become Unplayable. You will have to buy a new bat");
+    EXPECT_EQ(view.messages[1].prompt,
               "You Don't Have Enough Money To Buy A Bat. You Cannot Continue Your Career.");
 }
 
 TEST_F(Events, WornOutBatWithFourThousandLeavesTheStoreOpen)
 {
-    record.batpercentage = "5";
+    record.batPercentage = "5";
     record.balance = "2500";
     EXPECT_EQ(play({kNoCatch, kNoBookie}), PressEnd::Played);
-    EXPECT_EQ(screens.calls.back(), "openBatStore");
+    EXPECT_EQ(view.calls.back(), "openBatStore");
     EXPECT_EQ(record.balance, "4000");
 }
 
 TEST_F(Events, PoorSkillEndsTheCareerBeforeAnyOffer)
 {
     record.skill = "6";
-    setMatches(40);
-    record.highscore = "10";
+    record.matches.set(40);
+    record.highScore = "10";
     // Skill falls to 3 with an average of 0: the career ends here, so no
     // dismissal and no bookie draw follow even though both would apply.
     EXPECT_EQ(play({drawFor(0), kNoCatch}), PressEnd::SkillExhausted);
-    EXPECT_EQ(screens.titles(), (std::vector<std::string>{"You Lose"}));
-    EXPECT_EQ(screens.messages[0].prompt, "You Don't Have Enough Skills To Play Cricket");
-    EXPECT_EQ(Calls(screens.calls.end() - 3, screens.calls.end()),
+    EXPECT_EQ(view.titles(), (std::vector<std::string>{"You Lose"}));
+    EXPECT_EQ(view.messages[0].prompt, "You Don't Have Enough Skills To Play Cricket");
+    EXPECT_EQ(Calls(view.calls.end() - 3, view.calls.end()),
               (Calls{"closeStatistics", "hideReport", "showMenu"}));
 }
 
@@ -286,14 +285,14 @@ TEST_F(Events, FiredAfterThirtyMatchesBelowFifteen)
     } cases[] = {{454, true}, {455, false}};
     for (const auto& c : cases) {
         record = CareerRecord{};
-        setMatches(30);
-        setTotal(c.runsBefore);
-        record.highscore = "50";
-        freshScreens();
+        record.matches.set(30);
+        record.totalRuns.set(c.runsBefore);
+        record.highScore = "50";
+        freshView();
         if (c.fired) {
             EXPECT_EQ(play({drawFor(10), kNoCatch}), PressEnd::Fired);
-            EXPECT_EQ(screens.messages.back().prompt, "You Have Been Given Many Opportunities. You Are Fired");
-            EXPECT_EQ(screens.messages.back().title, "You Lose");
+            EXPECT_EQ(view.messages.back().prompt, "You Have Been Given Many Opportunities. You Are Fired");
+            EXPECT_EQ(view.messages.back().title, "You Lose");
         } else {
             EXPECT_EQ(play({drawFor(10), kNoCatch, kNoBookie}), PressEnd::Played);
         }
@@ -303,35 +302,35 @@ TEST_F(Events, FiredAfterThirtyMatchesBelowFifteen)
 TEST_F(Events, BookieOfferAnsweredCancelChangesNothing)
 {
     record.balance = "100";
-    screens.answers = {Answer::Ok, Answer::Cancel};
+    view.answers = {Answer::Ok, Answer::Cancel};
     EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie}), PressEnd::Played);
-    ASSERT_EQ(screens.messages.size(), 2u);  // high score, then the offer
-    EXPECT_EQ(screens.messages[1].title, "A Bookie Seeks You...");
-    EXPECT_EQ(screens.messages[1].prompt,
+    ASSERT_EQ(view.messages.size(), 2u);  // high score, then the offer
+    EXPECT_EQ(view.messages[1].title, "A Bookie Seeks You...");
+    EXPECT_EQ(view.messages[1].prompt,
               "A Match Bookie Offers You Rs.60000, If You Play Badly In The Next Match.");
-    EXPECT_EQ(screens.messages[1].buttons, Buttons::OkCancel);
+    EXPECT_EQ(view.messages[1].buttons, Buttons::OkCancel);
     EXPECT_EQ(record.balance, "1600");
-    EXPECT_EQ(record.fval, 0);
+    EXPECT_EQ(std::count(random.log.begin(), random.log.end(), "draw"), 3) << "no inquiry after a refusal";
 }
 
 TEST_F(Events, AcceptedBribeThenTheInquiry)
 {
-    record.highscore = "100";
+    record.highScore = "100";
     record.balance = "100";
     EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie, kInnocent}), PressEnd::Played);
     EXPECT_EQ(record.balance, "61600");
-    EXPECT_EQ(record.fval, 1);
+    EXPECT_EQ(std::count(random.log.begin(), random.log.end(), "draw"), 4) << "the inquiry drew its verdict";
 
-    record.batpercentage = "100";
-    freshScreens();
+    record.batPercentage = "100";
+    freshView();
     EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie, kGuilty}), PressEnd::FoundGuilty);
-    ASSERT_EQ(screens.messages.size(), 2u);
-    EXPECT_EQ(screens.messages[1].title, "You Are Found Guilty");
-    EXPECT_EQ(screens.messages[1].prompt, " In An Inquiry You Were Found Guilty Of Match Fixing. "
+    ASSERT_EQ(view.messages.size(), 2u);
+    EXPECT_EQ(view.messages[1].title, "You Are Found Guilty");
+    EXPECT_EQ(view.messages[1].prompt, " In An Inquiry You Were Found Guilty Of Match Fixing. "
                                           "You Are Sacked With You Medals Stripped Off.");
     // The money came in at once, before the verdict.
-    EXPECT_EQ(screens.messages[1].recordAtBox->balance, "123100");
-    EXPECT_EQ(Calls(screens.calls.end() - 3, screens.calls.end()),
+    EXPECT_EQ(view.messages[1].recordAtBox->balance, "123100");
+    EXPECT_EQ(Calls(view.calls.end() - 3, view.calls.end()),
               (Calls{"closeStatistics", "hideReport", "showMenu"}));
 }
 

@@ -14,29 +14,27 @@ TEST_F(Match, FirstMatchOfANewCareer)
     const float scoreDraw = drawFor(17);
     EXPECT_EQ(play({scoreDraw, kNoCatch, kNoBookie}), PressEnd::Played);
     EXPECT_EQ(record.balance, "1500");
-    EXPECT_EQ(record.batpercentage, "95");
-    EXPECT_EQ(record.bat, 95);
-    EXPECT_EQ(record.matchesplayed, "1");
-    EXPECT_EQ(record.matchscore, "17");
-    EXPECT_EQ(record.totalscore, "17");
+    EXPECT_EQ(record.batPercentage, "95");
+    EXPECT_EQ(record.matches.text(), "1");
+    EXPECT_EQ(record.matchScore, "17");
+    EXPECT_EQ(record.totalRuns.text(), "17");
     EXPECT_EQ(record.average, "17");
-    EXPECT_EQ(record.matchcatches, "0");
-    EXPECT_EQ(record.totalcatches, "0");
+    EXPECT_EQ(record.matchCatches, "0");
+    EXPECT_EQ(record.totalCatches.text(), "0");
     EXPECT_EQ(record.rating, "1");
-    EXPECT_EQ(record.fifties, "0");
-    EXPECT_EQ(record.fval, 0);
+    EXPECT_EQ(record.fifties.text(), "0");
     // The score draw takes skill x bat as its argument; the clock reseeds
     // the generator before the catches.
     EXPECT_EQ(random.log, (std::vector<std::string>{"draw", "reseed", "draw", "draw"}));
-    EXPECT_EQ(screens.reportScore, "17");
-    EXPECT_EQ(screens.reportCatches, "0");
+    EXPECT_EQ(view.reportScore, "17");
+    EXPECT_EQ(view.reportCatches, "0");
 }
 
 TEST_F(Match, SkillThirtyWithAFreshBatScoresUpToFortySeven)
 {
     record.skill = "30";
     play({0.99999994f, kNoCatch, kNoBookie});
-    EXPECT_EQ(record.matchscore, "47");
+    EXPECT_EQ(record.matchScore, "47");
 }
 
 TEST_F(Match, MilestonesCountFiftiesAndHundreds)
@@ -49,12 +47,12 @@ TEST_F(Match, MilestonesCountFiftiesAndHundreds)
     for (const auto& c : cases) {
         record = CareerRecord{};
         record.skill = "200";
-        record.highscore = "1000";  // keep the high-score box out of the way
+        record.highScore = "1000";  // keep the high-score box out of the way
         play({drawFor(c.score), kNoCatch, kNoBookie});
-        EXPECT_EQ(record.fifties, c.fifties) << c.score;
-        EXPECT_EQ(record.hundreds, c.hundreds) << c.score;
-        EXPECT_EQ(record.fif, c.fifties[0] - '0');
-        EXPECT_EQ(record.hun, c.hundreds[0] - '0');
+        EXPECT_EQ(record.fifties.text(), c.fifties) << c.score;
+        EXPECT_EQ(record.hundreds.text(), c.hundreds) << c.score;
+        EXPECT_EQ(record.fifties.count(), c.fifties[0] - '0');
+        EXPECT_EQ(record.hundreds.count(), c.hundreds[0] - '0');
     }
 }
 
@@ -68,7 +66,7 @@ TEST_F(Match, RatingMovesWithTheScoreBand)
     for (const auto& c : cases) {
         record = CareerRecord{};
         record.skill = "200";
-        record.highscore = "1000";
+        record.highScore = "1000";
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.rating, c.rating) << "score " << c.score;
     }
@@ -84,12 +82,11 @@ TEST_F(Match, CatchesAddToTotalAndRating)
     } cases[] = {{kNoCatch, "0", "4", "1"}, {kOneCatch, "1", "5", "2"}, {kTwoCatches, "2", "6", "3"}};
     for (const auto& c : cases) {
         record = CareerRecord{};
-        record.tc = 4;
-        record.totalcatches = "4";
+        record.totalCatches.set(4);
         play({drawFor(15), c.draw, kNoBookie});
-        EXPECT_EQ(record.matchcatches, c.catches);
-        EXPECT_EQ(record.totalcatches, c.total);
-        EXPECT_EQ(record.tc, std::stoi(c.total));
+        EXPECT_EQ(record.matchCatches, c.catches);
+        EXPECT_EQ(record.totalCatches.text(), c.total);
+        EXPECT_EQ(record.totalCatches.count(), std::stoi(c.total));
         EXPECT_EQ(record.rating, c.rating) << "15 runs give +1, each catch one more";
     }
 }
@@ -104,9 +101,9 @@ TEST_F(Match, AverageIsRoundedHalfToEvenToTwoDecimals)
     } cases[] = {{96, 7, 5, "12.62"}, {94, 7, 5, "12.38"}, {10, 2, 0, "3.33"}, {0, 0, 12, "12"}};
     for (const auto& c : cases) {
         record = CareerRecord{};
-        setTotal(c.runsBefore);
-        setMatches(c.matchesBefore);
-        record.highscore = "99";
+        record.totalRuns.set(c.runsBefore);
+        record.matches.set(c.matchesBefore);
+        record.highScore = "99";
         record.skill = "10";
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.average, c.average) << c.runsBefore << "+" << c.score;
@@ -115,39 +112,39 @@ TEST_F(Match, AverageIsRoundedHalfToEvenToTwoDecimals)
 
 TEST_F(Match, LoadedCareerGoesOnFromItsTotals)
 {
-    setMatches(20);
-    setTotal(400);
+    record.matches.set(20);
+    record.totalRuns.set(400);
     record.average = "20";
-    record.highscore = "60";
+    record.highScore = "60";
     play({drawFor(23), kNoCatch, kNoBookie});
-    EXPECT_EQ(record.matchesplayed, "21");
-    EXPECT_EQ(record.totalscore, "423");
+    EXPECT_EQ(record.matches.text(), "21");
+    EXPECT_EQ(record.totalRuns.text(), "423");
     EXPECT_EQ(record.average, "20.14");
 }
 
 TEST_F(Match, BatAtFivePlaysAtZeroAndRepeatsThePreviousDraw)
 {
-    record.batpercentage = "5";
+    record.batPercentage = "5";
     record.balance = "5000";  // enough for a new bat: the press goes on
     play({kNoCatch, kNoBookie});
     EXPECT_EQ(random.log.front(), "repeat");
-    EXPECT_EQ(record.matchscore, "0");
-    EXPECT_EQ(record.batpercentage, "0");
+    EXPECT_EQ(record.matchScore, "0");
+    EXPECT_EQ(record.batPercentage, "0");
     EXPECT_EQ(record.rating, "-3");
 }
 
 TEST_F(Match, WornOutBatReseedsFromItsArgumentAndScoresBelowZero)
 {
-    record.batpercentage = "0";
+    record.batPercentage = "0";
     record.balance = "50000";
-    setTotal(10);
-    setMatches(1);
+    record.totalRuns.set(10);
+    record.matches.set(1);
     play({0.5f, kNoCatch, kNoBookie});  // 0.5 x 30 x (-5 / 60) = -1.25
     EXPECT_EQ(random.log.front(), "draw(negative)");
-    EXPECT_EQ(record.batpercentage, "-5");
-    EXPECT_EQ(record.matchscore, "-2");
-    EXPECT_EQ(record.totalscore, "8");
-    EXPECT_EQ(screens.reportScore, "-2");
+    EXPECT_EQ(record.batPercentage, "-5");
+    EXPECT_EQ(record.matchScore, "-2");
+    EXPECT_EQ(record.totalRuns.text(), "8");
+    EXPECT_EQ(view.reportScore, "-2");
 }
 
 TEST_F(Match, DamagedRecordIsRefusedBeforeAnythingChanges)
@@ -158,11 +155,11 @@ TEST_F(Match, DamagedRecordIsRefusedBeforeAnythingChanges)
     } cases[] = {
         {"skill not a number", [](CareerRecord& r) { r.skill = "thirty"; }},
         {"empty skill", [](CareerRecord& r) { r.skill = ""; }},
-        {"bat not a number", [](CareerRecord& r) { r.batpercentage = "new"; }},
-        {"bat beyond 16 bits", [](CareerRecord& r) { r.batpercentage = "40000"; }},
-        {"bat worn below 16 bits", [](CareerRecord& r) { r.batpercentage = "-32766"; }},
-        {"matches at their bound", [](CareerRecord& r) { r.mtch = INT32_MAX; }},
-        {"runs at their bound", [](CareerRecord& r) { r.tr = INT32_MAX; }},
+        {"bat not a number", [](CareerRecord& r) { r.batPercentage = "new"; }},
+        {"bat beyond 16 bits", [](CareerRecord& r) { r.batPercentage = "40000"; }},
+        {"bat worn below 16 bits", [](CareerRecord& r) { r.batPercentage = "-32766"; }},
+        {"matches at their bound", [](CareerRecord& r) { r.matches.set(INT32_MAX); }},
+        {"runs at their bound", [](CareerRecord& r) { r.totalRuns.set(INT32_MAX); }},
         {"a score beyond any counter", [](CareerRecord& r) { r.skill = "1e300"; }},
         {"a balance beyond a double", [](CareerRecord& r) { r.balance = r.salary = "1.7e308"; }},
     };
@@ -170,12 +167,12 @@ TEST_F(Match, DamagedRecordIsRefusedBeforeAnythingChanges)
         CareerRecord damaged;
         c.damage(damaged);
         record = damaged;
-        freshScreens();
-        random.values = {0.5f, kNoCatch, kNoBookie};
-        PressContext context{random, screens, home, run};
+        freshView();
+        random.script = {0.5f, kNoCatch, kNoBookie};
+        PressContext context{random, view, home, run};
         EXPECT_THROW(playNextMatch(record, context), CareerDataError) << c.what;
         EXPECT_EQ(record, damaged) << c.what;
-        EXPECT_TRUE(screens.calls.empty()) << c.what;
+        EXPECT_TRUE(view.calls.empty()) << c.what;
     }
 }
 

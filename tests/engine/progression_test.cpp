@@ -1,6 +1,6 @@
 #include "career/progression.h"
 
-#include "support/fake_screens.h"
+#include "support/fake_player_view.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +10,18 @@ namespace {
 CareerRecord seasonInProgress()
 {
     CareerRecord record;
-    record.playername = "Ravi";
-    record.matchesplayed = "14";
-    record.totalscore = "350";
+    record.playerName = "Ravi";
+    record.matches.set(14);
+    record.totalRuns.set(350);
     record.average = "25";
     record.rating = "20";
     record.skill = "60";
     record.balance = "20500";
-    record.batpercentage = "30";
-    record.mtch = 14;
-    record.tr = 350;
+    record.batPercentage = "30";
     return record;
 }
 
-TEST(Refresho, EachLevelSignsTheHomeTeam)
+TEST(EnterLevel, EachLevelSignsTheHomeTeam)
 {
     const HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};
     const struct {
@@ -37,40 +35,40 @@ TEST(Refresho, EachLevelSignsTheHomeTeam)
                  {3, "India", "3500", "20", "Level : Country"}};
     for (const auto& c : cases) {
         CareerRecord record = seasonInProgress();
-        record.currentlevel = c.level;
-        FakeScreens screens;
-        refresho(record, c.level, home, screens);
-        EXPECT_EQ(record.teamname, c.team);
+        record.level = c.level;
+        FakePlayerView view;
+        enterLevel(record, c.level, home, view);
+        EXPECT_EQ(record.teamName, c.team);
         EXPECT_EQ(record.salary, c.salary);
         EXPECT_EQ(record.skill, c.skill) << "skill is replaced, whatever it was";
         EXPECT_EQ(record.caption, c.caption);
         EXPECT_EQ(record.balance, "20500");
-        EXPECT_EQ(record.batpercentage, "30");
-        EXPECT_EQ(screens.messages.at(1).prompt, std::string(c.team) + " Team Signs Ravi");
+        EXPECT_EQ(record.batPercentage, "30");
+        EXPECT_EQ(view.messages.at(1).prompt, std::string(c.team) + " Team Signs Ravi");
     }
 }
 
-TEST(Refresho, LevelBeyondCaptainClearsSilently)
+TEST(EnterLevel, LevelBeyondCaptainClearsSilently)
 {
     CareerRecord record = seasonInProgress();
-    record.currentlevel = 5;
-    FakeScreens screens;
-    refresho(record, 5, HomeDetails{}, screens);
-    EXPECT_TRUE(screens.calls.empty());
-    EXPECT_EQ(record.matchesplayed, "0");
-    EXPECT_EQ(record.mtch, 0);
+    record.level = 5;
+    FakePlayerView view;
+    enterLevel(record, 5, HomeDetails{}, view);
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(record.matches.text(), "0");
+    EXPECT_EQ(record.matches.count(), 0);
     EXPECT_EQ(record.skill, "60");
     EXPECT_EQ(record.caption, "Level : Club");
 }
 
-TEST(Refresho, EmptyCityMakesAnEmptyTeamName)
+TEST(EnterLevel, EmptyCityMakesAnEmptyTeamName)
 {
     CareerRecord record = seasonInProgress();
-    record.currentlevel = 1;
-    FakeScreens screens;
-    refresho(record, 1, HomeDetails{"Ravi", "", "X", "Y"}, screens);
-    EXPECT_EQ(screens.messages.at(1).prompt, " Team Signs Ravi");
-    EXPECT_EQ(record.teamname, "");
+    record.level = 1;
+    FakePlayerView view;
+    enterLevel(record, 1, HomeDetails{"Ravi", "", "X", "Y"}, view);
+    EXPECT_EQ(view.messages.at(1).prompt, " Team Signs Ravi");
+    EXPECT_EQ(record.teamName, "");
 }
 
 }  // namespace

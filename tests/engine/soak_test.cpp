@@ -10,17 +10,17 @@
 #include "core/convert.h"
 #include "match/press.h"
 #include "save/saved_game.h"
-#include "support/quiet_screens.h"
+#include "support/quiet_player_view.h"
 #include "support/scripted_random.h"
 
 namespace battenley::testing {
 namespace {
 
-// Screens that answer each box at random and remember whether the
-// statistics screen was closed.
-class CoinScreens final : public QuietScreens {
+// A player view that answers each box at random and remembers whether the
+// statistics were closed.
+class CoinView final : public QuietPlayerView {
 public:
-    explicit CoinScreens(std::mt19937& coin) : coin_(coin) {}
+    explicit CoinView(std::mt19937& coin) : coin_(coin) {}
     bool closed = false;
 
     Answer showMessage(const Message& message) override
@@ -45,32 +45,32 @@ std::string expectedCaption(std::int16_t level)
     }
 }
 
-double counterField(const std::string& text)
+double counterField(std::string_view text)
 {
     return text.empty() ? 0 : strictReal(text).value_or(-1e300);
 }
 
 void expectWhole(const CareerRecord& r)
 {
-    EXPECT_EQ(r.mtch, counterField(r.matchesplayed));
-    EXPECT_EQ(r.tr, counterField(r.totalscore));
-    EXPECT_EQ(r.tc, counterField(r.totalcatches));
-    EXPECT_EQ(r.fif, counterField(r.fifties));
-    EXPECT_EQ(r.hun, counterField(r.hundreds));
-    EXPECT_GE(r.currentlevel, 0);
-    EXPECT_LE(r.currentlevel, 4);
-    EXPECT_EQ(r.caption, expectedCaption(r.currentlevel));
-    for (const std::string* numeric : {&r.average, &r.matchscore, &r.skill, &r.salary, &r.balance,
-                                       &r.matchcatches, &r.rating, &r.highscore})
+    EXPECT_EQ(r.matches.count(), counterField(r.matches.text()));
+    EXPECT_EQ(r.totalRuns.count(), counterField(r.totalRuns.text()));
+    EXPECT_EQ(r.totalCatches.count(), counterField(r.totalCatches.text()));
+    EXPECT_EQ(r.fifties.count(), counterField(r.fifties.text()));
+    EXPECT_EQ(r.hundreds.count(), counterField(r.hundreds.text()));
+    EXPECT_GE(r.level, 0);
+    EXPECT_LE(r.level, 4);
+    EXPECT_EQ(r.caption, expectedCaption(r.level));
+    for (const std::string* numeric : {&r.average, &r.matchScore, &r.skill, &r.salary, &r.balance,
+                                       &r.matchCatches, &r.rating, &r.highScore})
         EXPECT_TRUE(strictReal(*numeric)) << '"' << *numeric << '"';
-    EXPECT_TRUE(strictInt16(r.batpercentage)) << r.batpercentage;
+    EXPECT_TRUE(strictInt16(r.batPercentage)) << r.batPercentage;
 }
 
 CareerRecord newCareer(std::mt19937& coin)
 {
     CareerRecord record;
-    record.playername = "Player " + integerText(coin() % 1000);
-    record.teamname = "SPC Club";
+    record.playerName = "Player " + integerText(coin() % 1000);
+    record.teamName = "SPC Club";
     return record;
 }
 
@@ -81,7 +81,7 @@ TEST(Soak, HundredThousandPressesKeepEveryCareerWhole)
     std::mt19937 coin(seed);
     FakeClock clock;
     Random random(clock, seed & 0xFFFFFF);
-    CoinScreens screens(coin);
+    CoinView view(coin);
     HomeDetails home{"Player", "Pune", "Maharashtra", "India"};
     CareerRun run;
     CareerRecord record = newCareer(coin);
@@ -109,9 +109,10 @@ TEST(Soak, HundredThousandPressesKeepEveryCareerWhole)
             ASSERT_TRUE(std::holds_alternative<SavedGame>(loaded)) << "press " << press;
             const CareerRecord& back = std::get<SavedGame>(loaded).record;
             for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
-                ASSERT_EQ(back.field(n), record.field(n)) << "press " << press << " Text" << n;
+                ASSERT_EQ(back.fieldText(n), record.fieldText(n)) << "press " << press << " field " << n;
             ASSERT_EQ(back.caption, record.caption);
-            ASSERT_EQ(back.currentlevel, record.currentlevel);
+            ASSERT_EQ(back.level, record.level);
+            ASSERT_TRUE(back == record) << "press " << press << ": the counts came back changed";
             record = back;
             ++loads;
             break;
@@ -126,12 +127,12 @@ TEST(Soak, HundredThousandPressesKeepEveryCareerWhole)
             break;
         }
 
-        screens.closed = false;
-        PressContext context{random, screens, home, run};
+        view.closed = false;
+        PressContext context{random, view, home, run};
         PressEnd end{};
         ASSERT_NO_THROW(end = playNextMatch(record, context)) << "press " << press;
         ++endings[static_cast<std::size_t>(end)];
-        ASSERT_EQ(screens.closed, end != PressEnd::Played) << "press " << press;
+        ASSERT_EQ(view.closed, end != PressEnd::Played) << "press " << press;
         if (end != PressEnd::Played) {
             record = newCareer(coin);
             ++careers;

@@ -68,16 +68,16 @@ TEST(BatStore, BuyingCostsFourThousandAndRestoresTheBat)
     EXPECT_FALSE(batAffordable(record));
     record.balance = "4000";
     EXPECT_TRUE(batAffordable(record));
-    record.batpercentage = "100";
+    record.batPercentage = "100";
     buyBat(record);
     EXPECT_EQ(record.balance, "0");
-    EXPECT_EQ(record.batpercentage, "100");
+    EXPECT_EQ(record.batPercentage, "100");
 
     record.balance = "2000";  // opened at 12000, then 10000 went on nets
-    record.batpercentage = "15";
+    record.batPercentage = "15";
     buyBat(record);
     EXPECT_EQ(record.balance, "-2000");
-    EXPECT_EQ(record.batpercentage, "100");
+    EXPECT_EQ(record.batPercentage, "100");
 
     record.balance = "?";
     EXPECT_THROW(batAffordable(record), CareerDataError);

@@ -89,8 +89,8 @@ void expectCareerOrRefusal(std::string_view bytes)
 TEST(ReadSavedGame, EveryCutOrChangedFileGivesACareerOrARefusal)
 {
     SavedGame unicode = testing::cityCareer();
-    unicode.home.homecity = "\u092a\u0941\u0923\u0947";
-    unicode.record.teamname = "\"Pune\" XI";
+    unicode.home.city = "\u092a\u0941\u0923\u0947";
+    unicode.record.teamName = "\"Pune\" XI";
     for (const std::string& file : {kCityCareerFile, writeSavedGame(unicode)}) {
         for (std::size_t size = 0; size <= file.size(); ++size)
             expectCareerOrRefusal(std::string_view(file).substr(0, size));
@@ -121,7 +121,7 @@ TEST(SavedGame, LongTextsSaveAndLoad)
     std::string name;
     while (name.size() < (std::size_t{1} << 20))
         name += "Jos\u00e9 \"Raj\", \u20ac\r\n";
-    game.record.playername = name;
+    game.record.playerName = name;
     game.home.name = name;
     const std::string file = writeSavedGame(game);
     EXPECT_EQ(testing::loaded(file), game);

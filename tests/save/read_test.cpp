@@ -7,14 +7,14 @@ using testing::cityCareer;
 using testing::kCityCareerFile;
 using testing::loaded;
 
-TEST(ReadSavedGame, ReadsEveryFieldAndSetsTheCountersFromThem)
+TEST(ReadSavedGame, ReadsEveryFieldAndCountsTheCountedOnes)
 {
     EXPECT_EQ(loaded(testing::kNewCareerFile), testing::newCareer());  // empty counts are 0
     const SavedGame city = loaded(kCityCareerFile);
     EXPECT_EQ(city, cityCareer());
-    EXPECT_EQ(city.record.mtch, 20);
-    EXPECT_EQ(city.record.tr, 669);
-    EXPECT_EQ(city.record.bat, 0);  // taken from the bat percentage at each match
+    EXPECT_EQ(city.record.matches.count(), 20);
+    EXPECT_EQ(city.record.totalRuns.count(), 669);
+    EXPECT_EQ(city.record.fifties.count(), 4);
 }
 
 // The first line of the city career replaced by `header`.
@@ -90,10 +90,10 @@ TEST(ReadSavedGame, LineEndsSeparateEmptyFieldsToo)
     // separator like any other.
     const std::string file = testing::replacedOnce(kCityCareerFile, "\"12\",", "\"\",\r\n");
     const SavedGame game = loaded(file);
-    EXPECT_EQ(game.record.matchscore, "");
-    EXPECT_EQ(game.record.totalscore, "");
+    EXPECT_EQ(game.record.matchScore, "");
+    EXPECT_EQ(game.record.totalRuns.text(), "");
     EXPECT_EQ(game.record.skill, "669");
-    EXPECT_EQ(game.record.currentlevel, 60);  // every later field moves on by one
+    EXPECT_EQ(game.record.level, 60);  // every later field moves on by one
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace battenley::testing {
 inline SavedGame newCareer()
 {
     SavedGame game;
-    game.record.playername = "Rahul Sharma";
-    game.record.teamname = "Pune Gymkhana";
+    game.record.playerName = "Rahul Sharma";
+    game.record.teamName = "Pune Gymkhana";
     game.home = {"Rahul Sharma", "Pune", "Maharashtra", "India"};
     return game;
 }
@@ -32,28 +32,22 @@ inline SavedGame cityCareer()
     SavedGame game = newCareer();
     CareerRecord& r = game.record;
     r.average = "33.45";
-    r.teamname = "Pune";
-    r.matchesplayed = "20";
-    r.matchscore = "12";
-    r.totalscore = "669";
+    r.teamName = "Pune";
+    r.matches.set(20);
+    r.matchScore = "12";
+    r.totalRuns.set(669);
     r.skill = "41";
     r.salary = "3000";
     r.balance = "52500";
-    r.matchcatches = "0";
-    r.totalcatches = "7";
+    r.matchCatches = "0";
+    r.totalCatches.set(7);
     r.rating = "-2";
-    r.highscore = "104";
-    r.fifties = "4";
-    r.hundreds = "1";
-    r.batpercentage = "60";
-    r.currentlevel = 1;
+    r.highScore = "104";
+    r.fifties.set(4);
+    r.hundreds.set(1);
+    r.batPercentage = "60";
+    r.level = 1;
     r.caption = "Level : City ";
-    // What loading sets from the fields; bat and fval are left alone.
-    r.mtch = 20;
-    r.tr = 669;
-    r.tc = 7;
-    r.fif = 4;
-    r.hun = 1;
     return game;
 }
 

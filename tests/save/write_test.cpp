@@ -42,45 +42,47 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, SavedGameRoundTrip,
     ::testing::Values(
         RoundTrip{"comma and leading blanks",
-                  [](SavedGame& g) { g.record.playername = "  Sharma, Rahul"; },
+                  [](SavedGame& g) { g.record.playerName = "  Sharma, Rahul"; },
                   "\"  Sharma, Rahul\",", false},
-        RoundTrip{"quotes inside", [](SavedGame& g) { g.record.teamname = "The \"Pune\" XI"; },
+        RoundTrip{"quotes inside", [](SavedGame& g) { g.record.teamName = "The \"Pune\" XI"; },
                   ",\"The \"\"Pune\"\" XI\",", false},
-        RoundTrip{"quotes at both ends", [](SavedGame& g) { g.home.homecity = "\"Pune\""; },
+        RoundTrip{"quotes at both ends", [](SavedGame& g) { g.home.city = "\"Pune\""; },
                   ",\"\"\"Pune\"\"\",", false},
-        RoundTrip{"only a quote", [](SavedGame& g) { g.home.homestate = "\""; }, ",\"\"\"\",", false},
+        RoundTrip{"only a quote", [](SavedGame& g) { g.home.state = "\""; }, ",\"\"\"\",", false},
         RoundTrip{"Latin-1 and Windows-1252 letters",
                   [](SavedGame& g) { g.home.name = "Jos\u00e9 M\u00fcller \u20ac\u0152\u2122"; },
                   ",\"Jos\xe9 M\xfcller \x80\x8c\x99\",", false},
         RoundTrip{"the code page's unused bytes", [](SavedGame& g) { g.home.name = "\u0081\u008d\u008f\u0090\u009d"; },
                   ",\"\x81\x8d\x8f\x90\x9d\",", false},
-        RoundTrip{"Devanagari", [](SavedGame& g) { g.home.homecity = "\u092a\u0941\u0923\u0947"; },
+        RoundTrip{"Devanagari", [](SavedGame& g) { g.home.city = "\u092a\u0941\u0923\u0947"; },
                   ",\"\u092a\u0941\u0923\u0947\",", true},
         RoundTrip{"a Latin letter the code page lacks",
-                  [](SavedGame& g) { g.record.playername = "\u0141ukasz Jos\u00e9"; },
+                  [](SavedGame& g) { g.record.playerName = "\u0141ukasz Jos\u00e9"; },
                   "\"\u0141ukasz Jos\u00e9\",", true},
         RoundTrip{"line ends and a tab",
-                  [](SavedGame& g) { g.record.playername = "Rahul\r\nSharma\tXI\rA\nB"; },
+                  [](SavedGame& g) { g.record.playerName = "Rahul\r\nSharma\tXI\rA\nB"; },
                   "\"Rahul\r\nSharma\tXI\rA\nB\",", false},
         RoundTrip{"empty texts",
                   [](SavedGame& g) {
-                      for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
-                          if (n != 7 && n != 9 && n != 16)  // skill, balance, bat are numbers
-                              g.record.field(n).clear();
-                      g.record.caption.clear();
+                      // Skill, balance and bat percentage must stay numbers.
+                      CareerRecord& r = g.record;
+                      for (std::string* text : {&r.playerName, &r.average, &r.teamName, &r.matchScore,
+                                                &r.salary, &r.matchCatches, &r.rating, &r.highScore,
+                                                &r.caption})
+                          text->clear();
+                      for (CountedText* count :
+                           {&r.matches, &r.totalRuns, &r.totalCatches, &r.fifties, &r.hundreds})
+                          *count = CountedText{};
                       g.home = {};
-                      g.record.mtch = g.record.tr = g.record.tc = g.record.fif = g.record.hun = 0;
                   },
                   "\"\",\"\",\"\",\"\",\"\",\"\",\"41\",\"\",\"52500\",", false},
-        RoundTrip{"negative level", [](SavedGame& g) { g.record.currentlevel = -3; }, ",-3,", false},
+        RoundTrip{"negative level", [](SavedGame& g) { g.record.level = -3; }, ",-3,", false},
         RoundTrip{"numbers at their bounds",
                   [](SavedGame& g) {
-                      g.record.batpercentage = "-32763";
-                      g.record.matchesplayed = "2147483647";
-                      g.record.mtch = 2147483647;
-                      g.record.totalscore = "-2147483648";
-                      g.record.tr = -2147483647 - 1;
-                      g.record.currentlevel = -32768;
+                      g.record.batPercentage = "-32763";
+                      g.record.matches.set(2147483647);
+                      g.record.totalRuns.set(-2147483647 - 1);
+                      g.record.level = -32768;
                   },
                   ",\"-32763\",-32768,", false}),
     [](const auto& info) {
@@ -100,7 +102,7 @@ TEST(WriteSavedGame, EverySingleByteFileLoadsAndSavesBackUnchanged)
     const SavedGame game = loaded(file);
     EXPECT_EQ(writeSavedGame(game), file);
     for (const std::string_view letter : {"\u20ac", "\u0081", "\u0178", "\u00e9", "\u00ff"})
-        EXPECT_NE(game.home.homestate.find(letter), std::string::npos) << letter;
+        EXPECT_NE(game.home.state.find(letter), std::string::npos) << letter;
 }
 
 // A byte that is not part of well-formed UTF-8 is the Windows-1252 letter it
@@ -108,15 +110,15 @@ TEST(WriteSavedGame, EverySingleByteFileLoadsAndSavesBackUnchanged)
 TEST(WriteSavedGame, StrayBytesAreTakenAsWindows1252Letters)
 {
     SavedGame game = cityCareer();
-    game.record.playername = "Jos\xe9 \x80";
+    game.record.playerName = "Jos\xe9 \x80";
     const std::string file = writeSavedGame(game);
     EXPECT_NE(file.find("\"Jos\xe9 \x80\","), std::string::npos);
-    EXPECT_EQ(loaded(file).record.playername, "Jos\u00e9 \u20ac");
+    EXPECT_EQ(loaded(file).record.playerName, "Jos\u00e9 \u20ac");
 
-    game.home.homecity = "\u092a\u0941\u0923\u0947";
+    game.home.city = "\u092a\u0941\u0923\u0947";
     const std::string unicodeFile = writeSavedGame(game);
     ASSERT_TRUE(unicodeFile.starts_with(kBom));
-    EXPECT_EQ(loaded(unicodeFile).record.playername, "Jos\u00e9 \u20ac");
+    EXPECT_EQ(loaded(unicodeFile).record.playerName, "Jos\u00e9 \u20ac");
 }
 
 }  // namespace

@@ -1,29 +1,35 @@
-// A generator that hands out the draws a test scripts, and a clock that
-// reads what a test sets.
+// Chance and time as a test sets them out, for the engine's tests and the
+// screens' alike.
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/random.h"
 
 namespace battenley::testing {
 
-class FakeClock : public Clock {
+// A clock that reads what the test sets.
+class FakeClock final : public Clock {
 public:
     double seconds = 0;
     double secondsSinceMidnight() const override { return seconds; }
 };
 
-class ScriptedRandom : public RandomSource {
+// Hands out the draws a test scripts, in order; a zero argument repeats the
+// last draw without taking one, as the real generator does. When the script
+// runs out the draws come from `rest` if there is one; without it, drawing
+// more than was scripted is a mistake in the test and throws.
+class ScriptedRandom final : public RandomSource {
 public:
-    std::deque<float> values;
-    std::vector<std::string> log;  // "draw", "draw(-3.5)", "repeat", "reseed"
+    std::deque<float> script;
+    std::vector<std::string> log;  // "draw", "draw(negative)", "repeat", "reseed"
 
-    explicit ScriptedRandom(std::initializer_list<float> script = {}) : values(script) {}
+    explicit ScriptedRandom(std::initializer_list<float> draws = {}) : script(draws) {}
+    explicit ScriptedRandom(RandomSource& rest) : rest_(&rest) {}
 
     float draw(float argument = 1.0f) override
     {
@@ -32,17 +38,28 @@ public:
             return last_;
         }
         log.push_back(argument < 0 ? "draw(negative)" : "draw");
-        if (values.empty()) {
-            ADD_FAILURE() << "the rules drew more numbers than the test scripted";
-            return 0.0f;
+        if (!script.empty()) {
+            last_ = script.front();
+            script.pop_front();
+        } else if (rest_) {
+            last_ = rest_->draw(argument);
+        } else {
+            throw std::logic_error("the rules drew more numbers than the test scripted");
         }
-        last_ = values.front();
-        values.pop_front();
         return last_;
     }
-    void reseedFromClock() override { log.push_back("reseed"); }
+
+    void reseedFromClock() override
+    {
+        log.push_back("reseed");
+        if (rest_)
+            rest_->reseedFromClock();
+    }
+
+    long reseeds() const { return std::count(log.begin(), log.end(), "reseed"); }
 
 private:
+    RandomSource* rest_ = nullptr;
     float last_ = 0.0f;
 };
 

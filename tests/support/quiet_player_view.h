@@ -1,12 +1,12 @@
-// Screens that show nothing and accept every box; tests and benchmarks
-// override what they want to watch.
+// A player view that shows nothing and accepts every box; tests and
+// benchmarks override what they want to watch.
 #pragma once
 
-#include "match/screens.h"
+#include "match/player_view.h"
 
 namespace battenley::testing {
 
-class QuietScreens : public Screens {
+class QuietPlayerView : public PlayerView {
 public:
     Answer showMessage(const Message&) override { return Answer::Ok; }
     void setReportMessage(std::string_view) override {}

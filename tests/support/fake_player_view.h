@@ -1,5 +1,5 @@
-// Screens that remember every call, answer boxes from a queue and keep a
-// copy of the record as it stood when each box came up.
+// A player view that remembers every call, answers boxes from a queue and
+// keeps a copy of the record as it stood when each box came up.
 #pragma once
 
 #include <deque>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/career_record.h"
-#include "match/screens.h"
+#include "match/player_view.h"
 
 namespace battenley::testing {
 
@@ -20,7 +20,7 @@ struct ShownMessage {
     std::optional<CareerRecord> recordAtBox;  // when a record is watched
 };
 
-class FakeScreens : public Screens {
+class FakePlayerView : public PlayerView {
 public:
     // The record whose state each box is shown over.
     const CareerRecord* watched = nullptr;
@@ -33,7 +33,7 @@ public:
 
     Answer showMessage(const Message& message) override
     {
-        messages.push_back({std::string(message.prompt), std::string(message.title),
+        messages.push_back({message.prompt.text(), std::string(message.title),
                             message.buttons, message.icon,
                             watched ? std::optional<CareerRecord>(*watched) : std::nullopt});
         calls.push_back("box:" + std::string(message.title));

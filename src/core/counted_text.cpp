@@ -1,0 +1,32 @@
+#include "core/counted_text.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/convert.h"
+
+namespace battenley {
+
+CountedText::CountedText(std::int32_t count) { set(count); }
+
+void CountedText::set(std::int32_t count)
+{
+    count_ = count;
+    assignIntegerText(text_, count);
+}
+
+std::optional<CountedText> CountedText::fromText(std::string_view text)
+{
+    CountedText counted;
+    counted.text_ = text;
+    if (text.empty())
+        return counted;
+    const std::optional<double> value = strictReal(text);
+    if (!value || *value != std::trunc(*value) || *value < std::numeric_limits<std::int32_t>::min()
+        || *value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    counted.count_ = static_cast<std::int32_t>(*value);
+    return counted;
+}
+
+}  // namespace battenley
