@@ -30,6 +30,27 @@ TEST_F(Match, FirstMatchOfANewCareer)
     EXPECT_EQ(view.reportCatches, "0");
 }
 
+// The band's change goes through the rating's text before the catches are
+// added: a rating with more digits than the text keeps rounds twice.
+TEST_F(Match, RatingTakesTheBandThroughItsTextBeforeTheCatches)
+{
+    const struct {
+        const char* before;
+        float catches;
+        const char* after;
+    } cases[] = {
+        {"98.77157743104549", kOneCatch, "100.771577431046"},   // in one step: ...045
+        {"97.99573780376252", kTwoCatches, "100.995737803762"}, // in one step: ...763
+        {"98.77157743104549", kNoCatch, "99.7715774310455"},
+    };
+    for (const auto& c : cases) {
+        record = CareerRecord{};
+        record.rating = c.before;
+        play({drawFor(15), c.catches, kNoBookie});
+        EXPECT_EQ(record.rating, c.after) << c.before;
+    }
+}
+
 TEST_F(Match, SkillThirtyWithAFreshBatScoresUpToFortySeven)
 {
     record.skill = "30";
