@@ -59,6 +59,8 @@ add_custom_target(battenley_docs ALL DEPENDS ${doc_files})
 install(FILES ${doc_folder}/battenley.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${doc_folder}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/battenley COMPONENT game)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/battenley.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME battenley COMPONENT game)
 
 # One package holding the game component alone.
 set(CPACK_GENERATOR DEB)

@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, installs it on this machine, starts the
-# installed game on a virtual display and checks that it gets past the
-# splash to its title screen, validates the installed desktop entry and
-# metainfo, then removes the package again.
+# Builds the Debian package and has lintian check it (any error fails,
+# warnings are shown), installs it on this machine, starts the installed
+# game on a virtual display and checks that it gets past the splash to its
+# title screen, validates the installed desktop entry and metainfo, then
+# removes the package again.
 #   scripts/package-check.sh [BUILD_FOLDER]     (default: build)
 set -eu
 cd "$(dirname "$0")/.."
@@ -50,6 +51,20 @@ set -- "$build"/battenley_*.deb
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then fail "cpack made no single battenley_*.deb"; fi
 deb="$1"
 version="$(dpkg-deb -f "$deb" Version)"
+
+echo "== lintian $deb =="
+command -v lintian >/dev/null 2>&1 || fail "lintian is missing; scripts/setup.sh installs it"
+allow_root=""
+if [ "$(id -u)" -eq 0 ]; then allow_root="--allow-root"; fi
+lintian_status=0
+lintian $allow_root --fail-on error "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+cat "$work/lintian.log"
+if grep -q '^E:' "$work/lintian.log"; then
+    fail "lintian reports errors in $deb"
+fi
+# With no error reported, a failing lintian is lintian itself going wrong.
+[ "$lintian_status" -eq 0 ] || fail "lintian ended with status $lintian_status"
+echo "lintian: no errors; warnings: $(grep -c "^W:" "$work/lintian.log" || true)"
 
 echo "== Install $deb =="
 installed=yes
