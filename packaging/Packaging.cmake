@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game as a desktop application (program, desktop entry,
 # AppStream metainfo, hicolor icons) and packs it as a Debian package:
 #   cpack -G DEB   (in the build folder)
@@ -32,7 +33,8 @@ add_custom_command(OUTPUT ${icon_files}
     VERBATIM)
 add_custom_target(battenley_icons ALL DEPENDS ${icon_files})
 
-install(TARGETS battenley RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
+# Debian keeps games in /usr/games, which is on every user's PATH.
+install(TARGETS battenley RUNTIME DESTINATION games COMPONENT game)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/battenley.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/example.morvanegames.battenley.metainfo.xml
@@ -57,6 +59,8 @@ add_custom_target(battenley_docs ALL DEPENDS ${doc_files})
 install(FILES ${doc_folder}/battenley.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${doc_folder}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/battenley COMPONENT game)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/battenley.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME battenley COMPONENT game)
 
 # One package holding the game component alone.
 set(CPACK_GENERATOR DEB)

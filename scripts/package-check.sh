@@ -1,14 +1,17 @@
 #!/bin/sh
-# Builds the Debian package, installs it on this machine, starts the
-# installed game on a virtual display and checks that it gets past the
-# splash to its title screen, validates the installed desktop entry and
-# metainfo, then removes the package again.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package and has lintian check it (any error fails,
+# warnings are shown), installs it on this machine, starts the installed
+# game on a virtual display and checks that it gets past the splash to its
+# title screen, validates the installed desktop entry and metainfo, then
+# removes the package again.
 #   scripts/package-check.sh [BUILD_FOLDER]     (default: build)
 set -eu
 cd "$(dirname "$0")/.."
 build="$(realpath "${1:-build}")"
 started="$(date +%s)"
 
+program=/usr/games/battenley
 title="Battenley 1.3 : Programmed By : Tolvar "
 splash="Morvane Games : Owner - Tolvar Morvane"
 desktop_file=/usr/share/applications/battenley.desktop
@@ -49,6 +52,20 @@ if [ $# -ne 1 ] || [ ! -f "$1" ]; then fail "cpack made no single battenley_*.de
 deb="$1"
 version="$(dpkg-deb -f "$deb" Version)"
 
+echo "== lintian $deb =="
+command -v lintian >/dev/null 2>&1 || fail "lintian is missing; scripts/setup.sh installs it"
+allow_root=""
+if [ "$(id -u)" -eq 0 ]; then allow_root="--allow-root"; fi
+lintian_status=0
+lintian $allow_root --fail-on error "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+cat "$work/lintian.log"
+if grep -q '^E:' "$work/lintian.log"; then
+    fail "lintian reports errors in $deb"
+fi
+# With no error reported, a failing lintian is lintian itself going wrong.
+[ "$lintian_status" -eq 0 ] || fail "lintian ended with status $lintian_status"
+echo "lintian: no errors; warnings: $(grep -c "^W:" "$work/lintian.log" || true)"
+
 echo "== Install $deb =="
 installed=yes
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$deb"
@@ -58,7 +75,7 @@ png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'
 }
 
-[ -x /usr/bin/battenley ] || fail "/usr/bin/battenley is not installed"
+[ -x "$program" ] || fail "$program is not installed"
 for side in $icon_sizes; do
     icon="/usr/share/icons/hicolor/${side}x${side}/apps/battenley.png"
     [ -f "$icon" ] || fail "$icon is not installed"
@@ -69,16 +86,27 @@ for f in /usr/share/man/man6/battenley.6.gz /usr/share/doc/battenley/copyright; 
 done
 strays="$(dpkg -L battenley | grep -E '^/usr/(include|lib)/|test|bench' || true)"
 [ -z "$strays" ] || fail "the package holds more than the game: $strays"
+in_bin="$(dpkg -L battenley | grep -E '^/usr/s?bin/.' || true)"
+[ -z "$in_bin" ] || fail "the package puts programs outside /usr/games: $in_bin"
 
 echo "== Validate =="
 desktop-file-validate "$desktop_file" || fail "desktop-file-validate $desktop_file"
 appstreamcli validate --no-net "$metainfo_file" || fail "appstreamcli validate $metainfo_file"
 grep -qF "<release version=\"${version%-*}\"" "$metainfo_file" ||
     fail "the metainfo has no release entry for ${version%-*}"
+# The desktop entry names the program bare, so it must be the installed game
+# on the PATH a Debian login gives every user.
+user_path="$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)"
+[ -n "$user_path" ] || fail "/etc/login.defs sets no ENV_PATH"
+exec_program="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop_file")"
+# shellcheck disable=SC2016
+found="$(env PATH="$user_path" sh -c 'command -v "$1"' sh "$exec_program" || true)"
+[ "$found" = "$program" ] ||
+    fail "the desktop entry runs \"$exec_program\", which on PATH $user_path is \"$found\", not $program"
 gzip -dc /usr/share/doc/battenley/changelog.Debian.gz | head -n 1 | grep -qF "($version)" ||
     fail "the Debian changelog does not start with $version"
 
-echo "== Start /usr/bin/battenley on a virtual display =="
+echo "== Start $program on a virtual display =="
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 tries=0
@@ -103,7 +131,7 @@ window_state() {
     fi
 }
 
-env -u QT_QPA_PLATFORM /usr/bin/battenley >"$work/game.log" 2>&1 &
+env -u QT_QPA_PLATFORM "$program" >"$work/game.log" 2>&1 &
 game_pid=$!
 sleep 3.5
 # The splash lasts 2 s; a loaded machine gets a few seconds' grace.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever this Debian 12 machine lacks to build, test and play
 # Battenley. Safe to run again: it asks apt only for what is missing.
 set -eu
@@ -10,7 +11,7 @@ packages="
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-wine
   xvfb xauth imagemagick
-  dpkg-dev file desktop-file-utils appstream x11-utils
+  dpkg-dev file desktop-file-utils appstream x11-utils lintian
 "
 
 missing=""
