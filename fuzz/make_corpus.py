@@ -23,11 +23,11 @@ def record(fields):
 
 def career(**changes):
     fields = {
-        "playername": b"Rahul Sharma", "average": b"", "teamname": b"Pune Gymkhana",
-        "matchesplayed": b"", "matchscore": b"", "totalscore": b"0", "skill": b"30",
-        "salary": b"1500", "balance": b"0", "matchcatches": b"", "totalcatches": b"0",
-        "rating": b"0", "highscore": b"0", "fifties": b"0", "hundreds": b"0",
-        "batpercentage": b"100", "level": b"0", "name": b"Rahul Sharma", "city": b"Pune",
+        "playerName": b"Rahul Sharma", "average": b"", "teamName": b"Pune Gymkhana",
+        "matches": b"", "matchScore": b"", "totalRuns": b"0", "skill": b"30",
+        "salary": b"1500", "balance": b"0", "matchCatches": b"", "totalCatches": b"0",
+        "rating": b"0", "highScore": b"0", "fifties": b"0", "hundreds": b"0",
+        "batPercentage": b"100", "level": b"0", "name": b"Rahul Sharma", "city": b"Pune",
         "state": b"Maharashtra", "country": b"India", "caption": b"Level : Club",
     }
     fields.update(changes)
@@ -35,10 +35,10 @@ def career(**changes):
 
 
 PROMOTED = dict(
-    average=b"33.45", teamname=b"Pune", matchesplayed=b"20", matchscore=b"12",
-    totalscore=b"669", skill=b"41", salary=b"3000", balance=b"52500", matchcatches=b"0",
-    totalcatches=b"7", rating=b"-2", highscore=b"104", fifties=b"4", hundreds=b"1",
-    batpercentage=b"60", level=b"1", caption=b"Level : City ")
+    average=b"33.45", teamName=b"Pune", matches=b"20", matchScore=b"12",
+    totalRuns=b"669", skill=b"41", salary=b"3000", balance=b"52500", matchCatches=b"0",
+    totalCatches=b"7", rating=b"-2", highScore=b"104", fifties=b"4", hundreds=b"1",
+    batPercentage=b"60", level=b"1", caption=b"Level : City ")
 
 NEW_CAREER = HEADER + record(career())
 PROMOTED_CAREER = HEADER + record(career(**PROMOTED))
@@ -47,16 +47,16 @@ READER = {
     "new_career.gam": NEW_CAREER,
     "promoted_career.gam": PROMOTED_CAREER,
     "captain.gam": HEADER + record(career(**{
-        **PROMOTED, "level": b"4", "teamname": b"India", "caption": b"Level : Country",
-        "balance": b"-250", "rating": b"1.5e2", "matchesplayed": b"201"})),
+        **PROMOTED, "level": b"4", "teamName": b"India", "caption": b"Level : Country",
+        "balance": b"-250", "rating": b"1.5e2", "matches": b"201"})),
     "doubled_quotes.gam": HEADER + record(career(
-        teamname=b'The "Pune" XI', city=b'"Pune"', state=b'"', playername=b"Sharma, Rahul")),
+        teamName=b'The "Pune" XI', city=b'"Pune"', state=b'"', playerName=b"Sharma, Rahul")),
     "windows1252.gam": HEADER + record(career(
         name=b"Jos\xe9 M\xfcller \x80\x8c\x99", city=b"\x81\x8d\x8f\x90\x9d", country=b"Espa\xf1a")),
     "utf8_bom.gam": BOM + HEADER + record(career(
-        city="\u092a\u0941\u0923\u0947".encode(), playername="\u0141ukasz Jos\u00e9".encode())),
+        city="\u092a\u0941\u0923\u0947".encode(), playerName="\u0141ukasz Jos\u00e9".encode())),
     "lines_broken_between_fields.gam": HEADER + record(career(**PROMOTED)).replace(b",", b"\n"),
-    "lines_inside_texts.gam": HEADER + record(career(playername=b"Rahul\r\nSharma\tXI\rA\nB")),
+    "lines_inside_texts.gam": HEADER + record(career(playerName=b"Rahul\r\nSharma\tXI\rA\nB")),
     "short_record.gam": PROMOTED_CAREER[:PROMOTED_CAREER.index(b',"669"')],
     "missing_closing_quote.gam": PROMOTED_CAREER.replace(b'"Level : City "', b'"Level : City '),
     "stray_after_quote.gam": PROMOTED_CAREER.replace(b'"33.45"', b'"33".45'),
@@ -68,7 +68,7 @@ READER = {
     "bom_with_bad_utf8.gam": BOM + PROMOTED_CAREER.replace(b"Pune\",\"20", b"Pun\xe9\",\"20"),
     "lower_case_header.gam": PROMOTED_CAREER.replace(b"Battenley Save Game", b"battenley save game"),
     "binary_junk.gam": bytes((i * 151 + 7) % 256 for i in range(600)),
-    "nul_bytes.gam": HEADER + record(career(playername=b"Rahul\x00Sharma")) + b"\x00" * 64,
+    "nul_bytes.gam": HEADER + record(career(playerName=b"Rahul\x00Sharma")) + b"\x00" * 64,
     "only_crs.gam": b"\r" * 200,
     "no_line_end.gam": PROMOTED_CAREER.replace(b"\r\n", b","),
     "header_only.gam": HEADER,
