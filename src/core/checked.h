@@ -1,8 +1,6 @@
 // Counters of fixed width: leaving the width is an error, never a wrap.
 #pragma once
 
-#include <cmath>
-#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>

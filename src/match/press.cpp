@@ -123,6 +123,7 @@ double tellSkillNews(CareerRecord& record, const MatchResult& m, PressContext& c
     double skill = m.skill;
     const auto news = [&](std::string_view line, double change) {
         view.setReportMessage(line);
+        context.events.reportLine = line;
         skill += change;
         assignNumberText(record.skill, skill);
     };
@@ -133,6 +134,7 @@ double tellSkillNews(CareerRecord& record, const MatchResult& m, PressContext& c
     if (record.totalRuns.count() >= 1000 && !context.run.thousandRunBonusGiven) {
         news(kThousandRunsNews, 5);
         context.run.thousandRunBonusGiven = true;
+        context.events.thousandRuns = true;
     }
     return skill;
 }
@@ -145,6 +147,7 @@ void promoteWhenSelected(CareerRecord& record, double rawAverage, PressContext& 
     if (!promotionDue(record, rawAverage) || context.random.drawBelow(5) != 3)
         return;
     ++record.level;
+    context.events.promoted = true;
     enterLevel(record, record.level, context.home, context.view);
 }
 
@@ -156,16 +159,17 @@ void showReport(const CareerRecord& record, PlayerView& view)
     view.showReport();
 }
 
-void announceHighScore(CareerRecord& record, double score, PlayerView& view)
+bool announceHighScore(CareerRecord& record, double score, PlayerView& view)
 {
     if (score <= lenientParse(record.highScore))
-        return;
+        return false;
     // The prompt already ends in a blank; the score's sign position adds
     // another for a score of zero or more.
     const std::string_view signPosition = score >= 0 ? " " : "";
     view.showMessage({.prompt = {kHighScorePrompt, signPosition, record.matchScore, "."},
                       .icon = Icon::Information});
     assignNumberText(record.highScore, score);
+    return true;
 }
 
 // Every ending leaves the same way: statistics closed, report hidden, menu up.
@@ -180,9 +184,11 @@ PressEnd endCareer(PlayerView& view, const Message& why, PressEnd how)
 
 // A worn-out bat, too little skill, too many poor matches.
 std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, double skill, double rawAverage,
-                                         PlayerView& view)
+                                         PressContext& context)
 {
+    PlayerView& view = context.view;
     if (lenientParse(record.batPercentage) <= 0) {
+        context.events.batWornOut = true;
         view.showMessage(kBatUnplayable);
         view.openBatStore();
         if (strictOrThrow(record.balance, "balance") < 4000) {
@@ -202,16 +208,16 @@ std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, double skil
 PressEnd meetBookie(CareerRecord& record, PressContext& context)
 {
     PlayerView& view = context.view;
-    bool tookBookieMoney = false;
-    if (context.random.drawBelow(25) == 10 && view.showMessage(kBookieOffer) == Answer::Ok) {
-        assignNumberText(record.balance, lenientParse(record.balance) + 60000);
-        tookBookieMoney = true;
-    }
-    if (tookBookieMoney) {
-        const int verdict = context.random.drawBelow(5);
-        if (verdict == 3 || verdict == 4)
-            return endCareer(view, kFoundGuilty, PressEnd::FoundGuilty);
-    }
+    if (context.random.drawBelow(25) != 10)
+        return PressEnd::Played;
+    const bool tookMoney = view.showMessage(kBookieOffer) == Answer::Ok;
+    context.events.bookie = tookMoney ? MatchEvents::Bookie::Taken : MatchEvents::Bookie::Refused;
+    if (!tookMoney)
+        return PressEnd::Played;
+    assignNumberText(record.balance, lenientParse(record.balance) + 60000);
+    const int verdict = context.random.drawBelow(5);
+    if (verdict == 3 || verdict == 4)
+        return endCareer(view, kFoundGuilty, PressEnd::FoundGuilty);
     return PressEnd::Played;
 }
 
@@ -220,6 +226,7 @@ PressEnd meetBookie(CareerRecord& record, PressContext& context)
 PressEnd playNextMatch(CareerRecord& record, PressContext& context)
 {
     PlayerView& view = context.view;
+    context.events = {};
     const MatchResult m = playMatch(record, context.random);
     writeMatch(record, m);
 
@@ -234,9 +241,9 @@ PressEnd playNextMatch(CareerRecord& record, PressContext& context)
     promoteWhenSelected(record, m.rawAverage, context);
 
     showReport(record, view);
-    announceHighScore(record, m.score, view);
+    context.events.newHighScore = announceHighScore(record, m.score, view);
 
-    if (const std::optional<PressEnd> end = endingAfterMatch(record, skill, m.rawAverage, view))
+    if (const std::optional<PressEnd> end = endingAfterMatch(record, skill, m.rawAverage, context))
         return *end;
     return meetBookie(record, context);
 }

@@ -1,6 +1,8 @@
 // One press of "Play &Next Match": the match, then its career events.
 #pragma once
 
+#include <string_view>
+
 #include "core/career_record.h"
 #include "core/random.h"
 #include "match/player_view.h"
@@ -17,12 +19,26 @@ enum class PressEnd {
     FoundGuilty,
 };
 
+// What a match brought beyond the record's new values, for whoever keeps
+// the career's history.
+struct MatchEvents {
+    enum class Bookie { NotMet, Refused, Taken };
+
+    std::string_view reportLine;  // the skill news, as the report shows it
+    bool thousandRuns = false;    // the 1000-run bonus came with this match
+    bool promoted = false;        // a new team, or the captaincy
+    bool newHighScore = false;
+    bool batWornOut = false;
+    Bookie bookie = Bookie::NotMet;
+};
+
 // Everything a press uses beside the record.
 struct PressContext {
     RandomSource& random;
     PlayerView& view;
     const HomeDetails& home;  // names the teams of a promotion
     CareerRun& run;           // the 1000-run bonus, once a run
+    MatchEvents events = {};  // filled in by the press
 };
 
 // Plays one match on `record`. When the result is anything but Played, the

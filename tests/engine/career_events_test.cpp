@@ -52,11 +52,15 @@ TEST_F(Events, ThousandRunsBonusComesOncePerRun)
     EXPECT_EQ(view.reportMessage, kThousand);
     EXPECT_EQ(record.skill, "105");
     EXPECT_TRUE(run.thousandRunBonusGiven);
+    EXPECT_TRUE(events.thousandRuns);
+    EXPECT_EQ(events.reportLine, kThousand);
 
     freshView();
     play({drawFor(8), kNoCatch, kNoBookie});
     EXPECT_EQ(record.skill, "105");
     EXPECT_TRUE(view.reportMessage.empty());
+    EXPECT_FALSE(events.thousandRuns);
+    EXPECT_TRUE(events.reportLine.empty());
 
     // A later career of the same run passing 1000 gets nothing either.
     record = CareerRecord{};
@@ -86,6 +90,10 @@ TEST_F(Events, NormalPressFillsAndShowsTheReport)
                                     "box:Battenley"}));
     EXPECT_EQ(view.reportScore, "12");
     EXPECT_EQ(view.reportCatches, "1");
+    // A first match is a new high score and nothing else.
+    EXPECT_TRUE(events.newHighScore);
+    EXPECT_FALSE(events.promoted || events.thousandRuns || events.batWornOut);
+    EXPECT_EQ(events.bookie, MatchEvents::Bookie::NotMet);
 }
 
 TEST_F(Events, NewHighScoreIsAnnouncedWithTwoBlanksBeforeTheDigits)
@@ -105,6 +113,7 @@ TEST_F(Events, NewHighScoreIsAnnouncedWithTwoBlanksBeforeTheDigits)
     record.batPercentage = "100";
     play({drawFor(57), kNoCatch, kNoBookie});
     EXPECT_TRUE(view.messages.empty()) << "equalling the high score is not a new one";
+    EXPECT_FALSE(events.newHighScore);
 }
 
 TEST_F(Events, RetirementAfterTwoHundredMatchesAsCaptain)
@@ -209,12 +218,15 @@ TEST_F(Events, PromotionToTheCityTeam)
     EXPECT_EQ(view.messages[2].prompt, "You have made a new High Score!!!Your new High Score is  25.");
     EXPECT_EQ(record.highScore, "25");
     EXPECT_EQ(record.matches.text(), "0");
+    EXPECT_TRUE(events.promoted);
+    EXPECT_TRUE(events.newHighScore);
 
     // The next match counts from the new level, catches included.
     freshView();
     play({drawFor(10), kOneCatch, kNoBookie});
     EXPECT_EQ(record.matches.text(), "1");
     EXPECT_EQ(record.totalCatches.text(), "1");
+    EXPECT_FALSE(events.promoted);
 }
 
 TEST_F(Events, CaptaincyOnlyCongratulates)
@@ -261,6 +273,7 @@ TEST_F(Events, WornOutBatWithFourThousandLeavesTheStoreOpen)
     EXPECT_EQ(play({kNoCatch, kNoBookie}), PressEnd::Played);
     EXPECT_EQ(view.calls.back(), "openBatStore");
     EXPECT_EQ(record.balance, "4000");
+    EXPECT_TRUE(events.batWornOut);
 }
 
 TEST_F(Events, PoorSkillEndsTheCareerBeforeAnyOffer)
@@ -311,6 +324,7 @@ TEST_F(Events, BookieOfferAnsweredCancelChangesNothing)
     EXPECT_EQ(view.messages[1].buttons, Buttons::OkCancel);
     EXPECT_EQ(record.balance, "1600");
     EXPECT_EQ(std::count(random.log.begin(), random.log.end(), "draw"), 3) << "no inquiry after a refusal";
+    EXPECT_EQ(events.bookie, MatchEvents::Bookie::Refused);
 }
 
 TEST_F(Events, AcceptedBribeThenTheInquiry)
@@ -320,6 +334,7 @@ TEST_F(Events, AcceptedBribeThenTheInquiry)
     EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie, kInnocent}), PressEnd::Played);
     EXPECT_EQ(record.balance, "61600");
     EXPECT_EQ(std::count(random.log.begin(), random.log.end(), "draw"), 4) << "the inquiry drew its verdict";
+    EXPECT_EQ(events.bookie, MatchEvents::Bookie::Taken);
 
     record.batPercentage = "100";
     freshView();

@@ -19,6 +19,7 @@ protected:
     CareerRun run;
     FakePlayerView view;
     ScriptedRandom random;
+    MatchEvents events;  // what the last press told of its match
 
     PressTest()
     {
@@ -40,6 +41,7 @@ protected:
         random.script.assign(draws);
         PressContext context{random, view, home, run};
         const PressEnd end = playNextMatch(record, context);
+        events = context.events;
         EXPECT_TRUE(random.script.empty()) << random.script.size() << " scripted draws were not used";
         return end;
     }
