@@ -8,7 +8,7 @@ packages="
   g++ make cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format git
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-wine
   xvfb xauth imagemagick
   dpkg-dev file desktop-file-utils appstream x11-utils lintian
