@@ -4,14 +4,15 @@
 //
 // - Totals. The record's counts start again at every promotion, so a
 //   career's matches, runs, catches, fifties, hundreds and high score are
-//   what it came with (base_*: zero for a new career, the loaded statistics
-//   for one continued from a saved game the store had not seen) plus its
-//   match rows on the line it is on. A match adds its own figures to them in
+//   what it came with (base_*: the record it began with, so zero for a new
+//   career and the loaded statistics for one continued from a saved game the
+//   store had not seen) plus its match rows on the line it is on. A match adds its own figures to them in
 //   the transaction that records it; loading a saved game works them out
 //   again from the rows.
 //
 // - Lines. Every match, bat and practice session is a step after the one
-//   before it. A saved game remembers the step it was saved at. Loading it
+//   before it. A saved game remembers the step it was saved at (two files of
+//   the same bytes are the same game: the later save names it). Loading it
 //   carries the career on from that step: the steps after it are kept but
 //   marked superseded, and the career's log and totals are those of the line
 //   actually carried on. Loading a later saved game of the same career brings
@@ -45,7 +46,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <limits>
 #include <map>
 
 #include "career/spending.h"

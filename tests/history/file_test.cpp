@@ -29,8 +29,9 @@ QStringList shapeOf(const QString& path)
 {
     RawFile file(path);
     QStringList shape;
-    for (const QVariantList& object : file.rows(QStringLiteral(
-             "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' ORDER BY name"))) {
+    const QString objects = QStringLiteral(
+        "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' ORDER BY name");
+    for (const QVariantList& object : file.rows(objects)) {
         const QString name = object[1].toString();
         shape << object[0].toString() + QLatin1Char(' ') + name;
         for (const QVariantList& column : file.rows(
@@ -282,7 +283,8 @@ TEST_F(HistoryTest, NewerVersionIsLeftAloneAndNotKept)
 void expectNotKeeping(HistoryStore& store, const QString& because)
 {
     EXPECT_FALSE(store.keeping());
-    EXPECT_TRUE(store.problem().startsWith(QStringLiteral("The career history is not being kept: ")))
+    EXPECT_TRUE(
+        store.problem().startsWith(QStringLiteral("The career history is not being kept: ")))
         << store.problem().toStdString();
     EXPECT_TRUE(store.problem().contains(because)) << store.problem().toStdString();
     CareerRecord r = newRecord();

@@ -129,7 +129,8 @@ int main(int argc, char* argv[])
                 say("saved %lld %lld\n", static_cast<long long>(playing), number);
             } else if (action < 98 && !saves.empty()) {
                 const Save& save = saves[choose() % saves.size()];
-                const Continuation carried = store.continueSavedGame(home, save.record, save.digest);
+                const Continuation carried =
+                    store.continueSavedGame(home, save.record, save.digest);
                 if (carried.id == CareerId::None)
                     failed(store, "loading");
                 playing = carried.id;

@@ -52,7 +52,8 @@ std::vector<ReportedMatch> matchesIn(const QByteArray& output)
     for (const QByteArray& line : output.left(end + 1).split('\n')) {
         const QByteArrayList words = line.split(' ');
         if (words.size() == 4 && words[0] == "match")
-            matches.push_back({words[1].toLongLong(), words[2].toLongLong(), words[3].toLongLong()});
+            matches.push_back(
+                {words[1].toLongLong(), words[2].toLongLong(), words[3].toLongLong()});
     }
     return matches;
 }
