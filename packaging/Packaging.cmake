@@ -85,11 +85,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its display plugins at run time, so dpkg-shlibdeps cannot see
-# them; the fonts stand in for the faces the screens were designed with.
-# Wine's Tahoma has Liberation Sans to fall back on, so it is only recommended.
+# Qt loads its display plugins and the SQLite driver of the career history
+# at run time, so dpkg-shlibdeps cannot see them; the fonts stand in for the
+# faces the screens were designed with. Wine's Tahoma has Liberation Sans to
+# fall back on, so it is only recommended.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation2, fonts-urw-base35, fonts-comic-neue")
+    "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation2, fonts-urw-base35, fonts-comic-neue")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
 
 include(CPack)

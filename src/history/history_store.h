@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The career history: every career and match the game has seen, kept in one
+// SQLite file for the Career Book.
+//
+// The shell records each event as it happens; each record is one
+// transaction, so a game killed at any moment leaves every event whole or
+// absent. The store never throws and never shows anything: when the file
+// cannot be kept it stops keeping history and problem() says why, for a
+// window to show.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/career_record.h"
+#include "match/press.h"
+
+namespace battenley::history {
+
+// A career's row in the store; 0 is no career.
+enum class CareerId : std::int64_t { None = 0 };
+
+// How a career ended. The values are written to the file: never renumber.
+enum class Ending {
+    InProgress = 0,
+    NoMoneyForBat = 1,   // game over: a worn-out bat and no money for another
+    SkillExhausted = 2,
+    Fired = 3,
+    FoundGuilty = 4,
+    Retired = 5,
+    Left = 6,            // the player walked away; loading it again carries on
+};
+
+// How a career came to the store. Written to the file: never renumber.
+enum class Origin {
+    New = 0,
+    ContinuedFromSavedGame = 1,  // a saved game the store had not seen
+};
+
+// The ending a press brought; nothing for a match that was simply played.
+std::optional<Ending> endingOf(PressEnd end);
+
+// One career as the hall of fame lists it. Matches, runs, catches, fifties,
+// hundreds and the high score are whole-career figures: the record's own
+// counts start again at every promotion, so these are the figures the career
+// came with (a continued career's loaded statistics) plus its match rows.
+struct CareerSummary {
+    CareerId id = CareerId::None;
+    HomeDetails home;
+    std::string team;
+    QDateTime startedAt;
+    QDateTime endedAt;  // invalid while in progress
+    Ending ending = Ending::InProgress;
+    Origin origin = Origin::New;
+    int level = kClubLevel;         // where the career stands now
+    int highestLevel = kClubLevel;  // 0 club ... 4 captain
+    std::int64_t matches = 0;
+    std::int64_t runs = 0;
+    std::int64_t catches = 0;
+    std::int64_t highScore = 0;
+    std::int64_t fifties = 0;
+    std::int64_t hundreds = 0;
+    // As the player last saw them.
+    std::string skill;
+    std::string rating;
+    std::string balance;
+
+    bool operator==(const CareerSummary&) const = default;
+};
+
+// One match of a career, with the figures it left behind.
+struct MatchEntry {
+    std::int64_t number = 0;  // 1 for the first match the store saw of the career
+    QDateTime playedAt;
+    std::int64_t score = 0;
+    int catches = 0;
+    int level = kClubLevel;
+    std::string skill;
+    std::string rating;
+    std::string balance;
+    std::string batPercentage;
+    std::string reportLine;  // the skill news, empty when there was none
+    bool promoted = false;
+    bool newHighScore = false;
+    bool thousandRuns = false;
+    bool batWornOut = false;
+    MatchEvents::Bookie bookie = MatchEvents::Bookie::NotMet;
+
+    bool operator==(const MatchEntry&) const = default;
+};
+
+// Money spent between matches: a new bat or a practice session.
+struct SpendingEntry {
+    enum class Kind { Bat = 2, Practice = 3 };  // as written to the file
+
+    Kind kind = Kind::Bat;
+    int practiceOption = -1;   // index into kPracticeOptions; -1 for a bat
+    double price = 0;
+    double skillGain = 0;
+    std::int64_t afterMatch = 0;  // the number of the match before it; 0 before any
+    QDateTime at;
+    std::string skill;    // after the spending
+    std::string balance;  // after the spending
+
+    bool operator==(const SpendingEntry&) const = default;
+};
+
+// What loading a saved game carries on.
+struct Continuation {
+    CareerId id = CareerId::None;
+    bool known = false;             // the store had recorded this saved game
+    std::int64_t matchNumber = 0;   // the matches the career had when it was saved
+};
+
+class HistoryStore {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // Opens or creates the store at `path`, making its folder when missing.
+    // A damaged file, or one that is not this game's store, is renamed aside
+    // and a fresh store begun; notice() tells of it. A file that cannot be
+    // kept at all leaves the store not keeping history; problem() tells why.
+    // Needs a QCoreApplication (Qt finds its SQLite driver through it).
+    explicit HistoryStore(const QString& path, Clock clock = {});
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    // False when nothing is being recorded; every record call then does
+    // nothing and every query finds nothing.
+    bool keeping() const;
+    // Why history is not kept, or what the last record that failed lost and
+    // why; empty when all is well.
+    QString problem() const;
+    // Something the player should hear once (a damaged file put aside);
+    // empty once acknowledged.
+    QString notice() const;
+    void acknowledgeNotice();
+
+    // At start-up, before any career begins: careers still in progress were
+    // opened by an earlier run that never closed them (killed, session
+    // ended); they are marked left. Careers of this run are never touched.
+    // Returns how many were marked.
+    int markOpenCareersLeft();
+
+    // A new career, from the record as it starts.
+    CareerId beginCareer(const HomeDetails& home, const CareerRecord& record);
+
+    // A loaded saved game, by the SHA-256 digest of the file's bytes. A game
+    // the store knows carries on its own career from the match it was saved
+    // at (see the .cpp on the matches it leaves behind). Any other starts a
+    // career continued from a saved game, its loaded statistics counting as
+    // what the career came with; the file then names that career, so loading
+    // it again carries the same career on.
+    Continuation continueSavedGame(const HomeDetails& home, const CareerRecord& loaded,
+                                   const QByteArray& sha256);
+
+    // One press that played a match, with the record after it. A press that
+    // ended the career ends it here too.
+    bool recordMatch(CareerId id, const CareerRecord& after, const MatchEvents& events,
+                     PressEnd end);
+    bool recordBatPurchase(CareerId id, const CareerRecord& after);
+    bool recordPractice(CareerId id, int option, const CareerRecord& after);
+    // The career was saved as a file whose bytes have this digest.
+    bool recordSave(CareerId id, const QByteArray& sha256);
+    // The career ended outside a match (the player left it).
+    bool endCareer(CareerId id, Ending ending, const CareerRecord& record);
+
+    // Every career, most runs first (then highest score, then oldest).
+    std::vector<CareerSummary> hallOfFame() const;
+    std::optional<CareerSummary> career(CareerId id) const;
+    // The career's matches in the order played, first match first: the line
+    // the career actually carried on, without matches left behind by a load.
+    std::vector<MatchEntry> matches(CareerId id) const;
+    // Bats and practice on that same line, in the order bought.
+    std::vector<SpendingEntry> spending(CareerId id) const;
+
+    // The digest recordSave and continueSavedGame expect.
+    static QByteArray digestOf(std::string_view savedGameBytes);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace battenley::history

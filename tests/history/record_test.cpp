@@ -1,0 +1,520 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Careers, matches, spending and saved games recorded in a real history
+// file and read back, across runs of the game (a new store on the same file).
+#include <array>
+#include <tuple>
+
+#include "career/spending.h"
+#include "support/history_fixture.h"
+
+namespace battenley::history::testing {
+namespace {
+
+using Bookie = MatchEvents::Bookie;
+
+TEST_F(HistoryTest, RecordsCareersAndMatchesAndReadsThemBackInANewRun)
+{
+    CareerRecord ravi = newRecord();
+    const HomeDetails mira{"Mira", "Chennai", "Tamil Nadu", "India"};
+    CareerRecord miraRecord = newRecord(mira);
+    const QDateTime started = time;
+    CareerId a = CareerId::None;
+    CareerId b = CareerId::None;
+    std::vector<MatchEntry> expected;
+    {
+        auto store = openStore();
+        a = store->beginCareer(kRavi, ravi);
+        ASSERT_NE(a, CareerId::None);
+        MatchEvents dropped;
+        dropped.reportLine = "Your skills have dropped";
+        MatchEvents best;
+        best.newHighScore = true;
+        best.bookie = Bookie::Refused;
+        MatchEvents eventful;
+        eventful.thousandRuns = true;
+        eventful.batWornOut = true;
+        eventful.bookie = Bookie::Taken;
+        const std::array<std::tuple<int, int, MatchEvents>, 3> played = {{
+            {12, 1, dropped}, {64, 0, best}, {101, 2, eventful}}};
+        for (const auto& [score, catches, events] : played) {
+            ASSERT_TRUE(play(*store, a, ravi, score, catches, events));
+            MatchEntry entry;
+            entry.number = static_cast<std::int64_t>(expected.size()) + 1;
+            entry.playedAt = time;
+            entry.score = score;
+            entry.catches = catches;
+            entry.skill = ravi.skill;
+            entry.rating = ravi.rating;
+            entry.balance = ravi.balance;
+            entry.batPercentage = ravi.batPercentage;
+            entry.reportLine = events.reportLine;
+            entry.promoted = events.promoted;
+            entry.newHighScore = events.newHighScore;
+            entry.thousandRuns = events.thousandRuns;
+            entry.batWornOut = events.batWornOut;
+            entry.bookie = events.bookie;
+            expected.push_back(entry);
+        }
+
+        b = store->beginCareer(mira, miraRecord);
+        ASSERT_TRUE(play(*store, b, miraRecord, 5));
+        ASSERT_TRUE(play(*store, b, miraRecord, 30));
+        EXPECT_EQ(store->problem(), QString());
+    }
+
+    auto store = openStore();
+    const std::vector<CareerSummary> fame = store->hallOfFame();
+    ASSERT_EQ(fame.size(), 2u);
+    EXPECT_EQ(fame[0].id, a);  // 177 runs before 35
+    EXPECT_EQ(fame[1].id, b);
+
+    const CareerSummary& first = fame[0];
+    EXPECT_EQ(first.home, kRavi);
+    EXPECT_EQ(first.team, "SPC Club");
+    EXPECT_EQ(first.startedAt, started);
+    EXPECT_FALSE(first.endedAt.isValid());
+    EXPECT_EQ(first.ending, Ending::InProgress);
+    EXPECT_EQ(first.origin, Origin::New);
+    EXPECT_EQ(first.matches, 3);
+    EXPECT_EQ(first.runs, 177);
+    EXPECT_EQ(first.catches, 3);
+    EXPECT_EQ(first.highScore, 101);
+    EXPECT_EQ(first.fifties, 2);
+    EXPECT_EQ(first.hundreds, 1);
+    EXPECT_EQ(first.skill, ravi.skill);
+    EXPECT_EQ(first.rating, ravi.rating);
+    EXPECT_EQ(first.balance, ravi.balance);
+    EXPECT_EQ(store->career(a), first);
+    EXPECT_EQ(store->matches(a), expected);
+
+    EXPECT_EQ(fame[1].home, mira);
+    EXPECT_EQ(scoresOf(store->matches(b)), (std::vector<std::int64_t>{5, 30}));
+    EXPECT_EQ(store->career(CareerId{12345}), std::nullopt);
+    EXPECT_TRUE(store->matches(CareerId{12345}).empty());
+    expectWhole();
+}
+
+// The record's counts start again at each promotion; the career's do not.
+TEST_F(HistoryTest, TotalsAndHighestLevelSpanPromotions)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId id = store->beginCareer(kRavi, r);
+    MatchEvents promoted;
+    promoted.promoted = true;
+    ASSERT_TRUE(play(*store, id, r, 40));
+    playOn(r, 60);
+    promote(r, "Pune");
+    ASSERT_TRUE(store->recordMatch(id, r, promoted, PressEnd::Played));
+    ASSERT_TRUE(play(*store, id, r, 30, 1));
+    promote(r, "Maharashtra");
+    ASSERT_TRUE(play(*store, id, r, 20, 0, promoted));
+
+    EXPECT_EQ(r.totalRuns.count(), 20);  // the record knows its level alone
+    const CareerSummary career = store->career(id).value();
+    EXPECT_EQ(career.matches, 4);
+    EXPECT_EQ(career.runs, 150);
+    EXPECT_EQ(career.catches, 1);
+    EXPECT_EQ(career.highScore, 60);
+    EXPECT_EQ(career.fifties, 1);
+    EXPECT_EQ(career.level, 2);
+    EXPECT_EQ(career.highestLevel, 2);
+    EXPECT_EQ(career.team, "Maharashtra");
+
+    const std::vector<MatchEntry> matches = store->matches(id);
+    ASSERT_EQ(matches.size(), 4u);
+    EXPECT_EQ(matches[1].level, 1);
+    EXPECT_TRUE(matches[1].promoted);
+    EXPECT_FALSE(matches[2].promoted);
+    EXPECT_EQ(matches[3].level, 2);
+    expectWhole();
+}
+
+TEST_F(HistoryTest, EveryEndingOfAPressEndsTheCareerWithIt)
+{
+    const std::array<std::pair<PressEnd, Ending>, 5> endings = {{
+        {PressEnd::NoMoneyForBat, Ending::NoMoneyForBat},
+        {PressEnd::SkillExhausted, Ending::SkillExhausted},
+        {PressEnd::Fired, Ending::Fired},
+        {PressEnd::FoundGuilty, Ending::FoundGuilty},
+        {PressEnd::Retired, Ending::Retired},
+    }};
+    EXPECT_EQ(endingOf(PressEnd::Played), std::nullopt);
+    auto store = openStore();
+    for (const auto& [end, ending] : endings) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        EXPECT_EQ(endingOf(end), ending);
+        CareerRecord r = newRecord();
+        const CareerId id = store->beginCareer(kRavi, r);
+        ASSERT_TRUE(play(*store, id, r, 25));
+        ASSERT_TRUE(play(*store, id, r, 3, 0, {}, end));
+
+        const CareerSummary career = store->career(id).value();
+        EXPECT_EQ(career.ending, ending);
+        EXPECT_EQ(career.endedAt, time);
+        EXPECT_EQ(career.matches, 2);
+        EXPECT_EQ(career.runs, 28);
+        // Over: nothing more is added to it.
+        EXPECT_FALSE(play(*store, id, r, 50));
+        EXPECT_TRUE(store->problem().contains(QStringLiteral("is not in progress")))
+            << store->problem().toStdString();
+        EXPECT_FALSE(store->endCareer(id, Ending::Left, r));
+        EXPECT_EQ(store->matches(id).size(), 2u);
+    }
+
+    // Walking away from a career is an ending too, and it stays listed.
+    CareerRecord r = newRecord();
+    const CareerId left = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, left, r, 44));
+    time = time.addSecs(60);
+    ASSERT_TRUE(store->endCareer(left, Ending::Left, r));
+    const CareerSummary career = store->career(left).value();
+    EXPECT_EQ(career.ending, Ending::Left);
+    EXPECT_EQ(career.endedAt, time);
+    EXPECT_EQ(store->hallOfFame().size(), endings.size() + 1);
+    expectWhole();
+}
+
+TEST_F(HistoryTest, LeftCareerCarriesOnWhenItsSavedGameIsLoaded)
+{
+    const QByteArray digest = HistoryStore::digestOf("a career saved after three matches");
+    CareerRecord r = newRecord();
+    CareerRecord saved;
+    CareerId id = CareerId::None;
+    {
+        auto store = openStore();
+        id = store->beginCareer(kRavi, r);
+        for (int score : {10, 20, 30})
+            ASSERT_TRUE(play(*store, id, r, score));
+        ASSERT_TRUE(store->recordSave(id, digest));
+        saved = r;
+        ASSERT_TRUE(play(*store, id, r, 40));
+        ASSERT_TRUE(store->endCareer(id, Ending::Left, r));
+        EXPECT_EQ(store->career(id)->ending, Ending::Left);
+    }
+
+    auto store = openStore();
+    EXPECT_EQ(store->markOpenCareersLeft(), 0);
+    const Continuation carried = store->continueSavedGame(kRavi, saved, digest);
+    EXPECT_EQ(carried.id, id);
+    EXPECT_TRUE(carried.known);
+    EXPECT_EQ(carried.matchNumber, 3);
+
+    CareerSummary career = store->career(id).value();
+    EXPECT_EQ(career.ending, Ending::InProgress);
+    EXPECT_FALSE(career.endedAt.isValid());
+    EXPECT_EQ(career.matches, 3);
+    EXPECT_EQ(career.runs, 60);
+    EXPECT_EQ(career.balance, saved.balance);
+
+    r = saved;
+    ASSERT_TRUE(play(*store, id, r, 50));
+    EXPECT_EQ(scoresOf(store->matches(id)), (std::vector<std::int64_t>{10, 20, 30, 50}));
+    EXPECT_EQ(store->matches(id).back().number, 4);
+    EXPECT_EQ(store->career(id)->runs, 110);
+    EXPECT_EQ(store->hallOfFame().size(), 1u);
+
+    // The match left behind is kept, marked superseded.
+    RawFile file(path());
+    EXPECT_EQ(file.value(QStringLiteral("SELECT group_concat(m.score) FROM steps AS s"
+                                        " JOIN matches AS m ON m.step_id = s.id"
+                                        " WHERE s.superseded = 1"))
+                  .toString(),
+              QStringLiteral("40"));
+    expectWhole();
+}
+
+TEST_F(HistoryTest, UnknownSavedGameStartsACareerFromItsStatistics)
+{
+    CareerRecord loaded = newRecord();
+    loaded.level = 1;
+    loaded.teamName = "Pune";
+    loaded.matches.set(14);
+    loaded.totalRuns.set(300);
+    loaded.totalCatches.set(4);
+    loaded.fifties.set(2);
+    loaded.highScore = "77";
+    loaded.skill = "31";
+    loaded.rating = "9";
+    loaded.balance = "2500";
+    const QByteArray digest = HistoryStore::digestOf("a game saved before the history was kept");
+
+    auto store = openStore();
+    const Continuation carried = store->continueSavedGame(kRavi, loaded, digest);
+    ASSERT_NE(carried.id, CareerId::None);
+    EXPECT_FALSE(carried.known);
+    EXPECT_EQ(carried.matchNumber, 0);
+
+    CareerSummary career = store->career(carried.id).value();
+    EXPECT_EQ(career.origin, Origin::ContinuedFromSavedGame);
+    EXPECT_EQ(career.ending, Ending::InProgress);
+    EXPECT_EQ(career.team, "Pune");
+    EXPECT_EQ(career.level, 1);
+    EXPECT_EQ(career.highestLevel, 1);
+    EXPECT_EQ(career.matches, 14);
+    EXPECT_EQ(career.runs, 300);
+    EXPECT_EQ(career.catches, 4);
+    EXPECT_EQ(career.fifties, 2);
+    EXPECT_EQ(career.highScore, 77);
+    EXPECT_EQ(career.skill, "31");
+    EXPECT_TRUE(store->matches(carried.id).empty());
+
+    CareerRecord r = loaded;
+    ASSERT_TRUE(play(*store, carried.id, r, 120, 1));
+    career = store->career(carried.id).value();
+    EXPECT_EQ(career.matches, 15);
+    EXPECT_EQ(career.runs, 420);
+    EXPECT_EQ(career.catches, 5);
+    EXPECT_EQ(career.fifties, 3);
+    EXPECT_EQ(career.hundreds, 1);
+    EXPECT_EQ(career.highScore, 120);
+    EXPECT_EQ(store->matches(carried.id).at(0).number, 1);
+
+    // The same file loaded again is that career again, back where the file
+    // left it.
+    auto again = openStore();
+    const Continuation second = again->continueSavedGame(kRavi, loaded, digest);
+    EXPECT_EQ(second.id, carried.id);
+    EXPECT_TRUE(second.known);
+    EXPECT_EQ(second.matchNumber, 0);
+    EXPECT_TRUE(again->matches(carried.id).empty());
+    EXPECT_EQ(again->career(carried.id)->runs, 300);
+    EXPECT_EQ(again->hallOfFame().size(), 1u);
+    expectWhole();
+}
+
+// Saved, loaded in the next run, saved again, loaded in the one after: one
+// career all the way.
+TEST_F(HistoryTest, DigestsLinkOneCareerAcrossSaveLoadSave)
+{
+    const QByteArray early = HistoryStore::digestOf("after two matches");
+    const QByteArray late = HistoryStore::digestOf("after four matches");
+    CareerRecord r = newRecord();
+    CareerRecord atEarly;
+    CareerRecord atLate;
+    CareerId id = CareerId::None;
+    {
+        auto store = openStore();
+        id = store->beginCareer(kRavi, r);
+        ASSERT_TRUE(play(*store, id, r, 11));
+        ASSERT_TRUE(play(*store, id, r, 22));
+        ASSERT_TRUE(store->recordSave(id, early));
+        atEarly = r;
+    }  // the game closes without the career ending
+    {
+        auto store = openStore();
+        EXPECT_EQ(store->markOpenCareersLeft(), 1);
+        const Continuation carried = store->continueSavedGame(kRavi, atEarly, early);
+        ASSERT_EQ(carried.id, id);
+        EXPECT_EQ(carried.matchNumber, 2);
+        r = atEarly;
+        ASSERT_TRUE(play(*store, id, r, 33));
+        ASSERT_TRUE(play(*store, id, r, 44));
+        ASSERT_TRUE(store->recordSave(id, late));
+        atLate = r;
+    }
+    auto store = openStore();
+    EXPECT_EQ(store->markOpenCareersLeft(), 1);
+    const Continuation carried = store->continueSavedGame(kRavi, atLate, late);
+    EXPECT_EQ(carried.id, id);
+    EXPECT_EQ(carried.matchNumber, 4);
+    EXPECT_EQ(store->hallOfFame().size(), 1u);
+    EXPECT_EQ(scoresOf(store->matches(id)), (std::vector<std::int64_t>{11, 22, 33, 44}));
+    EXPECT_EQ(store->career(id)->runs, 110);
+    expectWhole();
+}
+
+// A career loaded back to an earlier save and played on, then loaded at a
+// save of the line it left: each load shows the line it carries on, and no
+// match is ever lost from the file.
+TEST_F(HistoryTest, LoadingASavedGameShowsTheLineItCarriesOn)
+{
+    const QByteArray atTwo = HistoryStore::digestOf("two");
+    const QByteArray atFive = HistoryStore::digestOf("five");
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId id = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, id, r, 10));
+    ASSERT_TRUE(play(*store, id, r, 20));
+    ASSERT_TRUE(store->recordSave(id, atTwo));
+    const CareerRecord two = r;
+    for (int score : {30, 40, 150})
+        ASSERT_TRUE(play(*store, id, r, score));
+    ASSERT_TRUE(store->recordSave(id, atFive));
+    const CareerRecord five = r;
+
+    struct Load {
+        const QByteArray& digest;
+        const CareerRecord& record;
+        int playAfter;  // 0: none
+        std::vector<std::int64_t> shown;
+        std::int64_t runs;
+        std::int64_t highScore;
+    };
+    const std::vector<Load> loads = {
+        {atTwo, two, 60, {10, 20, 60}, 90, 60},
+        {atFive, five, 0, {10, 20, 30, 40, 150}, 250, 150},
+        {atTwo, two, 70, {10, 20, 70}, 100, 70},
+        {atFive, five, 5, {10, 20, 30, 40, 150, 5}, 255, 150},
+    };
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        SCOPED_TRACE("load " + std::to_string(i));
+        const Load& load = loads[i];
+        time = time.addSecs(60);
+        ASSERT_EQ(store->continueSavedGame(kRavi, load.record, load.digest).id, id);
+        r = load.record;
+        if (load.playAfter != 0) {
+            ASSERT_TRUE(play(*store, id, r, load.playAfter));
+        }
+        EXPECT_EQ(scoresOf(store->matches(id)), load.shown);
+        const CareerSummary career = store->career(id).value();
+        EXPECT_EQ(career.matches, static_cast<std::int64_t>(load.shown.size()));
+        EXPECT_EQ(career.runs, load.runs);
+        EXPECT_EQ(career.highScore, load.highScore);
+        EXPECT_EQ(career.hundreds, load.highScore >= 100 ? 1 : 0);
+        expectWhole();
+    }
+    RawFile file(path());
+    EXPECT_EQ(file.value(QStringLiteral("SELECT group_concat(score) FROM"
+                                        " (SELECT score FROM matches ORDER BY step_id)"))
+                  .toString(),
+              QStringLiteral("10,20,30,40,150,60,70,5"));
+    EXPECT_EQ(file.value(QStringLiteral("SELECT count(*) FROM steps WHERE superseded = 1")).toInt(),
+              2);
+    EXPECT_EQ(store->hallOfFame().size(), 1u);
+}
+
+TEST_F(HistoryTest, SpendingIsKeptOnTheLineItWasMadeOn)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    r.balance = "60000";
+    const CareerId id = store->beginCareer(kRavi, r);
+    buyBat(r);
+    ASSERT_TRUE(store->recordBatPurchase(id, r));
+    const SpendingEntry bat{.kind = SpendingEntry::Kind::Bat, .price = kBatPrice,
+                            .afterMatch = 0, .at = time, .skill = r.skill, .balance = r.balance};
+    ASSERT_TRUE(play(*store, id, r, 35));
+    practise(r, 1);
+    ASSERT_TRUE(store->recordPractice(id, 1, r));
+    const SpendingEntry medical{.kind = SpendingEntry::Kind::Practice, .practiceOption = 1,
+                                .price = kPracticeOptions[1].price,
+                                .skillGain = kPracticeOptions[1].gain, .afterMatch = 1,
+                                .at = time, .skill = r.skill, .balance = r.balance};
+    EXPECT_EQ(store->career(id)->skill, r.skill);
+    EXPECT_EQ(store->career(id)->balance, r.balance);
+
+    const QByteArray digest = HistoryStore::digestOf("after the medical");
+    ASSERT_TRUE(store->recordSave(id, digest));
+    const CareerRecord saved = r;
+    practise(r, 0);
+    ASSERT_TRUE(store->recordPractice(id, 0, r));
+    ASSERT_TRUE(play(*store, id, r, 12));
+    EXPECT_EQ(store->spending(id).size(), 3u);
+    EXPECT_EQ(store->spending(id).back().afterMatch, 1);
+
+    // The nets after the save were never in the saved game.
+    ASSERT_TRUE(store->continueSavedGame(kRavi, saved, digest).known);
+    EXPECT_EQ(store->spending(id), (std::vector<SpendingEntry>{bat, medical}));
+    EXPECT_EQ(store->career(id)->skill, saved.skill);
+    EXPECT_EQ(store->career(id)->balance, saved.balance);
+    expectWhole();
+}
+
+TEST_F(HistoryTest, StartUpMarksOnlyEarlierRunsCareersLeft)
+{
+    CareerId open = CareerId::None;
+    CareerId fired = CareerId::None;
+    QDateTime lastPlayed;
+    {
+        auto store = openStore();
+        CareerRecord r = newRecord();
+        open = store->beginCareer(kRavi, r);
+        ASSERT_TRUE(play(*store, open, r, 21));
+        lastPlayed = time;
+        CareerRecord s = newRecord();
+        fired = store->beginCareer(kRavi, s);
+        ASSERT_TRUE(play(*store, fired, s, 2, 0, {}, PressEnd::Fired));
+    }  // killed: nothing closes the open career
+    time = time.addDays(2);
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId mine = store->beginCareer(kRavi, r);
+    EXPECT_EQ(store->markOpenCareersLeft(), 1);
+    EXPECT_EQ(store->markOpenCareersLeft(), 0);
+
+    EXPECT_EQ(store->career(open)->ending, Ending::Left);
+    EXPECT_EQ(store->career(open)->endedAt, lastPlayed);  // when it was last played
+    EXPECT_EQ(store->career(fired)->ending, Ending::Fired);
+    EXPECT_EQ(store->career(mine)->ending, Ending::InProgress);
+    // Not this run's: only loading its saved game carries it on.
+    EXPECT_FALSE(play(*store, open, r, 10));
+    EXPECT_TRUE(play(*store, mine, r, 10));
+    expectWhole();
+}
+
+// Another copy of the game starting while this one plays marks this run's
+// career left; the next event of it puts it back in progress.
+TEST_F(HistoryTest, AnEventPutsThisRunsCareerBackInProgress)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId id = store->beginCareer(kRavi, r);
+    auto otherCopy = openStore();
+    EXPECT_EQ(otherCopy->markOpenCareersLeft(), 1);
+    EXPECT_EQ(store->career(id)->ending, Ending::Left);
+
+    ASSERT_TRUE(play(*store, id, r, 17));
+    EXPECT_EQ(store->career(id)->ending, Ending::InProgress);
+    EXPECT_FALSE(store->career(id)->endedAt.isValid());
+    expectWhole();
+}
+
+TEST_F(HistoryTest, CallerMistakesAreRefusedWithAMessageAndChangeNothing)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId id = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, id, r, 33));
+    const std::vector<CareerSummary> before = store->hallOfFame();
+
+    struct Mistake {
+        const char* what;
+        std::function<bool()> call;
+        const char* message;
+    };
+    const std::vector<Mistake> mistakes = {
+        {"practice option past the last", [&] { return store->recordPractice(id, 3, r); },
+         "This practice session was not added to the career history: there is no practice "
+         "option 3."},
+        {"negative practice option", [&] { return store->recordPractice(id, -1, r); },
+         "there is no practice option -1."},
+        {"short digest",
+         [&] { return store->recordSave(id, HistoryStore::digestOf("x").left(31)); },
+         "This saved game was not added to the career history: its digest is not a SHA-256 "
+         "digest (32 bytes)."},
+        {"empty digest on loading",
+         [&] { return store->continueSavedGame(kRavi, r, {}).id != CareerId::None; },
+         "The loaded game was not added to the career history: its digest is not"},
+        {"unknown career",
+         [&] { return store->recordMatch(CareerId{999}, r, {}, PressEnd::Played); },
+         "This match was not added to the career history: career 999 is not in progress."},
+        {"bat for unknown career", [&] { return store->recordBatPurchase(CareerId{999}, r); },
+         "career 999 is not in progress."},
+        {"in progress as an ending", [&] { return store->endCareer(id, Ending::InProgress, r); },
+         "\"in progress\" is no ending."},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.what);
+        EXPECT_FALSE(mistake.call());
+        EXPECT_TRUE(store->problem().contains(QString::fromUtf8(mistake.message)))
+            << store->problem().toStdString();
+    }
+    EXPECT_EQ(store->hallOfFame(), before);
+    EXPECT_TRUE(store->spending(id).empty());
+    EXPECT_EQ(store->matches(id).size(), 1u);
+    expectWhole();
+}
+
+}  // namespace
+}  // namespace battenley::history::testing
