@@ -1,7 +1,7 @@
 // Desktops without a registry: look for a system-information tool on the PATH.
-#include "ui/look/sysinfo.h"
+#include "platform/system_information.h"
 
-namespace battenley::ui {
+namespace battenley::platform {
 
 bool getKeyValue(std::uint32_t, const std::string&, const std::string&, std::string& keyVal) {
     keyVal.clear();
@@ -12,4 +12,4 @@ bool startSystemInformationTool() {
     return startFirstToolOnPath(systemInformationTools(), qEnvironmentVariable("PATH")).has_value();
 }
 
-}  // namespace battenley::ui
+}  // namespace battenley::platform

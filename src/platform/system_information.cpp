@@ -1,4 +1,4 @@
-#include "ui/look/sysinfo.h"
+#include "platform/system_information.h"
 
 #include <QDir>
 #include <QProcess>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace battenley::ui {
+namespace battenley::platform {
 namespace {
 
 constexpr std::uint32_t kRegSz = 1;
@@ -51,4 +51,4 @@ std::optional<QString> startFirstToolOnPath(const QStringList& tools, const QStr
     return std::nullopt;
 }
 
-}  // namespace battenley::ui
+}  // namespace battenley::platform

@@ -1,4 +1,4 @@
-#include "ui/look/sysinfo.h"
+#include "platform/system_information.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace battenley::ui {
+namespace battenley::platform {
 namespace {
 
 struct RegistryCase {
@@ -44,4 +44,4 @@ TEST(DecodeRegistryValue, ReadsStringsAndNumbersAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace battenley::ui
+}  // namespace battenley::platform

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace battenley::ui {
+namespace battenley::platform {
 
 // Decodes registry value data the way the About screen reads it: a string
 // value (type 1) is cut at its first zero byte; a 32-bit number (type 4) is
@@ -47,4 +47,4 @@ QStringList systemInformationTools();
 std::optional<QString> startFirstToolOnPath(const QStringList& tools,
                                             const QString& searchPath);
 
-}  // namespace battenley::ui
+}  // namespace battenley::platform

@@ -1,4 +1,4 @@
-#include "ui/look/sysinfo.h"
+#include "platform/system_information.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace battenley::ui {
+namespace battenley::platform {
 namespace {
 
 // Folders of fake tools: each started tool leaves a mark file behind, so a
@@ -120,4 +120,4 @@ TEST_F(ToolSearch, SystemInformationToolComesFromThePath) {
 #endif
 
 }  // namespace
-}  // namespace battenley::ui
+}  // namespace battenley::platform

@@ -1,5 +1,5 @@
 // Windows: the system-information tool's place is kept in the registry.
-#include "ui/look/sysinfo.h"
+#include "platform/system_information.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -15,7 +15,7 @@
 #endif
 #include <windows.h>
 
-namespace battenley::ui {
+namespace battenley::platform {
 namespace {
 
 // Read rights plus setting values and creating subkeys, as the tool's entries
@@ -78,4 +78,4 @@ bool startSystemInformationTool() {
     return QProcess::startDetached(QString::fromLocal8Bit(path), {});
 }
 
-}  // namespace battenley::ui
+}  // namespace battenley::platform
