@@ -15,7 +15,7 @@
 
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
-#include "support/game_in_folder.h"
+#include "support/screen_test.h"
 #include "support/hostile_texts.h"
 #include "ui/shell/saved_games.h"
 
@@ -121,10 +121,8 @@ private:
 
 }  // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<GameInFolder> f;
 
     // Menu, "New Game", the details typed, "&O K", "A&ccept".
     frmdata& newCareerWith(const std::array<QString, 4>& details)
@@ -147,14 +145,6 @@ class HostileInputTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init()
-    {
-        f = std::make_unique<GameInFolder>();
-        QVERIFY(f->folder.isValid());
-    }
-    void cleanup() { f.reset(); }
-
     void detailsComeBackExactly_data()
     {
         QTest::addColumn<int>("row");

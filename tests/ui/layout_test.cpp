@@ -14,7 +14,7 @@
 
 #include "career/club.h"
 #include "match/career_messages.h"
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 #include "ui/designs/designs.h"
 #include "ui/layout/builder.h"
 
@@ -150,12 +150,10 @@ QStringList overflowing(const QWidget& window)
 
 }  // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public ScreenTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-
     void everyScreen_data()
     {
         QTest::addColumn<int>("index");
@@ -167,8 +165,7 @@ private slots:
     {
         QFETCH(int, index);
         const ScreenCase& c = screenCases()[static_cast<std::size_t>(index)];
-        GameFixture fixture;
-        Screen& screen = c.show(fixture.game);
+        Screen& screen = c.show(f->game);
         const WindowDesign& design = screen.design();
 
         QCOMPARE(screen.objectName(), QString::fromLatin1(c.name));
@@ -248,14 +245,13 @@ private slots:
     // designed ones.
     void changingTextsFit()
     {
-        GameFixture fixture;
-        frmClub& club = fixture.game.show<frmClub>();
+        frmClub& club = f->game.show<frmClub>();
         for (std::string_view name : kClubs) {
             club.Label2->setText(toQString(name));
             const QStringList overflow = overflowing(club);
             QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("\n"))));
         }
-        frmMtch& report = fixture.game.show<frmMtch>();
+        frmMtch& report = f->game.show<frmMtch>();
         for (std::string_view news : {kSkillRewardNews, kSkillLossNews, kThousandRunsNews}) {
             report.Label3->setText(toQString(news));
             const QStringList overflow = overflowing(report);
@@ -265,26 +261,24 @@ private slots:
 
     void fieldLabelsNameTheirBoxes()
     {
-        GameFixture fixture;
-        const frmdata& data = fixture.game.show<frmdata>();
+        const frmdata& data = f->game.show<frmdata>();
         QCOMPARE(data.Text7->accessibleName(), QStringLiteral("Skill : "));
         QCOMPARE(data.Label7->buddy(), data.Text7);
         QCOMPARE(data.Text16->accessibleName(), QStringLiteral("Bat Percentage: "));
-        const frmstart& start = fixture.game.show<frmstart>();
+        const frmstart& start = f->game.show<frmstart>();
         QCOMPARE(start.Text4->accessibleName(), QStringLiteral("City:"));
         QCOMPARE(start.Text3->accessibleName(), QStringLiteral("State :"));
-        QCOMPARE(fixture.game.show<frmMtch>().Text2->accessibleName(), QStringLiteral("Catches : "));
+        QCOMPARE(f->game.show<frmMtch>().Text2->accessibleName(), QStringLiteral("Catches : "));
     }
 
     void statisticsFieldsAreReadOnlyAndTheMatchFieldsHidden()
     {
-        GameFixture fixture;
-        const frmdata& data = fixture.game.show<frmdata>();
+        const frmdata& data = f->game.show<frmdata>();
         for (const QLineEdit* box : data.findChildren<QLineEdit*>())
             QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
         QVERIFY(data.Text5->isHidden());
         QVERIFY(data.Text10->isHidden());
-        QVERIFY(!fixture.game.show<frmMtch>().Text1->isReadOnly());
+        QVERIFY(!f->game.show<frmMtch>().Text1->isReadOnly());
     }
 
     void introductionIsTheWholeStory()
@@ -293,8 +287,7 @@ private slots:
         QVERIFY(kIntroduction.ends_with("remember, you can get caught.\r\n"));
         QVERIFY(kIntroduction.starts_with("\t       \t        Battenley 1.3\r\n"));
 
-        GameFixture fixture;
-        const frminfo& info = fixture.game.show<frminfo>();
+        const frminfo& info = f->game.show<frminfo>();
         QString shown = toQString(kIntroduction);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(info.Text1->toPlainText(), shown);
@@ -304,21 +297,20 @@ private slots:
 
     void aboutAnswersEnterAndEscape()
     {
-        GameFixture fixture;
-        frmAbout& about = fixture.game.show<frmAbout>();
+        frmAbout& about = f->game.show<frmAbout>();
         QVERIFY(about.cmdOK->isDefault());
         QVERIFY(QTest::qWaitForWindowActive(&about));
         QTest::keyClick(&about, Qt::Key_Escape);
-        QVERIFY(!fixture.game.find<frmAbout>());
+        QVERIFY(!f->game.find<frmAbout>());
 
-        frmAbout& again = fixture.game.show<frmAbout>();
+        frmAbout& again = f->game.show<frmAbout>();
         again.cmdSysInfo->setFocus();
         QTest::keyClick(again.cmdSysInfo, Qt::Key_Return);
-        QCOMPARE(fixture.systemInformationCalls, 1);
-        QVERIFY(fixture.game.find<frmAbout>());
+        QCOMPARE(f->systemInformationCalls, 1);
+        QVERIFY(f->game.find<frmAbout>());
         again.cmdOK->setFocus();
         QTest::keyClick(again.cmdOK, Qt::Key_Return);
-        QVERIFY(!fixture.game.find<frmAbout>());
+        QVERIFY(!f->game.find<frmAbout>());
     }
 };
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "match/career_messages.h"
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 
 using namespace battenley;
 using namespace battenley::ui;
@@ -66,10 +66,8 @@ const std::vector<Ending>& endings()
 
 }  // namespace
 
-class MatchTest : public QObject {
+class MatchTest : public ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<GameFixture> f;
 
     frmdata& career(void (*prepare)(CareerRecord&) = nullptr)
     {
@@ -80,10 +78,6 @@ class MatchTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init() { f = std::make_unique<GameFixture>(); }
-    void cleanup() { f.reset(); }
-
     void matchUpdatesEveryFieldAndShowsTheReport()
     {
         frmdata& data = career([](CareerRecord& r) { r.skill = "100"; });

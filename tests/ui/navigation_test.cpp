@@ -4,16 +4,14 @@
 #include <QtTest>
 
 #include "career/club.h"
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 
 using namespace battenley;
 using namespace battenley::ui;
 using namespace battenley::ui::testing;
 
-class NavigationTest : public QObject {
+class NavigationTest : public ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<GameFixture> f;
 
     // Every screen that exists, shown or hidden.
     int screensAlive() const
@@ -28,10 +26,6 @@ class NavigationTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init() { f = std::make_unique<GameFixture>(); }
-    void cleanup() { f.reset(); }
-
     void startUpRunsSplashTitleIntroductionMenu()
     {
         QSignalSpy shown(&f->game, &Game::screenShown);

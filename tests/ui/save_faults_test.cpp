@@ -11,7 +11,7 @@
 
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
-#include "support/game_in_folder.h"
+#include "support/screen_test.h"
 #include "ui/shell/saved_games.h"
 
 using namespace battenley;
@@ -78,10 +78,8 @@ const QByteArray kOldFile = "\"Battenley Save Game\"\r\n\"the old career\"\r\n";
 
 }  // namespace
 
-class SaveFaultsTest : public QObject {
+class SaveFaultsTest : public ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<GameInFolder> f;
 
     // The bytes a save of this career must leave.
     QByteArray expectedFile(const frmdata& data)
@@ -109,14 +107,6 @@ class SaveFaultsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init()
-    {
-        f = std::make_unique<GameInFolder>();
-        QVERIFY(f->folder.isValid());
-    }
-    void cleanup() { f.reset(); }
-
     // The write itself fails after each byte in turn, by an error or by
     // quietly taking no more.
     void writeCutShortAtEveryByteKeepsTheOldFile()

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 #include "ui/shell/saved_games.h"
 
 using namespace battenley;
@@ -30,13 +30,10 @@ const QByteArray kHeader = "\"Battenley Save Game\"\r\n";
 
 }  // namespace
 
-class SavedGamesTest : public QObject {
+class SavedGamesTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString inFolder(const QString& name) const { return folder->filePath(name); }
+    QString inFolder(const QString& name) const { return f->inFolder(name); }
 
     // The menu as it stands before a load that must change nothing.
     void loadFromMenu(const QString& path)
@@ -46,19 +43,6 @@ class SavedGamesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init()
-    {
-        f = std::make_unique<GameFixture>();
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-    }
-    void cleanup()
-    {
-        f.reset();
-        folder.reset();
-    }
-
     void savedCareerComesBackWhole()
     {
         f->draws.script = {kQuietDraw};  // the first club
@@ -143,7 +127,7 @@ private slots:
         frmdata& data = f->newCareer();
         press(data.Command6);  // no file queued: the dialog is cancelled
         QVERIFY(f->dialogs.boxes.empty());
-        QVERIFY(QDir(folder->path()).isEmpty());
+        QVERIFY(QDir(f->folder.path()).isEmpty());
         QVERIFY(data.isVisible());
 
         press(data.Command3);
@@ -230,7 +214,7 @@ private slots:
                      QStringLiteral("The game could not be saved to %1: ").arg(path)),
                  qPrintable(f->dialogs.boxes[0].prompt));
         QCOMPARE(contents(path), oldFile ? QByteArray("the old career") : QByteArray("<missing>"));
-        QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), oldFile ? 1 : 0);
+        QCOMPARE(QDir(f->folder.path()).entryList(QDir::Files).size(), oldFile ? 1 : 0);
         QCOMPARE(shownFields(data), before);
         QVERIFY(data.isVisible());
     }

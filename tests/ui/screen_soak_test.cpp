@@ -20,8 +20,8 @@
 #include "core/convert.h"
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
-#include "support/game_fixture.h"
 #include "support/hostile_texts.h"
+#include "support/screen_test.h"
 #include "ui/shell/saved_games.h"
 
 using namespace battenley;
@@ -90,12 +90,11 @@ QByteArray bytesOf(const std::string& text)
 
 }  // namespace
 
-class ScreenSoakTest : public QObject {
+class ScreenSoakTest : public ScreenTest {
     Q_OBJECT
 
     unsigned seed = 0;
     std::mt19937 draws;
-    std::unique_ptr<GameFixture> f;
     QTemporaryDir folder;
     QStringList savedGames;         // where saves go and loads come from
     std::vector<std::pair<QString, QByteArray>> careersAhead;  // saved games far into a career
@@ -135,7 +134,7 @@ class ScreenSoakTest : public QObject {
     // fires itself so that real time plays no part.
     void startProgram()
     {
-        f = std::make_unique<GameFixture>();
+        f = std::make_unique<GameInFolder>();
         f->generator.reseed(static_cast<float>(below(86400)));
         f->dialogs.onBox = [this](const ShownBox& box) {
             f->dialogs.answers = {box.buttons == Buttons::OkCancel && chance(50) ? Answer::Cancel

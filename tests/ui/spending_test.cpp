@@ -3,16 +3,14 @@
 #include <QtTest>
 
 #include "career/spending.h"
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 
 using namespace battenley;
 using namespace battenley::ui;
 using namespace battenley::ui::testing;
 
-class SpendingTest : public QObject {
+class SpendingTest : public ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<GameFixture> f;
 
     frmdata& careerWithBalance(const char* balance)
     {
@@ -28,10 +26,6 @@ class SpendingTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init() { f = std::make_unique<GameFixture>(); }
-    void cleanup() { f.reset(); }
-
     void practiceOptionsFollowTheBalanceAtOpening_data()
     {
         QTest::addColumn<QString>("balance");

@@ -1,10 +1,9 @@
 // Not a test: saves a career through the game's own "Save Game", for the
 // test that kills it part way through.
 //
-//   saved_game_writer FILE old    the old career, once
-//   saved_game_writer FILE new    the new career (a name of 1 MB), once
-//   saved_game_writer FILE again  the new and the old career in turn until
-//                                 killed
+//   saving_child FILE old    the old career, once
+//   saving_child FILE new    the new career (a name of 1 MB), once
+//   saving_child FILE again  the new and the old career in turn until killed
 //
 // "saving" is written to the standard output when the first save begins.
 // Exits 0 when every save said "Game saved".
@@ -42,7 +41,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3) {
-        QTextStream(stderr) << "usage: saved_game_writer FILE old|new|again" << Qt::endl;
+        QTextStream(stderr) << "usage: saving_child FILE old|new|again" << Qt::endl;
         return 2;
     }
     const QString& path = args[1];
