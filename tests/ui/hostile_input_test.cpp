@@ -39,12 +39,12 @@ void enterText(QLineEdit* box, const QString& text)
 }
 
 // The details screen's four boxes, in the order name, city, state, country.
-std::array<QLineEdit*, 4> detailBoxes(const frmstart& start)
+std::array<QLineEdit*, 4> detailBoxes(const DetailsScreen& start)
 {
     return {start.Text1, start.Text4, start.Text3, start.Text5};
 }
 
-QStringList boxTexts(const frmstart& start)
+QStringList boxTexts(const DetailsScreen& start)
 {
     QStringList out;
     for (const QLineEdit* box : detailBoxes(start))
@@ -125,23 +125,23 @@ class HostileInputTest : public ScreenTest {
     Q_OBJECT
 
     // Menu, "New Game", the details typed, "&O K", "A&ccept".
-    frmdata& newCareerWith(const std::array<QString, 4>& details)
+    StatisticsScreen& newCareerWith(const std::array<QString, 4>& details)
     {
-        press(f->game.show<frmmenu>().cmNew);
-        frmstart& start = *f->game.find<frmstart>();
+        press(f->game.show<MenuScreen>().cmNew);
+        DetailsScreen& start = *f->game.find<DetailsScreen>();
         const auto boxes = detailBoxes(start);
         for (std::size_t i = 0; i < boxes.size(); ++i)
             enterText(boxes[i], details[i]);
         press(start.Command1);
-        press(f->game.find<frmClub>()->Command1);
-        return *f->game.find<frmdata>();
+        press(f->game.find<ClubOfferScreen>()->Command1);
+        return *f->game.find<StatisticsScreen>();
     }
 
     void loadFromMenu(const QString& path)
     {
         f->dialogs.boxes.clear();
         f->dialogs.files = {path};
-        press(f->game.find<frmmenu>()->cmLoad);
+        press(f->game.find<MenuScreen>()->cmLoad);
     }
 
 private slots:
@@ -158,11 +158,11 @@ private slots:
     {
         QFETCH(int, row);
         const std::array<QString, 4>& typed = hostileDetails()[static_cast<std::size_t>(row)].texts;
-        frmdata& data = newCareerWith(typed);
+        StatisticsScreen& data = newCareerWith(typed);
         f->draws.script = {drawForScore(21, 30, 95), kQuietDraw, kQuietDraw};
         press(data.Command1);
-        press(f->game.find<frmMtch>()->Command1);
-        const frmstart& start = *f->game.find<frmstart>();
+        press(f->game.find<MatchReportScreen>()->Command1);
+        const DetailsScreen& start = *f->game.find<DetailsScreen>();
         const QStringList details = boxTexts(start);
         // A box keeps all that was typed or pasted, however long.
         for (std::size_t i = 0; i < typed.size(); ++i)
@@ -181,12 +181,12 @@ private slots:
         press(data.Command3);
         newCareerWith({QStringLiteral("Other"), QStringLiteral("Pune"), QStringLiteral("MH"),
                        QStringLiteral("India")});
-        press(f->game.find<frmdata>()->Command3);
+        press(f->game.find<StatisticsScreen>()->Command3);
         loadFromMenu(path);
 
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game Loaded"));
-        const frmdata& loaded = *f->game.find<frmdata>();
+        const StatisticsScreen& loaded = *f->game.find<StatisticsScreen>();
         QVERIFY(loaded.isVisible());
         QCOMPARE(shownFields(loaded), shown);
         QCOMPARE(loaded.windowTitle(), QStringLiteral("Level : Club"));
@@ -211,11 +211,11 @@ private slots:
         const QString path = f->inFolder(QStringLiteral("long.gam"));
         const QString detail = longText(length);
         writeBytes(path, "\xEF\xBB\xBF" + fileWithDetails(detail.toUtf8().replace("\"", "\"\"")));
-        f->game.show<frmmenu>();
+        f->game.show<MenuScreen>();
         loadFromMenu(path);
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game Loaded"));
-        QCOMPARE(boxTexts(*f->game.find<frmstart>()), QStringList(4, detail));
+        QCOMPARE(boxTexts(*f->game.find<DetailsScreen>()), QStringList(4, detail));
     }
 
     void filesThatAreNoSavedGameAreRefused_data()
@@ -291,14 +291,14 @@ private:
     {
         newCareerWith({QStringLiteral("Ann"), QStringLiteral("Leeds"), QStringLiteral("Yorkshire"),
                        QStringLiteral("England")});
-        press(f->game.find<frmdata>()->Command3);
-        press(f->game.find<frmmenu>()->cmNew);
-        frmstart& start = *f->game.find<frmstart>();
+        press(f->game.find<StatisticsScreen>()->Command3);
+        press(f->game.find<MenuScreen>()->cmNew);
+        DetailsScreen& start = *f->game.find<DetailsScreen>();
         enterText(start.Text1, QStringLiteral("Bo"));
         press(start.Command1);
-        f->game.find<frmClub>()->close();
-        QVERIFY(f->shown<frmmenu>());
-        const frmdata& hidden = *f->game.find<frmdata>();
+        f->game.find<ClubOfferScreen>()->close();
+        QVERIFY(f->shown<MenuScreen>());
+        const StatisticsScreen& hidden = *f->game.find<StatisticsScreen>();
         const CareerRecord career = hidden.record();
         const QStringList shown = shownFields(hidden);
         const QStringList details = boxTexts(start);
@@ -306,8 +306,8 @@ private:
         loadFromMenu(path);
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(prompt), qPrintable(f->dialogs.boxes[0].prompt));
-        QVERIFY(f->shown<frmmenu>());
-        QCOMPARE(f->game.find<frmdata>(), &hidden);
+        QVERIFY(f->shown<MenuScreen>());
+        QCOMPARE(f->game.find<StatisticsScreen>(), &hidden);
         QVERIFY(!hidden.isVisible());
         QVERIFY(hidden.record() == career);
         QCOMPARE(shownFields(hidden), shown);

@@ -40,23 +40,25 @@ std::function<Screen&(Game&)> shows()
 const std::vector<ScreenCase>& screenCases()
 {
     static const std::vector<ScreenCase> cases = {
-        {"frmvideo", shows<frmvideo>(), {}, nullptr},
-        {"frmTitle", shows<frmTitle>(), {"Command1"}, "Command1"},
-        {"frminfo", shows<frminfo>(), {"Command1", "Text1"}, "Command1"},
-        {"frmmenu", shows<frmmenu>(), {"cmNew", "cmLoad", "cmExit"}, "cmNew"},
-        {"frmstart", shows<frmstart>(), {"Text1", "Text4", "Text3", "Text5", "Command1"}, "Text1"},
-        {"frmClub", shows<frmClub>(), {"Command1"}, "Command1"},
-        {"frmdata", shows<frmdata>(),
+        {"frmvideo", shows<SplashScreen>(), {}, nullptr},
+        {"frmTitle", shows<TitleScreen>(), {"Command1"}, "Command1"},
+        {"frminfo", shows<IntroductionScreen>(), {"Command1", "Text1"}, "Command1"},
+        {"frmmenu", shows<MenuScreen>(), {"cmNew", "cmLoad", "cmExit"}, "cmNew"},
+        {"frmstart", shows<DetailsScreen>(), {"Text1", "Text4", "Text3", "Text5", "Command1"},
+         "Text1"},
+        {"frmClub", shows<ClubOfferScreen>(), {"Command1"}, "Command1"},
+        {"frmdata", shows<StatisticsScreen>(),
          {"Command1", "Command2", "Command5", "Command4", "Text1", "Text2", "Text3", "Text4",
           "Text6", "Text7", "Text8", "Text9", "Text11", "Text12", "Text13", "Text14", "Text15",
           "Text16", "Command6", "Command3"},
          "Command1"},
-        {"frmMtch", shows<frmMtch>(), {"Command1", "Text1", "Text2"}, "Command1"},
+        {"frmMtch", shows<MatchReportScreen>(), {"Command1", "Text1", "Text2"}, "Command1"},
         // A new career's balance of 0 leaves every practice option disabled.
-        {"frmPrac", shows<frmPrac>(), {"Option1", "Option2", "Option3", "Command1", "Command2"},
+        {"frmPrac", shows<PracticeScreen>(),
+         {"Option1", "Option2", "Option3", "Command1", "Command2"},
          "Command1"},
-        {"frmBat", shows<frmBat>(), {"Command2", "Command1"}, "Command2"},
-        {"frmAbout", shows<frmAbout>(), {"cmdOK", "cmdSysInfo"}, "cmdOK"},
+        {"frmBat", shows<BatStoreScreen>(), {"Command2", "Command1"}, "Command2"},
+        {"frmAbout", shows<AboutScreen>(), {"cmdOK", "cmdSysInfo"}, "cmdOK"},
     };
     return cases;
 }
@@ -245,13 +247,13 @@ private slots:
     // designed ones.
     void changingTextsFit()
     {
-        frmClub& club = f->game.show<frmClub>();
+        ClubOfferScreen& club = f->game.show<ClubOfferScreen>();
         for (std::string_view name : kClubs) {
             club.Label2->setText(toQString(name));
             const QStringList overflow = overflowing(club);
             QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("\n"))));
         }
-        frmMtch& report = f->game.show<frmMtch>();
+        MatchReportScreen& report = f->game.show<MatchReportScreen>();
         for (std::string_view news : {kSkillRewardNews, kSkillLossNews, kThousandRunsNews}) {
             report.Label3->setText(toQString(news));
             const QStringList overflow = overflowing(report);
@@ -261,24 +263,25 @@ private slots:
 
     void fieldLabelsNameTheirBoxes()
     {
-        const frmdata& data = f->game.show<frmdata>();
+        const StatisticsScreen& data = f->game.show<StatisticsScreen>();
         QCOMPARE(data.Text7->accessibleName(), QStringLiteral("Skill : "));
         QCOMPARE(data.Label7->buddy(), data.Text7);
         QCOMPARE(data.Text16->accessibleName(), QStringLiteral("Bat Percentage: "));
-        const frmstart& start = f->game.show<frmstart>();
+        const DetailsScreen& start = f->game.show<DetailsScreen>();
         QCOMPARE(start.Text4->accessibleName(), QStringLiteral("City:"));
         QCOMPARE(start.Text3->accessibleName(), QStringLiteral("State :"));
-        QCOMPARE(f->game.show<frmMtch>().Text2->accessibleName(), QStringLiteral("Catches : "));
+        QCOMPARE(f->game.show<MatchReportScreen>().Text2->accessibleName(),
+                 QStringLiteral("Catches : "));
     }
 
     void statisticsFieldsAreReadOnlyAndTheMatchFieldsHidden()
     {
-        const frmdata& data = f->game.show<frmdata>();
+        const StatisticsScreen& data = f->game.show<StatisticsScreen>();
         for (const QLineEdit* box : data.findChildren<QLineEdit*>())
             QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
         QVERIFY(data.Text5->isHidden());
         QVERIFY(data.Text10->isHidden());
-        QVERIFY(!f->game.show<frmMtch>().Text1->isReadOnly());
+        QVERIFY(!f->game.show<MatchReportScreen>().Text1->isReadOnly());
     }
 
     void introductionIsTheWholeStory()
@@ -287,7 +290,7 @@ private slots:
         QVERIFY(kIntroduction.ends_with("remember, you can get caught.\r\n"));
         QVERIFY(kIntroduction.starts_with("\t       \t        Battenley 1.3\r\n"));
 
-        const frminfo& info = f->game.show<frminfo>();
+        const IntroductionScreen& info = f->game.show<IntroductionScreen>();
         QString shown = toQString(kIntroduction);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(info.Text1->toPlainText(), shown);
@@ -297,20 +300,20 @@ private slots:
 
     void aboutAnswersEnterAndEscape()
     {
-        frmAbout& about = f->game.show<frmAbout>();
+        AboutScreen& about = f->game.show<AboutScreen>();
         QVERIFY(about.cmdOK->isDefault());
         QVERIFY(QTest::qWaitForWindowActive(&about));
         QTest::keyClick(&about, Qt::Key_Escape);
-        QVERIFY(!f->game.find<frmAbout>());
+        QVERIFY(!f->game.find<AboutScreen>());
 
-        frmAbout& again = f->game.show<frmAbout>();
+        AboutScreen& again = f->game.show<AboutScreen>();
         again.cmdSysInfo->setFocus();
         QTest::keyClick(again.cmdSysInfo, Qt::Key_Return);
         QCOMPARE(f->systemInformationCalls, 1);
-        QVERIFY(f->game.find<frmAbout>());
+        QVERIFY(f->game.find<AboutScreen>());
         again.cmdOK->setFocus();
         QTest::keyClick(again.cmdOK, Qt::Key_Return);
-        QVERIFY(!f->game.find<frmAbout>());
+        QVERIFY(!f->game.find<AboutScreen>());
     }
 };
 

@@ -82,16 +82,16 @@ class SaveFaultsTest : public ScreenTest {
     Q_OBJECT
 
     // The bytes a save of this career must leave.
-    QByteArray expectedFile(const frmdata& data)
+    QByteArray expectedFile(const StatisticsScreen& data)
     {
         const std::string bytes =
-            writeSavedGame({data.record(), f->game.find<frmstart>()->details()});
+            writeSavedGame({data.record(), f->game.find<DetailsScreen>()->details()});
         return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
 
     // "Save Game" to `path` must be refused with a box naming the file; the
     // career on screen stays as it was.
-    void expectRefusedSave(frmdata& data, const QString& path, const QString& where)
+    void expectRefusedSave(StatisticsScreen& data, const QString& path, const QString& where)
     {
         const QStringList before = shownFields(data);
         f->dialogs.boxes.clear();
@@ -143,7 +143,8 @@ private slots:
     // "Save Game" on a disk that is full after each byte in turn.
     void diskFullAtEveryByteThroughTheScreens()
     {
-        frmdata& data = f->newCareer(QStringLiteral("Ann \"Ace\""), QStringLiteral("Leeds, West"));
+        StatisticsScreen& data =
+            f->newCareer(QStringLiteral("Ann \"Ace\""), QStringLiteral("Leeds, West"));
         const QByteArray expected = expectedFile(data);
         const QString path = f->inFolder(QStringLiteral("career.gam"));
         for (qsizetype room = 0; room <= expected.size(); ++room) {
@@ -196,7 +197,7 @@ private slots:
             writeBytes(f->inFolder(made), kOldFile);
         }
         const QStringList before = entriesOf(root);
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         expectRefusedSave(data, f->inFolder(target), QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(entriesOf(root), before);
         if (made.endsWith(QLatin1Char('/')))

@@ -39,18 +39,18 @@ class SavedGamesTest : public ScreenTest {
     void loadFromMenu(const QString& path)
     {
         f->dialogs.files = {path};
-        press(f->game.show<frmmenu>().cmLoad);
+        press(f->game.show<MenuScreen>().cmLoad);
     }
 
 private slots:
     void savedCareerComesBackWhole()
     {
         f->draws.script = {kQuietDraw};  // the first club
-        frmdata& data = f->newCareer(QStringLiteral(" Ann"), QStringLiteral("Leeds, West"),
-                                     QStringLiteral("Yorkshire"), QString());
+        StatisticsScreen& data = f->newCareer(QStringLiteral(" Ann"), QStringLiteral("Leeds, West"),
+                                              QStringLiteral("Yorkshire"), QString());
         f->draws.script = {drawForScore(21, 30, 95), 0.35f, kQuietDraw};
         press(data.Command1);
-        press(f->game.find<frmMtch>()->Command1);
+        press(f->game.find<MatchReportScreen>()->Command1);
         const QStringList before = shownFields(data);
         f->dialogs.boxes.clear();
 
@@ -80,14 +80,14 @@ private slots:
 
         // Another career's details in between; the load brings the saved ones.
         press(data.Command3);
-        press(f->game.find<frmmenu>()->cmNew);
-        frmstart& start = *f->game.find<frmstart>();
+        press(f->game.find<MenuScreen>()->cmNew);
+        DetailsScreen& start = *f->game.find<DetailsScreen>();
         start.Text4->setText(QStringLiteral("York"));
         start.close();
         f->dialogs.boxes.clear();
         bool statisticsUpWithTheBox = false;
         f->dialogs.onBox = [&](const ShownBox&) {
-            statisticsUpWithTheBox = f->shown<frmdata>() && !f->shown<frmmenu>();
+            statisticsUpWithTheBox = f->shown<StatisticsScreen>() && !f->shown<MenuScreen>();
         };
         loadFromMenu(path);
 
@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game Loaded"));
         QVERIFY(statisticsUpWithTheBox);
-        QVERIFY(f->game.find<frmmenu>() && !f->shown<frmmenu>());
-        frmdata& loaded = *f->game.find<frmdata>();
+        QVERIFY(f->game.find<MenuScreen>() && !f->shown<MenuScreen>());
+        StatisticsScreen& loaded = *f->game.find<StatisticsScreen>();
         QCOMPARE(shownFields(loaded), before);
         QCOMPARE(loaded.windowTitle(), QStringLiteral("Level : Club"));
         QVERIFY(!start.isVisible());
@@ -115,7 +115,7 @@ private slots:
     {
         const QString path = inFolder(QStringLiteral("old.gam"));
         writeFile(path, QByteArray(5000, 'x'));
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         f->dialogs.files = {path};
         press(data.Command6);
         QVERIFY(contents(path).startsWith(kHeader));
@@ -124,18 +124,18 @@ private slots:
 
     void cancelledDialogsDoNothing()
     {
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         press(data.Command6);  // no file queued: the dialog is cancelled
         QVERIFY(f->dialogs.boxes.empty());
         QVERIFY(QDir(f->folder.path()).isEmpty());
         QVERIFY(data.isVisible());
 
         press(data.Command3);
-        press(f->game.find<frmmenu>()->cmLoad);
+        press(f->game.find<MenuScreen>()->cmLoad);
         QCOMPARE(f->dialogs.fileRequests.size(), std::size_t{2});
         QVERIFY(f->dialogs.boxes.empty());
-        QVERIFY(f->shown<frmmenu>());
-        QVERIFY(!f->game.find<frmdata>());
+        QVERIFY(f->shown<MenuScreen>());
+        QVERIFY(!f->game.find<StatisticsScreen>());
     }
 
     // A file that is no saved game changes nothing: not the statistics, not
@@ -167,9 +167,9 @@ private slots:
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(prompt), qPrintable(f->dialogs.boxes[0].prompt));
         QVERIFY(!f->dialogs.boxes[0].prompt.isEmpty());
-        QVERIFY(f->shown<frmmenu>());
-        QVERIFY(!f->game.find<frmdata>());
-        QVERIFY(!f->game.find<frmstart>());
+        QVERIFY(f->shown<MenuScreen>());
+        QVERIFY(!f->game.find<StatisticsScreen>());
+        QVERIFY(!f->game.find<DetailsScreen>());
     }
 
     void fileTooLargeIsRefusedUnread()
@@ -183,8 +183,8 @@ private slots:
         loadFromMenu(path);
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QCOMPARE(f->dialogs.boxes[0].prompt, path + QStringLiteral(" is too large to be a saved game."));
-        QVERIFY(f->shown<frmmenu>());
-        QVERIFY(!f->game.find<frmdata>());
+        QVERIFY(f->shown<MenuScreen>());
+        QVERIFY(!f->game.find<StatisticsScreen>());
     }
 
     // A save that cannot be written says so, and what was there stays.
@@ -204,7 +204,7 @@ private slots:
         const QString path = inFolder(name);
         if (oldFile)
             writeFile(path, "the old career");
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         const QStringList before = shownFields(data);
         f->dialogs.files = {path};
         press(data.Command6);

@@ -21,7 +21,7 @@ namespace {
 
 const std::string kOldName = "An old career";
 
-bool save(GameFixture& f, frmdata& data, const QString& path, const std::string& name)
+bool save(GameFixture& f, StatisticsScreen& data, const QString& path, const std::string& name)
 {
     data.change([&](CareerRecord& r) { r.playername = name; });
     f.dialogs.boxes.clear();
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     const QString& mode = args[2];
     prepareScreenTests();
     GameFixture f;
-    frmdata& data = f.newCareer();
+    StatisticsScreen& data = f.newCareer();
     const std::string newName = longText(1 << 20).toStdString();
 
     QTextStream(stdout) << "saving" << Qt::endl;

@@ -144,7 +144,7 @@ class ScreenSoakTest : public ScreenTest {
             matches += shown == QStringLiteral("frmMtch");
         });
         f->game.start();
-        f->game.find<frmvideo>()->Timer1->stop();
+        f->game.find<SplashScreen>()->Timer1->stop();
         QCoreApplication::processEvents();
     }
 
@@ -173,15 +173,15 @@ class ScreenSoakTest : public ScreenTest {
         const QString name = screen->objectName();
         const int kind = below(100);
 
-        if (auto* splash = qobject_cast<frmvideo*>(screen); splash && kind < 50) {
+        if (auto* splash = qobject_cast<SplashScreen*>(screen); splash && kind < 50) {
             tick(*splash);
             return false;
         }
         // Ending the program is tried now and then, not so often that the
         // soak never gets far into a career.
         const bool mayEnd = chance(10);
-        const bool endsOnClose = qobject_cast<frmmenu*>(screen) || qobject_cast<frmTitle*>(screen)
-            || qobject_cast<frminfo*>(screen);
+        const bool endsOnClose = qobject_cast<MenuScreen*>(screen)
+            || qobject_cast<TitleScreen*>(screen) || qobject_cast<IntroductionScreen*>(screen);
         if (kind < 45 || (kind < 52 && endsOnClose && !mayEnd)) {
             QList<QAbstractButton*> buttons = usable<QAbstractButton>(*screen);
             if (!mayEnd)
@@ -210,11 +210,11 @@ class ScreenSoakTest : public ScreenTest {
     }
 
     // The splash's timer, at once.
-    void tick(frmvideo& splash)
+    void tick(SplashScreen& splash)
     {
         note(QStringLiteral("splash timer"));
         splash.Timer1->start(0);
-        QTRY_VERIFY2(!f->game.find<frmvideo>(), qPrintable(about("the splash stays")));
+        QTRY_VERIFY2(!f->game.find<SplashScreen>(), qPrintable(about("the splash stays")));
     }
 
     // A key as the player presses it: to the window that has the keyboard.
@@ -299,7 +299,7 @@ class ScreenSoakTest : public ScreenTest {
     // The career the statistics screen holds is whole and shown as it is.
     void checkStatistics()
     {
-        const frmdata* data = f->game.find<frmdata>();
+        const StatisticsScreen* data = f->game.find<StatisticsScreen>();
         if (!data)
             return;
         const CareerRecord& r = data->record();
@@ -382,9 +382,9 @@ class ScreenSoakTest : public ScreenTest {
         for (const ShownBox& box : f->dialogs.boxes) {
             if (box.prompt == QStringLiteral("Game saved")) {
                 ++saves;
-                const frmdata& data = *f->game.find<frmdata>();
+                const StatisticsScreen& data = *f->game.find<StatisticsScreen>();
                 const std::string expected =
-                    writeSavedGame({data.record(), f->game.screen<frmstart>().details()});
+                    writeSavedGame({data.record(), f->game.screen<DetailsScreen>().details()});
                 QVERIFY2(fileBytes(path) == bytesOf(expected),
                          qPrintable(about("the saved file differs")));
                 // The careers far ahead stay there for the next load.
@@ -397,12 +397,12 @@ class ScreenSoakTest : public ScreenTest {
                 QVERIFY2(std::holds_alternative<SavedGame>(read),
                          qPrintable(about("loaded a bad file")));
                 const SavedGame& saved = std::get<SavedGame>(read);
-                const frmdata& data = *f->game.find<frmdata>();
+                const StatisticsScreen& data = *f->game.find<StatisticsScreen>();
                 QVERIFY2(data.isVisible(), qPrintable(about("loaded career not shown")));
                 for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
                     QVERIFY2(data.record().field(n) == saved.record.field(n),
                              qPrintable(about(QStringLiteral("loaded Text%1 differs").arg(n))));
-                QVERIFY2(f->game.find<frmstart>()->details() == saved.home,
+                QVERIFY2(f->game.find<DetailsScreen>()->details() == saved.home,
                          qPrintable(about("loaded details differ")));
             }
         }

@@ -12,17 +12,17 @@ using namespace battenley::ui::testing;
 class SpendingTest : public ScreenTest {
     Q_OBJECT
 
-    frmdata& careerWithBalance(const char* balance)
+    StatisticsScreen& careerWithBalance(const char* balance)
     {
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         data.change([&](CareerRecord& r) { r.balance = balance; });
         return data;
     }
 
-    frmPrac& openPractice(frmdata& data)
+    PracticeScreen& openPractice(StatisticsScreen& data)
     {
         press(data.Command2);
-        return *f->game.find<frmPrac>();
+        return *f->game.find<PracticeScreen>();
     }
 
 private slots:
@@ -40,8 +40,8 @@ private slots:
     {
         QFETCH(QString, balance);
         QFETCH(QList<bool>, enabled);
-        frmdata& data = careerWithBalance(qPrintable(balance));
-        frmPrac& practice = openPractice(data);
+        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
+        PracticeScreen& practice = openPractice(data);
         QVERIFY(data.isVisible());
         const QList<QRadioButton*> options{practice.Option1, practice.Option2, practice.Option3};
         for (int i = 0; i < options.size(); ++i) {
@@ -58,7 +58,7 @@ private slots:
             QVERIFY(practice.isVisible());
             QVERIFY(f->dialogs.boxes.empty());
             press(practice.Command2);
-            QVERIFY(!f->game.find<frmPrac>());
+            QVERIFY(!f->game.find<PracticeScreen>());
             QCOMPARE(data.Text9->text(), balance);
         }
     }
@@ -88,8 +88,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, skill);
         QFETCH(QString, balanceAfter);
-        frmdata& data = careerWithBalance(qPrintable(balance));
-        frmPrac& practice = openPractice(data);
+        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
+        PracticeScreen& practice = openPractice(data);
         press(practice.findChild<QRadioButton*>(option));
         QStringList behindTheBox;
         f->dialogs.onBox = [&](const ShownBox&) { behindTheBox = {data.Text7->text(), data.Text9->text()}; };
@@ -102,28 +102,28 @@ private slots:
         QCOMPARE(behindTheBox, (QStringList{"30", balance}));
         QCOMPARE(data.Text7->text(), skill);
         QCOMPARE(data.Text9->text(), balanceAfter);
-        QVERIFY(!f->game.find<frmPrac>());
+        QVERIFY(!f->game.find<PracticeScreen>());
     }
 
     // Money spent elsewhere while practice stands open is not looked at
     // again: the practice is charged in full.
     void practiceOpenWhileMoneyGoesChargesInFull()
     {
-        frmdata& data = careerWithBalance("12000");
-        frmPrac& practice = openPractice(data);
+        StatisticsScreen& data = careerWithBalance("12000");
+        PracticeScreen& practice = openPractice(data);
         press(data.Command5);
-        press(f->game.find<frmBat>()->Command1);
+        press(f->game.find<BatStoreScreen>()->Command1);
         QCOMPARE(data.Text9->text(), QStringLiteral("8000"));
 
         press(data.Command2);  // only brings the open screen up
-        QCOMPARE(f->game.find<frmPrac>(), &practice);
+        QCOMPARE(f->game.find<PracticeScreen>(), &practice);
         QVERIFY(practice.Option1->isEnabled());
         press(practice.Command1);
         QCOMPARE(data.Text9->text(), QStringLiteral("-2000"));
         QCOMPARE(data.Text7->text(), QStringLiteral("32"));
 
         // Opened again, the options follow the balance of now.
-        frmPrac& again = openPractice(data);
+        PracticeScreen& again = openPractice(data);
         QVERIFY(!again.Option1->isEnabled());
     }
 
@@ -139,9 +139,9 @@ private slots:
     {
         QFETCH(QString, balance);
         QFETCH(bool, canBuy);
-        frmdata& data = careerWithBalance(qPrintable(balance));
+        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
         press(data.Command5);
-        frmBat& store = *f->game.find<frmBat>();
+        BatStoreScreen& store = *f->game.find<BatStoreScreen>();
         QCOMPARE(store.Command1->isEnabled(), canBuy);
         QCOMPARE(store.focusWidget(), store.Command2);
         if (canBuy) {
@@ -152,7 +152,7 @@ private slots:
             press(store.Command2);
             QCOMPARE(data.Text9->text(), balance);
         }
-        QVERIFY(!f->game.find<frmBat>());
+        QVERIFY(!f->game.find<BatStoreScreen>());
         QVERIFY(f->dialogs.boxes.empty());
     }
 
@@ -160,50 +160,50 @@ private slots:
     // match's salary passes the price; closed and opened again it sells.
     void batStoreKeepsItsOpeningState()
     {
-        frmdata& data = careerWithBalance("3000");
+        StatisticsScreen& data = careerWithBalance("3000");
         press(data.Command5);
-        frmBat& store = *f->game.find<frmBat>();
+        BatStoreScreen& store = *f->game.find<BatStoreScreen>();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, kQuietDraw};
         press(data.Command1);
-        press(f->game.find<frmMtch>()->Command1);
+        press(f->game.find<MatchReportScreen>()->Command1);
         QCOMPARE(data.Text9->text(), QStringLiteral("4500"));
         press(data.Command5);
-        QCOMPARE(f->game.find<frmBat>(), &store);
+        QCOMPARE(f->game.find<BatStoreScreen>(), &store);
         QVERIFY(!store.Command1->isEnabled());
         press(store.Command2);
         press(data.Command5);
-        QVERIFY(f->game.find<frmBat>()->Command1->isEnabled());
+        QVERIFY(f->game.find<BatStoreScreen>()->Command1->isEnabled());
     }
 
     // The game-over path only hides the store; shown again in the next
     // career it keeps the state it was created with.
     void storeHiddenByGameOverKeepsItsState()
     {
-        frmdata& data = careerWithBalance("0");
+        StatisticsScreen& data = careerWithBalance("0");
         data.change([](CareerRecord& r) { r.batpercentage = "5"; });
         f->draws.script = {kQuietDraw, kQuietDraw};
         press(data.Command1);
         QCOMPARE(f->dialogs.boxes.back().title, QStringLiteral("Game Over"));
-        frmBat* hidden = f->game.find<frmBat>();
+        BatStoreScreen* hidden = f->game.find<BatStoreScreen>();
         QVERIFY(hidden && !hidden->isVisible());
 
-        frmdata& next = careerWithBalance("50000");
+        StatisticsScreen& next = careerWithBalance("50000");
         press(next.Command5);
-        QCOMPARE(f->game.find<frmBat>(), hidden);
+        QCOMPARE(f->game.find<BatStoreScreen>(), hidden);
         QVERIFY(!hidden->Command1->isEnabled());
     }
 
     // A store left open when its career ended spends nothing of the next.
     void storeLeftOpenByAnEndedCareerChangesNothing()
     {
-        frmdata& data = careerWithBalance("9000");
+        StatisticsScreen& data = careerWithBalance("9000");
         press(data.Command5);
         press(data.Command3);
-        frmdata& next = f->newCareer();
-        frmBat& store = *f->game.find<frmBat>();
+        StatisticsScreen& next = f->newCareer();
+        BatStoreScreen& store = *f->game.find<BatStoreScreen>();
         QVERIFY(store.isVisible());
         press(store.Command1);
-        QVERIFY(!f->game.find<frmBat>());
+        QVERIFY(!f->game.find<BatStoreScreen>());
         QCOMPARE(next.Text9->text(), QStringLiteral("0"));
         QCOMPARE(next.Text16->text(), QStringLiteral("100"));
     }
@@ -211,20 +211,20 @@ private slots:
     // Only a damaged saved game brings a balance that is no number.
     void balanceThatIsNoNumberIsReported()
     {
-        frmdata& data = careerWithBalance("lots");
+        StatisticsScreen& data = careerWithBalance("lots");
         press(data.Command2);
         press(data.Command5);
         QCOMPARE(f->dialogs.titles(), (QStringList{"Error", "Error"}));
-        QVERIFY(!f->game.find<frmPrac>());
-        QVERIFY(!f->game.find<frmBat>());
+        QVERIFY(!f->game.find<PracticeScreen>());
+        QVERIFY(!f->game.find<BatStoreScreen>());
         QCOMPARE(data.Text9->text(), QStringLiteral("lots"));
     }
 
     // An option that takes the focus is selected with it.
     void focusSelectsAnOption()
     {
-        frmdata& data = careerWithBalance("40000");
-        frmPrac& practice = openPractice(data);
+        StatisticsScreen& data = careerWithBalance("40000");
+        PracticeScreen& practice = openPractice(data);
         QVERIFY(QTest::qWaitForWindowActive(&practice));
         QVERIFY(practice.Option1->isChecked());
         practice.Option3->setFocus(Qt::TabFocusReason);
@@ -238,12 +238,12 @@ private slots:
 
     void closeBoxesLeaveLikeTheirExitButtons()
     {
-        frmdata& data = careerWithBalance("50000");
+        StatisticsScreen& data = careerWithBalance("50000");
         openPractice(data).close();
-        QVERIFY(!f->game.find<frmPrac>());
+        QVERIFY(!f->game.find<PracticeScreen>());
         press(data.Command5);
-        f->game.find<frmBat>()->close();
-        QVERIFY(!f->game.find<frmBat>());
+        f->game.find<BatStoreScreen>()->close();
+        QVERIFY(!f->game.find<BatStoreScreen>());
         QCOMPARE(data.Text9->text(), QStringLiteral("50000"));
         QVERIFY(data.isVisible());
     }

@@ -6,8 +6,8 @@
 #include <QPointer>
 
 #include "core/checked.h"
-#include "ui/screens/frmdata.h"
 #include "ui/screens/screen.h"
+#include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
@@ -24,7 +24,7 @@ public:
     static void open(Game& game)
     {
         try {
-            game.show<S>().career_ = game.find<frmdata>();
+            game.show<S>().career_ = game.find<StatisticsScreen>();
         } catch (const CareerDataError& error) {
             game.reportCareerError(error.what());
         }
@@ -32,14 +32,14 @@ public:
 
 protected:
     // The statistics screen of the career served, while it is still in play.
-    frmdata* servedCareer() const
+    StatisticsScreen* servedCareer() const
     {
-        frmdata* inPlay = game().find<frmdata>();
+        StatisticsScreen* inPlay = game().find<StatisticsScreen>();
         return inPlay && inPlay == career_.data() ? inPlay : nullptr;
     }
 
 private:
-    QPointer<frmdata> career_;
+    QPointer<StatisticsScreen> career_;
 };
 
 }  // namespace battenley::ui

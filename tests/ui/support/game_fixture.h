@@ -13,17 +13,17 @@
 
 #include "core/random.h"
 #include "ui/look/fonts.h"
-#include "ui/screens/frmAbout.h"
-#include "ui/screens/frmBat.h"
-#include "ui/screens/frmClub.h"
-#include "ui/screens/frmMtch.h"
-#include "ui/screens/frmPrac.h"
-#include "ui/screens/frmTitle.h"
-#include "ui/screens/frmdata.h"
-#include "ui/screens/frminfo.h"
-#include "ui/screens/frmmenu.h"
-#include "ui/screens/frmstart.h"
-#include "ui/screens/frmvideo.h"
+#include "ui/screens/about_screen.h"
+#include "ui/screens/bat_store_screen.h"
+#include "ui/screens/club_offer_screen.h"
+#include "ui/screens/details_screen.h"
+#include "ui/screens/introduction_screen.h"
+#include "ui/screens/match_report_screen.h"
+#include "ui/screens/menu_screen.h"
+#include "ui/screens/practice_screen.h"
+#include "ui/screens/splash_screen.h"
+#include "ui/screens/statistics_screen.h"
+#include "ui/screens/title_screen.h"
 #include "ui/shell/game.h"
 #include "support/fake_dialogs.h"
 
@@ -109,22 +109,22 @@ struct GameFixture {
 
     // From the menu through the details and the club offer to the
     // statistics screen.
-    frmdata& newCareer(const QString& name = QStringLiteral("Ann"),
-                       const QString& city = QStringLiteral("Leeds"),
-                       const QString& state = QStringLiteral("Yorkshire"),
-                       const QString& country = QStringLiteral("England"))
+    StatisticsScreen& newCareer(const QString& name = QStringLiteral("Ann"),
+                                const QString& city = QStringLiteral("Leeds"),
+                                const QString& state = QStringLiteral("Yorkshire"),
+                                const QString& country = QStringLiteral("England"))
     {
-        frmmenu& menu = game.show<frmmenu>();
+        MenuScreen& menu = game.show<MenuScreen>();
         QTest::mouseClick(menu.cmNew, Qt::LeftButton);
-        frmstart& start = *game.find<frmstart>();
+        DetailsScreen& start = *game.find<DetailsScreen>();
         for (auto [box, text] : {std::pair{start.Text1, name}, {start.Text4, city},
                                  {start.Text3, state}, {start.Text5, country}}) {
             box->clear();
             QTest::keyClicks(box, text);
         }
         QTest::mouseClick(start.Command1, Qt::LeftButton);
-        QTest::mouseClick(game.find<frmClub>()->Command1, Qt::LeftButton);
-        return *game.find<frmdata>();
+        QTest::mouseClick(game.find<ClubOfferScreen>()->Command1, Qt::LeftButton);
+        return *game.find<StatisticsScreen>();
     }
 };
 
@@ -136,7 +136,7 @@ inline void press(QAbstractButton* button)
 }
 
 // The sixteen fields as the statistics screen shows them.
-inline QStringList shownFields(const frmdata& data)
+inline QStringList shownFields(const StatisticsScreen& data)
 {
     QStringList out;
     for (const QLineEdit* box : {data.Text1, data.Text2, data.Text3, data.Text4, data.Text5,

@@ -8,10 +8,10 @@
 
 namespace battenley::ui {
 
-class frminfo : public Screen {
+class IntroductionScreen : public Screen {
     Q_OBJECT
 public:
-    explicit frminfo(Game& game);
+    explicit IntroductionScreen(Game& game);
 
     QPushButton* Command1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;

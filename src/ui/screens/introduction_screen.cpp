@@ -1,13 +1,13 @@
-#include "ui/screens/frminfo.h"
+#include "ui/screens/introduction_screen.h"
 
 #include "ui/designs/designs.h"
-#include "ui/screens/frmmenu.h"
+#include "ui/screens/menu_screen.h"
 #include "ui/shell/game.h"
 #include "ui/shell/text.h"
 
 namespace battenley::ui {
 
-frminfo::frminfo(Game& game) : Screen(game, kFrminfoDesign)
+IntroductionScreen::IntroductionScreen(Game& game) : Screen(game, kFrminfoDesign)
 {
     bind(Command1, "Command1");
     bind(Text1, "Text1");
@@ -15,16 +15,16 @@ frminfo::frminfo(Game& game) : Screen(game, kFrminfoDesign)
     Text1->setPlainText(toQString(kIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Text1->setTabStopDistance(8 * Text1->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     Text1->setAccessibleName(windowTitle());
-    connect(Command1, &QPushButton::clicked, this, &frminfo::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &IntroductionScreen::Command1_Click);
 }
 
-void frminfo::Command1_Click()
+void IntroductionScreen::Command1_Click()
 {
-    game().close<frminfo>();
-    game().show<frmmenu>();
+    game().close<IntroductionScreen>();
+    game().show<MenuScreen>();
 }
 
-void frminfo::closeBoxPressed()
+void IntroductionScreen::closeBoxPressed()
 {
     game().exitGame();
 }

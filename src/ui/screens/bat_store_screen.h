@@ -8,13 +8,13 @@
 
 namespace battenley::ui {
 
-class frmBat : public SpendingScreen {
+class BatStoreScreen : public SpendingScreen {
     Q_OBJECT
 public:
     // Enables "&Buy" when the balance pays for a bat, once: it stays so while
     // the store exists, hidden included. Throws CareerDataError when the
     // balance is no number.
-    explicit frmBat(Game& game);
+    explicit BatStoreScreen(Game& game);
 
     QLabel* Label4 = nullptr;
     QPushButton* Command1 = nullptr;

@@ -1,17 +1,17 @@
-#include "ui/screens/frmdata.h"
+#include "ui/screens/statistics_screen.h"
 
 #include "ui/designs/designs.h"
-#include "ui/screens/frmAbout.h"
-#include "ui/screens/frmBat.h"
-#include "ui/screens/frmPrac.h"
-#include "ui/screens/frmmenu.h"
+#include "ui/screens/about_screen.h"
+#include "ui/screens/bat_store_screen.h"
+#include "ui/screens/menu_screen.h"
+#include "ui/screens/practice_screen.h"
 #include "ui/shell/game.h"
 #include "ui/shell/saved_games.h"
 #include "ui/shell/text.h"
 
 namespace battenley::ui {
 
-frmdata::frmdata(Game& game) : Screen(game, kFrmdataDesign)
+StatisticsScreen::StatisticsScreen(Game& game) : Screen(game, kFrmdataDesign)
 {
     bind(Label1, "Label1");
     bind(Label2, "Label2");
@@ -61,16 +61,16 @@ frmdata::frmdata(Game& game) : Screen(game, kFrmdataDesign)
     bind(Line4, "Line4");
     bind(Line5, "Line5");
 
-    connect(Command1, &QPushButton::clicked, this, &frmdata::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmdata::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmdata::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &frmdata::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmdata::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmdata::Command6_Click);
+    connect(Command1, &QPushButton::clicked, this, &StatisticsScreen::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &StatisticsScreen::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &StatisticsScreen::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &StatisticsScreen::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &StatisticsScreen::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &StatisticsScreen::Command6_Click);
     showRecord();
 }
 
-void frmdata::showRecord()
+void StatisticsScreen::showRecord()
 {
     for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
         QLineEdit* box = fields_[static_cast<std::size_t>(n - 1)];
@@ -83,7 +83,7 @@ void frmdata::showRecord()
     setWindowTitle(toQString(record_.caption));
 }
 
-void frmdata::load(const CareerRecord& loaded)
+void StatisticsScreen::load(const CareerRecord& loaded)
 {
     const std::int16_t bat = record_.bat;
     const std::int32_t fval = record_.fval;
@@ -93,39 +93,39 @@ void frmdata::load(const CareerRecord& loaded)
     showRecord();
 }
 
-void frmdata::Command1_Click()
+void StatisticsScreen::Command1_Click()
 {
     game().playMatch();
 }
 
-void frmdata::Command2_Click()
+void StatisticsScreen::Command2_Click()
 {
-    SpendingScreen::open<frmPrac>(game());
+    SpendingScreen::open<PracticeScreen>(game());
 }
 
 // Leaving to the menu discards the career; it is not saved.
-void frmdata::Command3_Click()
+void StatisticsScreen::Command3_Click()
 {
-    game().close<frmdata>();
-    game().show<frmmenu>();
+    game().close<StatisticsScreen>();
+    game().show<MenuScreen>();
 }
 
-void frmdata::Command4_Click()
+void StatisticsScreen::Command4_Click()
 {
-    game().show<frmAbout>();
+    game().show<AboutScreen>();
 }
 
-void frmdata::Command5_Click()
+void StatisticsScreen::Command5_Click()
 {
-    SpendingScreen::open<frmBat>(game());
+    SpendingScreen::open<BatStoreScreen>(game());
 }
 
-void frmdata::Command6_Click()
+void StatisticsScreen::Command6_Click()
 {
     saveGame(game());
 }
 
-void frmdata::closeBoxPressed()
+void StatisticsScreen::closeBoxPressed()
 {
     Command3_Click();
 }

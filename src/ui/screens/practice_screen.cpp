@@ -1,4 +1,4 @@
-#include "ui/screens/frmPrac.h"
+#include "ui/screens/practice_screen.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@
 
 namespace battenley::ui {
 
-frmPrac::frmPrac(Game& game) : SpendingScreen(game, kFrmPracDesign)
+PracticeScreen::PracticeScreen(Game& game) : SpendingScreen(game, kFrmPracDesign)
 {
     bind(Label4, "Label4");
     bind(Option1, "Option1");
@@ -16,10 +16,10 @@ frmPrac::frmPrac(Game& game) : SpendingScreen(game, kFrmPracDesign)
     bind(Option3, "Option3");
     bind(Command1, "Command1");
     bind(Command2, "Command2");
-    connect(Command1, &QPushButton::clicked, this, &frmPrac::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmPrac::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &PracticeScreen::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &PracticeScreen::Command2_Click);
 
-    const std::array<bool, 3> enabled = practiceEnabled(game.screen<frmdata>().record());
+    const std::array<bool, 3> enabled = practiceEnabled(game.screen<StatisticsScreen>().record());
     const std::array<QRadioButton*, 3> options{Option1, Option2, Option3};
     for (std::size_t i = 0; i < options.size(); ++i) {
         options[i]->setText(toQString(kPracticeOptions[i].caption));
@@ -29,7 +29,7 @@ frmPrac::frmPrac(Game& game) : SpendingScreen(game, kFrmPracDesign)
 
 // The selected practice: its box first, then skill up and balance down. The
 // balance is not checked again: the options were fixed when the screen opened.
-void frmPrac::Command1_Click()
+void PracticeScreen::Command1_Click()
 {
     const std::array<QRadioButton*, 3> options{Option1, Option2, Option3};
     int chosen = -1;
@@ -39,9 +39,9 @@ void frmPrac::Command1_Click()
     if (chosen < 0)
         return;
 
-    frmdata* data = servedCareer();
+    StatisticsScreen* data = servedCareer();
     if (!data) {
-        game().close<frmPrac>();
+        game().close<PracticeScreen>();
         return;
     }
     CareerRecord practised = data->record();
@@ -57,15 +57,15 @@ void frmPrac::Command1_Click()
         record.skill = practised.skill;
         record.balance = practised.balance;
     });
-    game().close<frmPrac>();
+    game().close<PracticeScreen>();
 }
 
-void frmPrac::Command2_Click()
+void PracticeScreen::Command2_Click()
 {
-    game().close<frmPrac>();
+    game().close<PracticeScreen>();
 }
 
-void frmPrac::closeBoxPressed()
+void PracticeScreen::closeBoxPressed()
 {
     Command2_Click();
 }

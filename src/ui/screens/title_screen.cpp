@@ -1,12 +1,12 @@
-#include "ui/screens/frmTitle.h"
+#include "ui/screens/title_screen.h"
 
 #include "ui/designs/designs.h"
-#include "ui/screens/frminfo.h"
+#include "ui/screens/introduction_screen.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
 
-frmTitle::frmTitle(Game& game) : Screen(game, kFrmTitleDesign)
+TitleScreen::TitleScreen(Game& game) : Screen(game, kFrmTitleDesign)
 {
     bind(Command1, "Command1");
     bind(Label1, "Label1");
@@ -15,17 +15,17 @@ frmTitle::frmTitle(Game& game) : Screen(game, kFrmTitleDesign)
     bind(Label4, "Label4");
     bind(Label5, "Label5");
     bind(Picture1, "Picture1");
-    connect(Command1, &QPushButton::clicked, this, &frmTitle::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &TitleScreen::Command1_Click);
 }
 
-void frmTitle::Command1_Click()
+void TitleScreen::Command1_Click()
 {
-    game().close<frmTitle>();
-    game().show<frminfo>();
+    game().close<TitleScreen>();
+    game().show<IntroductionScreen>();
 }
 
 // Leaving the start-up chain by its close box ends the game.
-void frmTitle::closeBoxPressed()
+void TitleScreen::closeBoxPressed()
 {
     game().exitGame();
 }

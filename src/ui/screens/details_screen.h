@@ -11,10 +11,10 @@
 
 namespace battenley::ui {
 
-class frmstart : public Screen {
+class DetailsScreen : public Screen {
     Q_OBJECT
 public:
-    explicit frmstart(Game& game);
+    explicit DetailsScreen(Game& game);
 
     // Text1 name, Text4 city, Text3 state, Text5 country, as typed.
     HomeDetails details() const;

@@ -1,12 +1,12 @@
-#include "ui/screens/frmMtch.h"
+#include "ui/screens/match_report_screen.h"
 
 #include "ui/designs/designs.h"
-#include "ui/screens/frmdata.h"
+#include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
 
-frmMtch::frmMtch(Game& game) : Screen(game, kFrmMtchDesign)
+MatchReportScreen::MatchReportScreen(Game& game) : Screen(game, kFrmMtchDesign)
 {
     bind(Label1, "Label1");
     bind(Label2, "Label2");
@@ -15,17 +15,17 @@ frmMtch::frmMtch(Game& game) : Screen(game, kFrmMtchDesign)
     bind(Text1, "Text1");
     bind(Text2, "Text2");
     bind(Command1, "Command1");
-    connect(Command1, &QPushButton::clicked, this, &frmMtch::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &MatchReportScreen::Command1_Click);
 }
 
-void frmMtch::Command1_Click()
+void MatchReportScreen::Command1_Click()
 {
-    game().close<frmMtch>();
-    game().show<frmdata>();
+    game().close<MatchReportScreen>();
+    game().show<StatisticsScreen>();
 }
 
 // Only the report's OK brings the statistics back; its close box does the same.
-void frmMtch::closeBoxPressed()
+void MatchReportScreen::closeBoxPressed()
 {
     Command1_Click();
 }

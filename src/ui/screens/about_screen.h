@@ -10,10 +10,10 @@
 
 namespace battenley::ui {
 
-class frmAbout : public Screen {
+class AboutScreen : public Screen {
     Q_OBJECT
 public:
-    explicit frmAbout(Game& game);
+    explicit AboutScreen(Game& game);
 
     // Starts the system-information tool, or says that there is none.
     void StartSysInfo();

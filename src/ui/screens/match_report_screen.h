@@ -1,22 +1,25 @@
-// The club offer of a new career, drawn once per run.
+// The match report: the score, the catches and the skill news of a match.
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
 
-class frmClub : public Screen {
+class MatchReportScreen : public Screen {
     Q_OBJECT
 public:
-    // Reseeds the generator and draws the club.
-    explicit frmClub(Game& game);
+    explicit MatchReportScreen(Game& game);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
     QPushButton* Command1 = nullptr;
 
 protected:

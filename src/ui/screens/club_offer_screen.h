@@ -1,4 +1,4 @@
-// The title screen.
+// The club offer of a new career, drawn once per run.
 #pragma once
 
 #include <QLabel>
@@ -8,18 +8,16 @@
 
 namespace battenley::ui {
 
-class frmTitle : public Screen {
+class ClubOfferScreen : public Screen {
     Q_OBJECT
 public:
-    explicit frmTitle(Game& game);
+    // Reseeds the generator and draws the club.
+    explicit ClubOfferScreen(Game& game);
 
-    QPushButton* Command1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Picture1 = nullptr;
+    QPushButton* Command1 = nullptr;
 
 protected:
     void closeBoxPressed() override;

@@ -13,11 +13,11 @@
 
 namespace battenley::ui {
 
-class frmdata : public Screen {
+class StatisticsScreen : public Screen {
     Q_OBJECT
 public:
     // A new career record at its defaults.
-    explicit frmdata(Game& game);
+    explicit StatisticsScreen(Game& game);
 
     const CareerRecord& record() const { return record_; }
     // For the match, which changes the record as it goes; the boxes catch

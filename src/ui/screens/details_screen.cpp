@@ -1,15 +1,15 @@
-#include "ui/screens/frmstart.h"
+#include "ui/screens/details_screen.h"
 
 #include "ui/designs/designs.h"
-#include "ui/screens/frmClub.h"
-#include "ui/screens/frmdata.h"
-#include "ui/screens/frmmenu.h"
+#include "ui/screens/club_offer_screen.h"
+#include "ui/screens/menu_screen.h"
+#include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
 #include "ui/shell/text.h"
 
 namespace battenley::ui {
 
-frmstart::frmstart(Game& game) : Screen(game, kFrmstartDesign)
+DetailsScreen::DetailsScreen(Game& game) : Screen(game, kFrmstartDesign)
 {
     bind(Label1, "Label1");
     bind(Label2, "Label2");
@@ -21,16 +21,16 @@ frmstart::frmstart(Game& game) : Screen(game, kFrmstartDesign)
     bind(Text4, "Text4");
     bind(Text5, "Text5");
     bind(Command1, "Command1");
-    connect(Command1, &QPushButton::clicked, this, &frmstart::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &DetailsScreen::Command1_Click);
 }
 
-HomeDetails frmstart::details() const
+HomeDetails DetailsScreen::details() const
 {
     return {toStdString(Text1->text()), toStdString(Text4->text()), toStdString(Text3->text()),
             toStdString(Text5->text())};
 }
 
-void frmstart::setDetails(const HomeDetails& details)
+void DetailsScreen::setDetails(const HomeDetails& details)
 {
     Text1->setText(toQString(details.name));
     Text4->setText(toQString(details.homecity));
@@ -39,20 +39,20 @@ void frmstart::setDetails(const HomeDetails& details)
 }
 
 // Anything typed is accepted as it stands; only the name joins the record.
-void frmstart::Command1_Click()
+void DetailsScreen::Command1_Click()
 {
-    frmdata& data = game().screen<frmdata>();
-    game().show<frmClub>();
+    StatisticsScreen& data = game().screen<StatisticsScreen>();
+    game().show<ClubOfferScreen>();
     const std::string name = toStdString(Text1->text());
     data.change([&](CareerRecord& record) { record.playername = name; });
-    game().hide<frmstart>();
+    game().hide<DetailsScreen>();
 }
 
 // The details stay for the next "New Game".
-void frmstart::closeBoxPressed()
+void DetailsScreen::closeBoxPressed()
 {
-    game().hide<frmstart>();
-    game().show<frmmenu>();
+    game().hide<DetailsScreen>();
+    game().show<MenuScreen>();
 }
 
 }  // namespace battenley::ui

@@ -1,11 +1,11 @@
-#include "ui/screens/frmAbout.h"
+#include "ui/screens/about_screen.h"
 
 #include "ui/designs/designs.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
 
-frmAbout::frmAbout(Game& game) : Screen(game, kFrmAboutDesign)
+AboutScreen::AboutScreen(Game& game) : Screen(game, kFrmAboutDesign)
 {
     bind(Picture1, "Picture1");
     bind(lblTitle, "lblTitle");
@@ -20,27 +20,27 @@ frmAbout::frmAbout(Game& game) : Screen(game, kFrmAboutDesign)
     bind(Label6, "Label6");
     bind(Line1, "Line1");
     bind(Line2, "Line2");
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &AboutScreen::cmdOK_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutScreen::cmdSysInfo_Click);
 }
 
-void frmAbout::StartSysInfo()
+void AboutScreen::StartSysInfo()
 {
     if (!game().startSystemInformation())
         tell(game().dialogs(), "System Information Is Unavailable At This Time");
 }
 
-void frmAbout::cmdOK_Click()
+void AboutScreen::cmdOK_Click()
 {
-    game().close<frmAbout>();
+    game().close<AboutScreen>();
 }
 
-void frmAbout::cmdSysInfo_Click()
+void AboutScreen::cmdSysInfo_Click()
 {
     StartSysInfo();
 }
 
-void frmAbout::closeBoxPressed()
+void AboutScreen::closeBoxPressed()
 {
     cmdOK_Click();
 }

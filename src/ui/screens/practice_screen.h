@@ -9,12 +9,12 @@
 
 namespace battenley::ui {
 
-class frmPrac : public SpendingScreen {
+class PracticeScreen : public SpendingScreen {
     Q_OBJECT
 public:
     // Enables the options the balance can pay for, once: they stay so while
     // the screen exists. Throws CareerDataError when the balance is no number.
-    explicit frmPrac(Game& game);
+    explicit PracticeScreen(Game& game);
 
     QLabel* Label4 = nullptr;
     QRadioButton* Option1 = nullptr;

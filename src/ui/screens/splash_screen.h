@@ -8,12 +8,12 @@
 
 namespace battenley::ui {
 
-class frmvideo : public Screen {
+class SplashScreen : public Screen {
     Q_OBJECT
 public:
     static constexpr int kSplashMilliseconds = 2000;
 
-    explicit frmvideo(Game& game);
+    explicit SplashScreen(Game& game);
 
     QLabel* Image1 = nullptr;
     QTimer* Timer1 = nullptr;

@@ -1,26 +1,25 @@
-// The match report: the score, the catches and the skill news of a match.
+// The title screen.
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
 
-class frmMtch : public Screen {
+class TitleScreen : public Screen {
     Q_OBJECT
 public:
-    explicit frmMtch(Game& game);
+    explicit TitleScreen(Game& game);
 
+    QPushButton* Command1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Picture1 = nullptr;
 
 protected:
     void closeBoxPressed() override;

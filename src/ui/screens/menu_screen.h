@@ -8,10 +8,10 @@
 
 namespace battenley::ui {
 
-class frmmenu : public Screen {
+class MenuScreen : public Screen {
     Q_OBJECT
 public:
-    explicit frmmenu(Game& game);
+    explicit MenuScreen(Game& game);
 
     QPushButton* cmNew = nullptr;
     QPushButton* cmLoad = nullptr;
