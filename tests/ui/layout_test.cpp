@@ -15,7 +15,7 @@
 #include "career/club.h"
 #include "match/career_messages.h"
 #include "support/screen_test.h"
-#include "ui/designs/designs.h"
+#include "ui/designs/introduction_design.h"
 #include "ui/layout/builder.h"
 
 using namespace battenley;
@@ -286,12 +286,13 @@ private slots:
 
     void introductionIsTheWholeStory()
     {
-        QCOMPARE(kIntroduction.size(), std::size_t{842});
-        QVERIFY(kIntroduction.ends_with("remember, you can get caught.\r\n"));
-        QVERIFY(kIntroduction.starts_with("\t       \t        Battenley 1.3\r\n"));
+        QCOMPARE(introduction_design::kIntroduction.size(), std::size_t{842});
+        QVERIFY(introduction_design::kIntroduction.ends_with("remember, you can get caught.\r\n"));
+        QVERIFY(introduction_design::kIntroduction.starts_with(
+            "\t       \t        Battenley 1.3\r\n"));
 
         const IntroductionScreen& info = f->game.show<IntroductionScreen>();
-        QString shown = toQString(kIntroduction);
+        QString shown = toQString(introduction_design::kIntroduction);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(info.Text1->toPlainText(), shown);
         QVERIFY(info.Text1->isReadOnly());

@@ -1,11 +1,11 @@
 #include "ui/screens/about_screen.h"
 
-#include "ui/designs/designs.h"
+#include "ui/designs/about_design.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
 
-AboutScreen::AboutScreen(Game& game) : Screen(game, kFrmAboutDesign)
+AboutScreen::AboutScreen(Game& game) : Screen(game, about_design::window)
 {
     bind(Picture1, "Picture1");
     bind(lblTitle, "lblTitle");

@@ -1,11 +1,11 @@
 #include "ui/screens/bat_store_screen.h"
 
 #include "career/spending.h"
-#include "ui/designs/designs.h"
+#include "ui/designs/bat_store_design.h"
 
 namespace battenley::ui {
 
-BatStoreScreen::BatStoreScreen(Game& game) : SpendingScreen(game, kFrmBatDesign)
+BatStoreScreen::BatStoreScreen(Game& game) : SpendingScreen(game, bat_store_design::window)
 {
     bind(Label4, "Label4");
     bind(Command1, "Command1");

@@ -1,7 +1,7 @@
 #include "ui/screens/club_offer_screen.h"
 
 #include "career/club.h"
-#include "ui/designs/designs.h"
+#include "ui/designs/club_offer_design.h"
 #include "ui/screens/menu_screen.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
@@ -9,7 +9,7 @@
 
 namespace battenley::ui {
 
-ClubOfferScreen::ClubOfferScreen(Game& game) : Screen(game, kFrmClubDesign)
+ClubOfferScreen::ClubOfferScreen(Game& game) : Screen(game, club_offer_design::window)
 {
     bind(Label1, "Label1");
     bind(Label2, "Label2");

@@ -1,6 +1,6 @@
 #include "ui/screens/details_screen.h"
 
-#include "ui/designs/designs.h"
+#include "ui/designs/details_design.h"
 #include "ui/screens/club_offer_screen.h"
 #include "ui/screens/menu_screen.h"
 #include "ui/screens/statistics_screen.h"
@@ -9,7 +9,7 @@
 
 namespace battenley::ui {
 
-DetailsScreen::DetailsScreen(Game& game) : Screen(game, kFrmstartDesign)
+DetailsScreen::DetailsScreen(Game& game) : Screen(game, details_design::window)
 {
     bind(Label1, "Label1");
     bind(Label2, "Label2");

@@ -1,12 +1,12 @@
 #include "ui/screens/match_report_screen.h"
 
-#include "ui/designs/designs.h"
+#include "ui/designs/match_report_design.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
 
-MatchReportScreen::MatchReportScreen(Game& game) : Screen(game, kFrmMtchDesign)
+MatchReportScreen::MatchReportScreen(Game& game) : Screen(game, match_report_design::window)
 {
     bind(Label1, "Label1");
     bind(Label2, "Label2");

@@ -1,13 +1,13 @@
 #include "ui/screens/menu_screen.h"
 
-#include "ui/designs/designs.h"
+#include "ui/designs/menu_design.h"
 #include "ui/screens/details_screen.h"
 #include "ui/shell/game.h"
 #include "ui/shell/saved_games.h"
 
 namespace battenley::ui {
 
-MenuScreen::MenuScreen(Game& game) : Screen(game, kFrmmenuDesign)
+MenuScreen::MenuScreen(Game& game) : Screen(game, menu_design::window)
 {
     bind(cmNew, "cmNew");
     bind(cmLoad, "cmLoad");

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "career/spending.h"
-#include "ui/designs/designs.h"
+#include "ui/designs/practice_design.h"
 #include "ui/shell/text.h"
 
 namespace battenley::ui {
 
-PracticeScreen::PracticeScreen(Game& game) : SpendingScreen(game, kFrmPracDesign)
+PracticeScreen::PracticeScreen(Game& game) : SpendingScreen(game, practice_design::window)
 {
     bind(Label4, "Label4");
     bind(Option1, "Option1");

@@ -1,6 +1,6 @@
 #include "ui/screens/statistics_screen.h"
 
-#include "ui/designs/designs.h"
+#include "ui/designs/statistics_design.h"
 #include "ui/screens/about_screen.h"
 #include "ui/screens/bat_store_screen.h"
 #include "ui/screens/menu_screen.h"
@@ -11,7 +11,7 @@
 
 namespace battenley::ui {
 
-StatisticsScreen::StatisticsScreen(Game& game) : Screen(game, kFrmdataDesign)
+StatisticsScreen::StatisticsScreen(Game& game) : Screen(game, statistics_design::window)
 {
     bind(Label1, "Label1");
     bind(Label2, "Label2");

@@ -1,12 +1,12 @@
 #include "ui/screens/title_screen.h"
 
-#include "ui/designs/designs.h"
+#include "ui/designs/title_design.h"
 #include "ui/screens/introduction_screen.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
 
-TitleScreen::TitleScreen(Game& game) : Screen(game, kFrmTitleDesign)
+TitleScreen::TitleScreen(Game& game) : Screen(game, title_design::window)
 {
     bind(Command1, "Command1");
     bind(Label1, "Label1");

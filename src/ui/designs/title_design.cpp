@@ -1,42 +1,46 @@
+#include "ui/designs/title_design.h"
+
 #include "ui/designs/designs.h"
 #include "ui/look/maker.h"
 #include "ui/look/pictures.h"
 
-namespace battenley::ui {
+namespace battenley::ui::title_design {
 namespace {
 
 const ControlDesign kControls[] = {
-    {.name = "Command1", .kind = Kind::Button, .text = {"&Proceed"},
+    {.control = proceed, .kind = Kind::Button, .text = {"&Proceed"},
      .left = 1320, .top = 5400, .width = 1455, .height = 495, .tab = 0},
     // Deep enough for the stand-in face's descenders.
-    {.name = "Label1", .kind = Kind::Label, .text = {"Battenley"},
+    {.control = gameTitleLabel, .kind = Kind::Label, .text = {"Battenley"},
      .left = 120, .top = 840, .width = 3615, .height = 1155,
      .font = {Face::MonotypeCorsiva, 48, QFont::Normal, true}, .tab = 1, .style = Centred,
      .foreground = kRed},
-    {.name = "Label2", .kind = Kind::Label, .text = {"Version 1.3 "},
+    {.control = versionLabel, .kind = Kind::Label, .text = {"Version 1.3 "},
      .left = 1320, .top = 1920, .width = 1695, .height = 375,
      .font = {Face::ComicSansMs, 14.25}, .tab = 2, .style = Centred, .foreground = kWine},
-    {.name = "Label3", .kind = Kind::Label, .text = {"Visit ", kMakerWebAddress},
+    {.control = webAddressLabel, .kind = Kind::Label, .text = {"Visit ", kMakerWebAddress},
      .left = 240, .top = 4800, .width = 3615, .height = 375,
      .font = {Face::TimesNewRoman, 12, QFont::Bold}, .tab = 3, .style = Centred,
      .foreground = kDarkGreen},
     // The credit is wider than the window at this size: two lines, between
     // the picture and the address.
-    {.name = "Label4", .kind = Kind::Label, .text = {"Programmed By  : Tolvar Morvane"},
+    {.control = programmerLabel, .kind = Kind::Label, .text = {"Programmed By  : Tolvar Morvane"},
      .left = 120, .top = 3990, .width = 3855, .height = 750,
      .font = {Face::Arial, 15.75}, .tab = 4, .style = Centred | Wraps, .foreground = kWine},
     // Across the whole window, which it only just fits.
-    {.name = "Label5", .kind = Kind::Label, .text = {"Morvane Dozuzider Presents"},
+    {.control = presentsLabel, .kind = Kind::Label, .text = {"Morvane Dozuzider Presents"},
      .left = 0, .top = 480, .width = 4125, .height = 375,
      .font = {Face::Arial, 15.75}, .tab = 5, .style = Centred, .foreground = kDarkGreen},
-    {.name = "Picture1", .kind = Kind::Picture,
+    {.control = batPicture, .kind = Kind::Picture,
      .left = 1680, .top = 2520, .width = 795, .height = 1440, .tab = 6, .style = Sunken,
      .picture = titlePicture},
 };
 
 }  // namespace
 
-const WindowDesign kFrmTitleDesign{"frmTitle", "Battenley 1.3 : Programmed By : Tolvar ", 4125, 6195,
-                                   kWhite, Frame::Fixed, kControls};
+const WindowDesign window{.role = "TitleScreen", .name = "frmTitle",
+                          .caption = "Battenley 1.3 : Programmed By : Tolvar ",
+                          .width = 4125, .height = 6195, .background = kWhite,
+                          .frame = Frame::Fixed, .controls = kControls};
 
-}  // namespace battenley::ui
+}  // namespace battenley::ui::title_design

@@ -1,6 +1,8 @@
+#include "ui/designs/introduction_design.h"
+
 #include "ui/designs/designs.h"
 
-namespace battenley::ui {
+namespace battenley::ui::introduction_design {
 
 const std::string_view kIntroduction =
     "\t       \t        Battenley 1.3\r\n"
@@ -38,9 +40,9 @@ namespace {
 // The introduction's text is put in by the screen, whose box keeps lines
 // apart with line feeds alone.
 const ControlDesign kControls[] = {
-    {.name = "Command1", .kind = Kind::Button, .text = {"&Proceed"},
+    {.control = proceed, .kind = Kind::Button, .text = {"&Proceed"},
      .left = 1920, .top = 4920, .width = 1455, .height = 375, .tab = 0},
-    {.name = "Text1", .kind = Kind::TextArea,
+    {.control = storyBox, .kind = Kind::TextArea,
      .left = 120, .top = 120, .width = 5055, .height = 4575,
      .font = {Face::Tahoma, 9.75}, .tab = 1, .style = ReadOnly,
      .foreground = kDarkRed, .background = kWhite},
@@ -48,7 +50,9 @@ const ControlDesign kControls[] = {
 
 }  // namespace
 
-const WindowDesign kFrminfoDesign{"frminfo", "Please Read", 5280, 5400, kLightBlue, Frame::Fixed,
-                                  kControls};
+const WindowDesign window{.role = "IntroductionScreen", .name = "frminfo",
+                          .caption = "Please Read",
+                          .width = 5280, .height = 5400, .background = kLightBlue,
+                          .frame = Frame::Fixed, .controls = kControls};
 
-}  // namespace battenley::ui
+}  // namespace battenley::ui::introduction_design

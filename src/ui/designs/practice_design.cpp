@@ -1,6 +1,8 @@
+#include "ui/designs/practice_design.h"
+
 #include "ui/designs/designs.h"
 
-namespace battenley::ui {
+namespace battenley::ui::practice_design {
 namespace {
 
 constexpr FontDesign kOptionFont{Face::MsSansSerif, 12};
@@ -10,24 +12,26 @@ constexpr FontDesign kOptionFont{Face::MsSansSerif, 12};
 // four pixels further left than drawn, so that the longest caption ends
 // inside the window.
 const ControlDesign kControls[] = {
-    {.name = "Label4", .kind = Kind::Label, .text = {"Practice"},
+    {.control = practiceHeading, .kind = Kind::Label, .text = {"Practice"},
      .left = 360, .top = 360, .width = 3255, .height = 735, .font = kHeadingFont, .tab = 5,
      .style = Centred},
-    {.name = "Option1", .kind = Kind::Option,
+    {.control = netsOption, .kind = Kind::Option,
      .left = 60, .top = 1440, .width = 2535, .height = 255, .font = kOptionFont, .tab = 0},
-    {.name = "Option3", .kind = Kind::Option,
+    {.control = exerciseOption, .kind = Kind::Option,
      .left = 60, .top = 2280, .width = 2775, .height = 255, .font = kOptionFont, .tab = 2},
-    {.name = "Option2", .kind = Kind::Option,
+    {.control = medicalOption, .kind = Kind::Option,
      .left = 60, .top = 3120, .width = 3975, .height = 495, .font = kOptionFont, .tab = 1},
-    {.name = "Command1", .kind = Kind::Button, .text = {"&O K"},
+    {.control = takePractice, .kind = Kind::Button, .text = {"&O K"},
      .left = 480, .top = 3840, .width = 1215, .height = 495, .tab = 3},
-    {.name = "Command2", .kind = Kind::Button, .text = {"E&xit Practice"},
+    {.control = exitPractice, .kind = Kind::Button, .text = {"E&xit Practice"},
      .left = 2160, .top = 3840, .width = 1215, .height = 495, .tab = 4},
 };
 
 }  // namespace
 
-const WindowDesign kFrmPracDesign{"frmPrac", "Practice", 4020, 4680, qRgb(255, 192, 255),
-                                  Frame::Fixed, kControls};
+const WindowDesign window{.role = "PracticeScreen", .name = "frmPrac",
+                          .caption = "Practice",
+                          .width = 4020, .height = 4680, .background = qRgb(255, 192, 255),
+                          .frame = Frame::Fixed, .controls = kControls};
 
-}  // namespace battenley::ui
+}  // namespace battenley::ui::practice_design
