@@ -41,7 +41,8 @@ void enterText(QLineEdit* box, const QString& text)
 // The details screen's four boxes, in the order name, city, state, country.
 std::array<QLineEdit*, 4> detailBoxes(const DetailsScreen& start)
 {
-    return {start.Text1, start.Text4, start.Text3, start.Text5};
+    return {details_design::nameBox.in(start), details_design::cityBox.in(start),
+            details_design::stateBox.in(start), details_design::countryBox.in(start)};
 }
 
 QStringList boxTexts(const DetailsScreen& start)
@@ -78,7 +79,8 @@ QByteArray fileWithDetails(const QByteArray& detail)
 void expectSameCareer(const CareerRecord& actual, const CareerRecord& expected)
 {
     for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
-        QVERIFY2(actual.field(n) == expected.field(n), qPrintable(QStringLiteral("Text%1").arg(n)));
+        QVERIFY2(actual.field(n) == expected.field(n),
+                 statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].role);
     QCOMPARE(actual.caption, expected.caption);
     QCOMPARE(actual.currentlevel, expected.currentlevel);
     QCOMPARE(actual.mtch, expected.mtch);
@@ -127,13 +129,13 @@ class HostileInputTest : public ScreenTest {
     // Menu, "New Game", the details typed, "&O K", "A&ccept".
     StatisticsScreen& newCareerWith(const std::array<QString, 4>& details)
     {
-        press(f->game.show<MenuScreen>().cmNew);
+        press(menu_design::newGame.in(f->game.show<MenuScreen>()));
         DetailsScreen& start = *f->game.find<DetailsScreen>();
         const auto boxes = detailBoxes(start);
         for (std::size_t i = 0; i < boxes.size(); ++i)
             enterText(boxes[i], details[i]);
-        press(start.Command1);
-        press(f->game.find<ClubOfferScreen>()->Command1);
+        press(details_design::confirmDetails.in(start));
+        press(club_offer_design::acceptClub.in(*f->game.find<ClubOfferScreen>()));
         return *f->game.find<StatisticsScreen>();
     }
 
@@ -141,7 +143,7 @@ class HostileInputTest : public ScreenTest {
     {
         f->dialogs.boxes.clear();
         f->dialogs.files = {path};
-        press(f->game.find<MenuScreen>()->cmLoad);
+        press(menu_design::loadGame.in(*f->game.find<MenuScreen>()));
     }
 
 private slots:
@@ -160,28 +162,28 @@ private slots:
         const std::array<QString, 4>& typed = hostileDetails()[static_cast<std::size_t>(row)].texts;
         StatisticsScreen& data = newCareerWith(typed);
         f->draws.script = {drawForScore(21, 30, 95), kQuietDraw, kQuietDraw};
-        press(data.Command1);
-        press(f->game.find<MatchReportScreen>()->Command1);
+        press(statistics_design::playNextMatch.in(data));
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
         const DetailsScreen& start = *f->game.find<DetailsScreen>();
         const QStringList details = boxTexts(start);
         // A box keeps all that was typed or pasted, however long.
         for (std::size_t i = 0; i < typed.size(); ++i)
             QCOMPARE(details[static_cast<qsizetype>(i)], typed[i]);
-        QCOMPARE(data.Text1->text(), details[0]);
+        QCOMPARE(statistics_design::nameBox.in(data)->text(), details[0]);
         const QStringList shown = shownFields(data);
         const CareerRecord record = data.record();
 
         const QString path = f->inFolder(QStringLiteral("career.gam"));
         f->dialogs.boxes.clear();
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game saved"));
 
-        press(data.Command3);
+        press(statistics_design::exitToMenu.in(data));
         newCareerWith({QStringLiteral("Other"), QStringLiteral("Pune"), QStringLiteral("MH"),
                        QStringLiteral("India")});
-        press(f->game.find<StatisticsScreen>()->Command3);
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
         loadFromMenu(path);
 
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
@@ -291,11 +293,11 @@ private:
     {
         newCareerWith({QStringLiteral("Ann"), QStringLiteral("Leeds"), QStringLiteral("Yorkshire"),
                        QStringLiteral("England")});
-        press(f->game.find<StatisticsScreen>()->Command3);
-        press(f->game.find<MenuScreen>()->cmNew);
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
         DetailsScreen& start = *f->game.find<DetailsScreen>();
-        enterText(start.Text1, QStringLiteral("Bo"));
-        press(start.Command1);
+        enterText(details_design::nameBox.in(start), QStringLiteral("Bo"));
+        press(details_design::confirmDetails.in(start));
         f->game.find<ClubOfferScreen>()->close();
         QVERIFY(f->shown<MenuScreen>());
         const StatisticsScreen& hidden = *f->game.find<StatisticsScreen>();

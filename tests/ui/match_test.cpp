@@ -81,10 +81,10 @@ private slots:
     void matchUpdatesEveryFieldAndShowsTheReport()
     {
         StatisticsScreen& data = career([](CareerRecord& r) { r.skill = "100"; });
-        const QString club = data.Text3->text();
+        const QString club = statistics_design::teamBox.in(data)->text();
         f->draws.script = {drawForScore(120, 100, 95), 0.65f, kQuietDraw};
 
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
 
         QCOMPARE(shownFields(data),
                  (QStringList{"Ann", "120", club, "1", "120", "120", "105", "1500", "1500", "2", "2",
@@ -92,10 +92,10 @@ private slots:
         QVERIFY(!data.isVisible());
         QVERIFY(f->shown<MatchReportScreen>());
         const MatchReportScreen& report = *f->game.find<MatchReportScreen>();
-        QCOMPARE(report.Text1->text(), QStringLiteral("120"));
-        QCOMPARE(report.Text2->text(), QStringLiteral("2"));
-        QCOMPARE(report.Label3->text(), toQString(kSkillRewardNews));
-        QCOMPARE(report.focusWidget(), report.Command1);
+        QCOMPARE(match_report_design::scoreBox.in(report)->text(), QStringLiteral("120"));
+        QCOMPARE(match_report_design::catchesBox.in(report)->text(), QStringLiteral("2"));
+        QCOMPARE(match_report_design::messageLabel.in(report)->text(), toQString(kSkillRewardNews));
+        QCOMPARE(report.focusWidget(), match_report_design::backToStatistics.in(report));
 
         QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
         const ShownBox& box = f->dialogs.boxes.front();
@@ -119,23 +119,25 @@ private slots:
         QFETCH(bool, closeBox);
         StatisticsScreen& data = career();
         f->draws.script = {drawForScore(28, 30, 95), kQuietDraw, kQuietDraw};
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
         MatchReportScreen* report = f->game.find<MatchReportScreen>();
-        QCOMPARE(report->Label3->text(), toQString(kSkillRewardNews));
+        QCOMPARE(match_report_design::messageLabel.in(*report)->text(),
+                 toQString(kSkillRewardNews));
 
         if (closeBox)
             report->close();
         else
-            press(report->Command1);
+            press(match_report_design::backToStatistics.in(*report));
         QVERIFY(!f->game.find<MatchReportScreen>());
         QVERIFY(data.isVisible());
 
         // Skill 35 now: a score of 20 brings no news.
         f->draws.script = {drawForScore(20, 35, 90), kQuietDraw, kQuietDraw};
-        press(data.Command1);
-        QCOMPARE(f->game.find<MatchReportScreen>()->Label3->text(), QString());
-        QCOMPARE(f->game.find<MatchReportScreen>()->Text1->text(), QStringLiteral("20"));
-        QCOMPARE(data.Text4->text(), QStringLiteral("2"));
+        press(statistics_design::playNextMatch.in(data));
+        const MatchReportScreen& next = *f->game.find<MatchReportScreen>();
+        QCOMPARE(match_report_design::messageLabel.in(next)->text(), QString());
+        QCOMPARE(match_report_design::scoreBox.in(next)->text(), QStringLiteral("20"));
+        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("2"));
     }
 
     void promotionBoxesComeOverClearedStatistics()
@@ -160,7 +162,7 @@ private slots:
             }
         };
 
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
 
         QCOMPARE(f->dialogs.titles(),
                  (QStringList{"You Have Been Selected", "Battenley", "Battenley"}));
@@ -174,12 +176,12 @@ private slots:
         QCOMPARE(captionAtFirstBox, QStringLiteral("Level : Club"));
 
         QCOMPARE(data.windowTitle(), QStringLiteral("Level : City "));
-        QCOMPARE(data.Text3->text(), QStringLiteral("Leeds"));
-        QCOMPARE(data.Text8->text(), QStringLiteral("2000"));
-        QCOMPARE(data.Text7->text(), QStringLiteral("25"));
-        QCOMPARE(data.Text4->text(), QStringLiteral("0"));
+        QCOMPARE(statistics_design::teamBox.in(data)->text(), QStringLiteral("Leeds"));
+        QCOMPARE(statistics_design::salaryBox.in(data)->text(), QStringLiteral("2000"));
+        QCOMPARE(statistics_design::skillBox.in(data)->text(), QStringLiteral("25"));
+        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("0"));
         // The promoting match's score is the new level's first high score.
-        QCOMPARE(data.Text13->text(), QStringLiteral("20"));
+        QCOMPARE(statistics_design::highScoreBox.in(data)->text(), QStringLiteral("20"));
         QVERIFY(f->shown<MatchReportScreen>());
     }
 
@@ -198,7 +200,7 @@ private slots:
         f->draws.script.assign(ending.draws.begin(), ending.draws.end());
         f->dialogs.answers.assign(ending.answers.begin(), ending.answers.end());
 
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
 
         QCOMPARE(f->dialogs.titles(), ending.titles);
         QCOMPARE(f->dialogs.boxes.back().prompt, ending.lastPrompt);
@@ -212,8 +214,8 @@ private slots:
 
         // The next career starts from a new record.
         StatisticsScreen& next = f->newCareer();
-        QCOMPARE(next.Text4->text(), QString());
-        QCOMPARE(next.Text7->text(), QStringLiteral("30"));
+        QCOMPARE(statistics_design::matchesBox.in(next)->text(), QString());
+        QCOMPARE(statistics_design::skillBox.in(next)->text(), QStringLiteral("30"));
         QCOMPARE(next.windowTitle(), QStringLiteral("Level : Club"));
     }
 
@@ -222,10 +224,10 @@ private slots:
         StatisticsScreen& data = career();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, 0.42f};
         f->dialogs.answers = {Answer::Ok, Answer::Cancel};  // the high score, then the bookie
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
         QCOMPARE(f->dialogs.boxes.back().title, QStringLiteral("A Bookie Seeks You..."));
         QCOMPARE(f->dialogs.boxes.back().buttons, Buttons::OkCancel);
-        QCOMPARE(data.Text9->text(), QStringLiteral("1500"));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("1500"));
         QVERIFY(f->shown<MatchReportScreen>());
         QVERIFY(f->game.find<StatisticsScreen>());
     }
@@ -239,20 +241,20 @@ private slots:
             r.balance = "2500";
         });
         f->draws.script = {kQuietDraw, kQuietDraw};
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
         QCOMPARE(f->dialogs.titles(), QStringList{"Buy a new bat"});
         QCOMPARE(f->dialogs.boxes[0].prompt,
                  QStringLiteral(" Your Bat Has Become Unplayable. You will have to buy a new bat"));
         QVERIFY(f->shown<BatStoreScreen>());
-        QVERIFY(f->game.find<BatStoreScreen>()->Command1->isEnabled());
+        QVERIFY(bat_store_design::buy.in(*f->game.find<BatStoreScreen>())->isEnabled());
         QVERIFY(f->shown<MatchReportScreen>());
 
-        press(f->game.find<MatchReportScreen>()->Command1);
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
         QVERIFY(data.isVisible());
         QVERIFY(f->shown<BatStoreScreen>());
-        press(f->game.find<BatStoreScreen>()->Command1);
-        QCOMPARE(data.Text16->text(), QStringLiteral("100"));
-        QCOMPARE(data.Text9->text(), QStringLiteral("0"));
+        press(bat_store_design::buy.in(*f->game.find<BatStoreScreen>()));
+        QCOMPARE(statistics_design::batPercentageBox.in(data)->text(), QStringLiteral("100"));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("0"));
     }
 
     // Only a damaged file can bring such a value; the press changes nothing.
@@ -260,7 +262,7 @@ private slots:
     {
         StatisticsScreen& data = career([](CareerRecord& r) { r.skill = "thirty"; });
         const QStringList before = shownFields(data);
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY(!f->dialogs.boxes[0].prompt.isEmpty());
         QCOMPARE(shownFields(data), before);

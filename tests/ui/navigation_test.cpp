@@ -33,20 +33,21 @@ private slots:
         QCOMPARE(f->draws.reseeds, 1);
         QVERIFY(f->shown<SplashScreen>());
         const SplashScreen& splash = *f->game.find<SplashScreen>();
-        QCOMPARE(splash.Timer1->interval(), SplashScreen::kSplashMilliseconds);
-        QVERIFY(splash.Timer1->isSingleShot());
+        const QTimer& timer = *splash_design::splashTimer.in(splash);
+        QCOMPARE(timer.interval(), SplashScreen::kSplashMilliseconds);
+        QVERIFY(timer.isSingleShot());
         QVERIFY(!f->game.find<TitleScreen>());
 
         QTRY_VERIFY_WITH_TIMEOUT(f->shown<TitleScreen>(), 10000);
         QVERIFY(!f->game.find<SplashScreen>());
         QTest::qWait(50);
         QCOMPARE(shown.count(), 2);
-        QCOMPARE(shown.at(1).at(0).toString(), QStringLiteral("frmTitle"));
+        QCOMPARE(shown.at(1).at(0).toString(), QString::fromLatin1(title_design::window.name));
 
-        press(f->game.find<TitleScreen>()->Command1);
+        press(title_design::proceed.in(*f->game.find<TitleScreen>()));
         QVERIFY(!f->game.find<TitleScreen>());
         QVERIFY(f->shown<IntroductionScreen>());
-        press(f->game.find<IntroductionScreen>()->Command1);
+        press(introduction_design::proceed.in(*f->game.find<IntroductionScreen>()));
         QVERIFY(!f->game.find<IntroductionScreen>());
         QVERIFY(f->shown<MenuScreen>());
         QCOMPARE(screensAlive(), 1);
@@ -58,10 +59,10 @@ private slots:
     void exitGameEndsAtOnce()
     {
         StatisticsScreen& data = f->newCareer();
-        press(data.Command4);
-        press(data.Command5);
-        press(data.Command3);
-        press(f->game.find<MenuScreen>()->cmExit);
+        press(statistics_design::aboutTheGame.in(data));
+        press(statistics_design::buyNewBat.in(data));
+        press(statistics_design::exitToMenu.in(data));
+        press(menu_design::exitGame.in(*f->game.find<MenuScreen>()));
         QCOMPARE(f->programEnds, 1);
         QCOMPARE(screensAlive(), 0);
         QVERIFY(f->dialogs.boxes.empty());
@@ -105,15 +106,15 @@ private slots:
                  (QStringList{"  Ravi K ", "", "Azad Maiden Sports Assoiciation", "", "", "0", "30",
                               "1500", "0", "", "0", "0", "0", "0", "0", "100"}));
         QCOMPARE(data.windowTitle(), QStringLiteral("Level : Club"));
-        QCOMPARE(data.focusWidget(), data.Command1);
-        QCOMPARE(f->game.find<ClubOfferScreen>()->Label3->text(),
+        QCOMPARE(data.focusWidget(), statistics_design::playNextMatch.in(data));
+        QCOMPARE(club_offer_design::salaryLabel.in(*f->game.find<ClubOfferScreen>())->text(),
                  QStringLiteral("Salary : Rs 1500"));
     }
 
     void emptyDetailsAreAccepted()
     {
         StatisticsScreen& data = f->newCareer(QString(), QString(), QString(), QString());
-        QCOMPARE(data.Text1->text(), QString());
+        QCOMPARE(statistics_design::nameBox.in(data)->text(), QString());
         QVERIFY(data.isVisible());
     }
 
@@ -121,30 +122,30 @@ private slots:
     void secondCareerKeepsDetailsAndClub()
     {
         StatisticsScreen& first = f->newCareer();
-        const QString club = first.Text3->text();
+        const QString club = statistics_design::teamBox.in(first)->text();
         QVERIFY(!club.isEmpty());
         first.change([](CareerRecord& r) { r.balance = "777"; });
-        press(first.Command3);
+        press(statistics_design::exitToMenu.in(first));
         QVERIFY(!f->game.find<StatisticsScreen>());
         QVERIFY(f->shown<MenuScreen>());
 
-        press(f->game.find<MenuScreen>()->cmNew);
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
         QVERIFY(!f->game.find<IntroductionScreen>());
         const DetailsScreen& start = *f->game.find<DetailsScreen>();
         QVERIFY(start.isVisible());
-        QCOMPARE(start.Text1->text(), QStringLiteral("Ann"));
-        QCOMPARE(start.Text4->text(), QStringLiteral("Leeds"));
-        QCOMPARE(start.Text3->text(), QStringLiteral("Yorkshire"));
-        QCOMPARE(start.Text5->text(), QStringLiteral("England"));
+        QCOMPARE(details_design::nameBox.in(start)->text(), QStringLiteral("Ann"));
+        QCOMPARE(details_design::cityBox.in(start)->text(), QStringLiteral("Leeds"));
+        QCOMPARE(details_design::stateBox.in(start)->text(), QStringLiteral("Yorkshire"));
+        QCOMPARE(details_design::countryBox.in(start)->text(), QStringLiteral("England"));
         const int reseeds = f->draws.reseeds;
-        press(start.Command1);
+        press(details_design::confirmDetails.in(start));
         QCOMPARE(f->draws.reseeds, reseeds);  // no second draw
-        press(f->game.find<ClubOfferScreen>()->Command1);
+        press(club_offer_design::acceptClub.in(*f->game.find<ClubOfferScreen>()));
         StatisticsScreen& second = *f->game.find<StatisticsScreen>();
-        QCOMPARE(second.Text3->text(), club);
-        QCOMPARE(second.Text9->text(), QStringLiteral("0"));
-        QCOMPARE(second.Text7->text(), QStringLiteral("30"));
-        QCOMPARE(second.Text8->text(), QStringLiteral("1500"));
+        QCOMPARE(statistics_design::teamBox.in(second)->text(), club);
+        QCOMPARE(statistics_design::balanceBox.in(second)->text(), QStringLiteral("0"));
+        QCOMPARE(statistics_design::skillBox.in(second)->text(), QStringLiteral("30"));
+        QCOMPARE(statistics_design::salaryBox.in(second)->text(), QStringLiteral("1500"));
         QCOMPARE(second.windowTitle(), QStringLiteral("Level : Club"));
     }
 
@@ -153,49 +154,49 @@ private slots:
     {
         StatisticsScreen& data = f->newCareer();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, kQuietDraw};
-        press(data.Command1);
-        press(f->game.find<MatchReportScreen>()->Command1);
-        QCOMPARE(data.Text4->text(), QStringLiteral("1"));
+        press(statistics_design::playNextMatch.in(data));
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
+        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("1"));
         data.close();  // the close box leaves as "E&xit To Menu" does
         QVERIFY(!f->game.find<StatisticsScreen>());
         QVERIFY(f->shown<MenuScreen>());
 
         StatisticsScreen& next = f->newCareer();
-        QCOMPARE(next.Text4->text(), QString());
-        QCOMPARE(next.Text6->text(), QStringLiteral("0"));
+        QCOMPARE(statistics_design::matchesBox.in(next)->text(), QString());
+        QCOMPARE(statistics_design::totalScoreBox.in(next)->text(), QStringLiteral("0"));
         f->draws.script = {drawForScore(10, 30, 95), kQuietDraw, kQuietDraw};
-        press(next.Command1);
-        QCOMPARE(next.Text4->text(), QStringLiteral("1"));
-        QCOMPARE(next.Text6->text(), QStringLiteral("10"));
+        press(statistics_design::playNextMatch.in(next));
+        QCOMPARE(statistics_design::matchesBox.in(next)->text(), QStringLiteral("1"));
+        QCOMPARE(statistics_design::totalScoreBox.in(next)->text(), QStringLiteral("10"));
     }
 
     // The details and club screens hide by their close boxes, keep what they
     // hold, and the menu comes back.
     void detailsAndClubCloseBoxesGoBackToTheMenu()
     {
-        press(f->game.show<MenuScreen>().cmNew);
+        press(menu_design::newGame.in(f->game.show<MenuScreen>()));
         DetailsScreen& start = *f->game.find<DetailsScreen>();
-        QTest::keyClicks(start.Text1, QStringLiteral("Ann"));
+        QTest::keyClicks(details_design::nameBox.in(start), QStringLiteral("Ann"));
         start.close();
         QVERIFY(f->game.find<DetailsScreen>());
         QVERIFY(!start.isVisible());
         QVERIFY(f->shown<MenuScreen>());
 
-        press(f->game.find<MenuScreen>()->cmNew);
-        QCOMPARE(start.Text1->text(), QStringLiteral("Ann"));
-        press(start.Command1);
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+        QCOMPARE(details_design::nameBox.in(start)->text(), QStringLiteral("Ann"));
+        press(details_design::confirmDetails.in(start));
         ClubOfferScreen& club = *f->game.find<ClubOfferScreen>();
-        const QString offered = club.Label2->text();
+        const QString offered = club_offer_design::clubLabel.in(club)->text();
         club.close();
         QVERIFY(!club.isVisible());
         QVERIFY(f->shown<MenuScreen>());
         QVERIFY(!f->shown<StatisticsScreen>());
 
-        press(f->game.find<MenuScreen>()->cmNew);
-        press(start.Command1);
-        QCOMPARE(club.Label2->text(), offered);
-        press(club.Command1);
-        QCOMPARE(f->game.find<StatisticsScreen>()->Text3->text(), offered);
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+        press(details_design::confirmDetails.in(start));
+        QCOMPARE(club_offer_design::clubLabel.in(club)->text(), offered);
+        press(club_offer_design::acceptClub.in(club));
+        QCOMPARE(statistics_design::teamBox.in(*f->game.find<StatisticsScreen>())->text(), offered);
     }
 
     // Hiding keeps a screen's fields; closing discards them, and the next
@@ -204,10 +205,11 @@ private slots:
     {
         MatchReportScreen& report = f->game.screen<MatchReportScreen>();
         QVERIFY(!report.isVisible());
-        report.Label3->setText(QStringLiteral("kept"));
+        report.showMessageLine("kept");
         f->game.show<MatchReportScreen>();
         f->game.hide<MatchReportScreen>();
-        QCOMPARE(f->game.show<MatchReportScreen>().Label3->text(), QStringLiteral("kept"));
+        QCOMPARE(match_report_design::messageLabel.in(f->game.show<MatchReportScreen>())->text(),
+                 QStringLiteral("kept"));
 
         QPointer<MatchReportScreen> closed(&report);
         f->game.close<MatchReportScreen>();
@@ -215,7 +217,8 @@ private slots:
         QVERIFY(!closed->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(closed.isNull());
-        QCOMPARE(f->game.show<MatchReportScreen>().Label3->text(), QString());
+        QCOMPARE(match_report_design::messageLabel.in(f->game.show<MatchReportScreen>())->text(),
+                 QString());
     }
 
     // The access keys work from the keyboard; the press comes a moment later.
@@ -234,9 +237,9 @@ private slots:
     void aboutScreenStaysOpenWhenNoToolStarts()
     {
         StatisticsScreen& data = f->newCareer();
-        press(data.Command4);
+        press(statistics_design::aboutTheGame.in(data));
         AboutScreen& about = *f->game.find<AboutScreen>();
-        press(about.cmdSysInfo);
+        press(about_design::systemInformation.in(about));
         QCOMPARE(f->systemInformationCalls, 1);
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt,
@@ -244,7 +247,7 @@ private slots:
         QVERIFY(about.isVisible());
 
         f->systemInformationStarts = true;
-        press(about.cmdSysInfo);
+        press(about_design::systemInformation.in(about));
         QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
         about.close();
         QVERIFY(!f->game.find<AboutScreen>());

@@ -96,7 +96,7 @@ class SaveFaultsTest : public ScreenTest {
         const QStringList before = shownFields(data);
         f->dialogs.boxes.clear();
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
         QVERIFY2(f->dialogs.titles() == QStringList{"Error"}, qPrintable(where));
         const QString prompt = f->dialogs.boxes[0].prompt;
         const QString start = QStringLiteral("The game could not be saved to %1: ").arg(path);
@@ -159,7 +159,7 @@ private slots:
                 } else {
                     f->dialogs.boxes.clear();
                     f->dialogs.files = {path};
-                    press(data.Command6);
+                    press(statistics_design::saveGame.in(data));
                 }
             }
             if (room < expected.size()) {

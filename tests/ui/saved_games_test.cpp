@@ -39,7 +39,7 @@ class SavedGamesTest : public ScreenTest {
     void loadFromMenu(const QString& path)
     {
         f->dialogs.files = {path};
-        press(f->game.show<MenuScreen>().cmLoad);
+        press(menu_design::loadGame.in(f->game.show<MenuScreen>()));
     }
 
 private slots:
@@ -49,14 +49,14 @@ private slots:
         StatisticsScreen& data = f->newCareer(QStringLiteral(" Ann"), QStringLiteral("Leeds, West"),
                                               QStringLiteral("Yorkshire"), QString());
         f->draws.script = {drawForScore(21, 30, 95), 0.35f, kQuietDraw};
-        press(data.Command1);
-        press(f->game.find<MatchReportScreen>()->Command1);
+        press(statistics_design::playNextMatch.in(data));
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
         const QStringList before = shownFields(data);
         f->dialogs.boxes.clear();
 
         const QString path = inFolder(QStringLiteral("career.gam"));
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
 
         QCOMPARE(f->dialogs.fileRequests.size(), std::size_t{1});
         const FileRequest& request = f->dialogs.fileRequests[0];
@@ -79,10 +79,10 @@ private slots:
         QVERIFY(data.isVisible());
 
         // Another career's details in between; the load brings the saved ones.
-        press(data.Command3);
-        press(f->game.find<MenuScreen>()->cmNew);
+        press(statistics_design::exitToMenu.in(data));
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
         DetailsScreen& start = *f->game.find<DetailsScreen>();
-        start.Text4->setText(QStringLiteral("York"));
+        details_design::cityBox.in(start)->setText(QStringLiteral("York"));
         start.close();
         f->dialogs.boxes.clear();
         bool statisticsUpWithTheBox = false;
@@ -105,10 +105,10 @@ private slots:
 
         // The career goes on from the loaded counters.
         f->draws.script = {drawForScore(10, 30, 90), kQuietDraw, kQuietDraw};
-        press(loaded.Command1);
-        QCOMPARE(loaded.Text4->text(), QStringLiteral("2"));
-        QCOMPARE(loaded.Text6->text(), QStringLiteral("31"));
-        QCOMPARE(loaded.Text11->text(), QStringLiteral("1"));
+        press(statistics_design::playNextMatch.in(loaded));
+        QCOMPARE(statistics_design::matchesBox.in(loaded)->text(), QStringLiteral("2"));
+        QCOMPARE(statistics_design::totalScoreBox.in(loaded)->text(), QStringLiteral("31"));
+        QCOMPARE(statistics_design::totalCatchesBox.in(loaded)->text(), QStringLiteral("1"));
     }
 
     void savingOverAFileReplacesItWhole()
@@ -117,7 +117,7 @@ private slots:
         writeFile(path, QByteArray(5000, 'x'));
         StatisticsScreen& data = f->newCareer();
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
         QVERIFY(contents(path).startsWith(kHeader));
         QVERIFY(!contents(path).contains('x'));
     }
@@ -125,13 +125,13 @@ private slots:
     void cancelledDialogsDoNothing()
     {
         StatisticsScreen& data = f->newCareer();
-        press(data.Command6);  // no file queued: the dialog is cancelled
+        press(statistics_design::saveGame.in(data));  // no file queued: the dialog is cancelled
         QVERIFY(f->dialogs.boxes.empty());
         QVERIFY(QDir(f->folder.path()).isEmpty());
         QVERIFY(data.isVisible());
 
-        press(data.Command3);
-        press(f->game.find<MenuScreen>()->cmLoad);
+        press(statistics_design::exitToMenu.in(data));
+        press(menu_design::loadGame.in(*f->game.find<MenuScreen>()));
         QCOMPARE(f->dialogs.fileRequests.size(), std::size_t{2});
         QVERIFY(f->dialogs.boxes.empty());
         QVERIFY(f->shown<MenuScreen>());
@@ -207,7 +207,7 @@ private slots:
         StatisticsScreen& data = f->newCareer();
         const QStringList before = shownFields(data);
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
 
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(

@@ -26,7 +26,7 @@ bool save(GameFixture& f, StatisticsScreen& data, const QString& path, const std
     data.change([&](CareerRecord& r) { r.playername = name; });
     f.dialogs.boxes.clear();
     f.dialogs.files = {path};
-    data.Command6->click();
+    statistics_design::saveGame.in(data)->click();
     if (f.dialogs.boxes.size() == 1 && f.dialogs.boxes[0].prompt == QStringLiteral("Game saved"))
         return true;
     const QString box = f.dialogs.boxes.empty() ? QStringLiteral("no box") : f.dialogs.boxes[0].prompt;

@@ -74,13 +74,19 @@ QString expectedCaption(std::int16_t level)
 // "Exit Game"; the only button that ends the program.
 bool endsProgram(const QWidget& widget)
 {
-    return widget.objectName() == QStringLiteral("cmExit");
+    return widget.objectName() == QLatin1String(menu_design::exitGame.name);
 }
 
 // What a counter's field says, an empty field counting as 0.
 std::optional<double> counterText(const std::string& text)
 {
     return text.empty() ? std::optional<double>(0) : strictReal(text);
+}
+
+// The role of field n (1 to 16) of the career, as the statistics screen shows it.
+const char* fieldRole(int n)
+{
+    return statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].role;
 }
 
 QByteArray bytesOf(const std::string& text)
@@ -141,10 +147,10 @@ class ScreenSoakTest : public ScreenTest {
                                                                                  : Answer::Ok};
         };
         connect(&f->game, &Game::screenShown, this, [this](const QString& shown) {
-            matches += shown == QStringLiteral("frmMtch");
+            matches += shown == QLatin1String(match_report_design::window.name);
         });
         f->game.start();
-        f->game.find<SplashScreen>()->Timer1->stop();
+        splash_design::splashTimer.in(*f->game.find<SplashScreen>())->stop();
         QCoreApplication::processEvents();
     }
 
@@ -213,7 +219,7 @@ class ScreenSoakTest : public ScreenTest {
     void tick(SplashScreen& splash)
     {
         note(QStringLiteral("splash timer"));
-        splash.Timer1->start(0);
+        splash_design::splashTimer.in(splash)->start(0);
         QTRY_VERIFY2(!f->game.find<SplashScreen>(), qPrintable(about("the splash stays")));
     }
 
@@ -304,19 +310,22 @@ class ScreenSoakTest : public ScreenTest {
             return;
         const CareerRecord& r = data->record();
         for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
-            const QLineEdit* box = data->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+            const QLineEdit* box =
+                statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].in(*data);
             QVERIFY2(box->text() == toQString(r.field(n)).left(box->maxLength()),
-                     qPrintable(about(QStringLiteral("Text%1 shows \"%2\", the career holds \"%3\"")
-                                          .arg(n)
+                     qPrintable(about(QStringLiteral("%1 shows \"%2\", the career holds \"%3\"")
+                                          .arg(QLatin1String(fieldRole(n)))
                                           .arg(box->text().left(40), toQString(r.field(n)).left(40)))));
         }
         const struct {
             const std::string& field;
             std::int32_t counter;
             const char* name;
-        } mirrors[] = {{r.matchesplayed, r.mtch, "mtch/Text4"},  {r.totalscore, r.tr, "tr/Text6"},
-                       {r.totalcatches, r.tc, "tc/Text11"},     {r.fifties, r.fif, "fif/Text14"},
-                       {r.hundreds, r.hun, "hun/Text15"}};
+        } mirrors[] = {{r.matchesplayed, r.mtch, "mtch/matchesBox"},
+                       {r.totalscore, r.tr, "tr/totalScoreBox"},
+                       {r.totalcatches, r.tc, "tc/totalCatchesBox"},
+                       {r.fifties, r.fif, "fif/fiftiesBox"},
+                       {r.hundreds, r.hun, "hun/hundredsBox"}};
         for (const auto& mirror : mirrors)
             QVERIFY2(counterText(mirror.field) == static_cast<double>(mirror.counter),
                      qPrintable(about(QStringLiteral("%1: %2 against \"%3\"")
@@ -336,7 +345,8 @@ class ScreenSoakTest : public ScreenTest {
             const bool sound = n == 3 || (mayBeEmpty && text.empty())
                 || (n == 16 ? strictInt16(text).has_value() : strictReal(text).has_value());
             QVERIFY2(sound,
-                     qPrintable(about(QStringLiteral("Text%1 \"%2\"").arg(n).arg(toQString(text)))));
+                     qPrintable(about(QStringLiteral("%1 \"%2\"")
+                                          .arg(QLatin1String(fieldRole(n)), toQString(text)))));
         }
     }
 
@@ -401,7 +411,8 @@ class ScreenSoakTest : public ScreenTest {
                 QVERIFY2(data.isVisible(), qPrintable(about("loaded career not shown")));
                 for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
                     QVERIFY2(data.record().field(n) == saved.record.field(n),
-                             qPrintable(about(QStringLiteral("loaded Text%1 differs").arg(n))));
+                             qPrintable(about(QStringLiteral("loaded %1 differs")
+                                                  .arg(QLatin1String(fieldRole(n))))));
                 QVERIFY2(f->game.find<DetailsScreen>()->details() == saved.home,
                          qPrintable(about("loaded details differ")));
             }

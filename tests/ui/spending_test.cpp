@@ -21,7 +21,7 @@ class SpendingTest : public ScreenTest {
 
     PracticeScreen& openPractice(StatisticsScreen& data)
     {
-        press(data.Command2);
+        press(statistics_design::openPractice.in(data));
         return *f->game.find<PracticeScreen>();
     }
 
@@ -43,23 +43,27 @@ private slots:
         StatisticsScreen& data = careerWithBalance(qPrintable(balance));
         PracticeScreen& practice = openPractice(data);
         QVERIFY(data.isVisible());
-        const QList<QRadioButton*> options{practice.Option1, practice.Option2, practice.Option3};
+        QList<QRadioButton*> options;
+        for (const Control<QRadioButton>& option : practice_design::options)
+            options << option.in(practice);
         for (int i = 0; i < options.size(); ++i) {
             QCOMPARE(options[i]->isEnabled(), enabled[i]);
             QCOMPARE(options[i]->text(), toQString(kPracticeOptions[static_cast<std::size_t>(i)].caption));
         }
         // Nets takes the focus whenever it can, and with it the selection.
-        QCOMPARE(practice.Option1->isChecked(), enabled[0]);
-        QVERIFY(!practice.Option2->isChecked() && !practice.Option3->isChecked());
-        QCOMPARE(practice.focusWidget(), enabled[0] ? static_cast<QWidget*>(practice.Option1)
-                                                    : practice.Command1);
+        QCOMPARE(practice_design::netsOption.in(practice)->isChecked(), enabled[0]);
+        QVERIFY(!practice_design::medicalOption.in(practice)->isChecked()
+                && !practice_design::exerciseOption.in(practice)->isChecked());
+        QCOMPARE(practice.focusWidget(),
+                 enabled[0] ? static_cast<QWidget*>(practice_design::netsOption.in(practice))
+                            : practice_design::takePractice.in(practice));
         if (!enabled[0]) {
-            press(practice.Command1);  // nothing selected: nothing happens
+            press(practice_design::takePractice.in(practice));  // nothing selected: nothing happens
             QVERIFY(practice.isVisible());
             QVERIFY(f->dialogs.boxes.empty());
-            press(practice.Command2);
+            press(practice_design::exitPractice.in(practice));
             QVERIFY(!f->game.find<PracticeScreen>());
-            QCOMPARE(data.Text9->text(), balance);
+            QCOMPARE(statistics_design::balanceBox.in(data)->text(), balance);
         }
     }
 
@@ -67,16 +71,16 @@ private slots:
     void practiceChargesAfterItsBox_data()
     {
         QTest::addColumn<QString>("balance");
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("option");  // in the practice table's order
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("skill");
         QTest::addColumn<QString>("balanceAfter");
-        QTest::newRow("nets") << "10000" << "Option1"
+        QTest::newRow("nets") << "10000" << 0
                               << "Nets Have Helped You Increase Your Skills By 2" << "32" << "0";
-        QTest::newRow("medical") << "52000" << "Option2"
+        QTest::newRow("medical") << "52000" << 1
                                  << "Medical Enhancements Have Helped You Increase Your Skills By 15"
                                  << "45" << "12000";
-        QTest::newRow("physical") << "20000" << "Option3"
+        QTest::newRow("physical") << "20000" << 2
                                   << "Pysical Exercise Have Helped You Increase Your Skills By 5"
                                   << "35" << "0";
     }
@@ -84,24 +88,27 @@ private slots:
     void practiceChargesAfterItsBox()
     {
         QFETCH(QString, balance);
-        QFETCH(QString, option);
+        QFETCH(int, option);
         QFETCH(QString, message);
         QFETCH(QString, skill);
         QFETCH(QString, balanceAfter);
         StatisticsScreen& data = careerWithBalance(qPrintable(balance));
         PracticeScreen& practice = openPractice(data);
-        press(practice.findChild<QRadioButton*>(option));
+        press(practice_design::options[static_cast<std::size_t>(option)].in(practice));
         QStringList behindTheBox;
-        f->dialogs.onBox = [&](const ShownBox&) { behindTheBox = {data.Text7->text(), data.Text9->text()}; };
-        press(practice.Command1);
+        f->dialogs.onBox = [&](const ShownBox&) {
+            behindTheBox = {statistics_design::skillBox.in(data)->text(),
+                            statistics_design::balanceBox.in(data)->text()};
+        };
+        press(practice_design::takePractice.in(practice));
 
         QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
         QCOMPARE(f->dialogs.boxes[0].prompt, message);
         QCOMPARE(f->dialogs.boxes[0].title, QStringLiteral("Information"));
         QCOMPARE(f->dialogs.boxes[0].icon, Icon::None);
         QCOMPARE(behindTheBox, (QStringList{"30", balance}));
-        QCOMPARE(data.Text7->text(), skill);
-        QCOMPARE(data.Text9->text(), balanceAfter);
+        QCOMPARE(statistics_design::skillBox.in(data)->text(), skill);
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), balanceAfter);
         QVERIFY(!f->game.find<PracticeScreen>());
     }
 
@@ -111,20 +118,20 @@ private slots:
     {
         StatisticsScreen& data = careerWithBalance("12000");
         PracticeScreen& practice = openPractice(data);
-        press(data.Command5);
-        press(f->game.find<BatStoreScreen>()->Command1);
-        QCOMPARE(data.Text9->text(), QStringLiteral("8000"));
+        press(statistics_design::buyNewBat.in(data));
+        press(bat_store_design::buy.in(*f->game.find<BatStoreScreen>()));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("8000"));
 
-        press(data.Command2);  // only brings the open screen up
+        press(statistics_design::openPractice.in(data));  // only brings the open screen up
         QCOMPARE(f->game.find<PracticeScreen>(), &practice);
-        QVERIFY(practice.Option1->isEnabled());
-        press(practice.Command1);
-        QCOMPARE(data.Text9->text(), QStringLiteral("-2000"));
-        QCOMPARE(data.Text7->text(), QStringLiteral("32"));
+        QVERIFY(practice_design::netsOption.in(practice)->isEnabled());
+        press(practice_design::takePractice.in(practice));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("-2000"));
+        QCOMPARE(statistics_design::skillBox.in(data)->text(), QStringLiteral("32"));
 
         // Opened again, the options follow the balance of now.
         PracticeScreen& again = openPractice(data);
-        QVERIFY(!again.Option1->isEnabled());
+        QVERIFY(!practice_design::netsOption.in(again)->isEnabled());
     }
 
     void batStoreSellsForFourThousand_data()
@@ -140,17 +147,17 @@ private slots:
         QFETCH(QString, balance);
         QFETCH(bool, canBuy);
         StatisticsScreen& data = careerWithBalance(qPrintable(balance));
-        press(data.Command5);
+        press(statistics_design::buyNewBat.in(data));
         BatStoreScreen& store = *f->game.find<BatStoreScreen>();
-        QCOMPARE(store.Command1->isEnabled(), canBuy);
-        QCOMPARE(store.focusWidget(), store.Command2);
+        QCOMPARE(bat_store_design::buy.in(store)->isEnabled(), canBuy);
+        QCOMPARE(store.focusWidget(), bat_store_design::exitStore.in(store));
         if (canBuy) {
-            press(store.Command1);
-            QCOMPARE(data.Text9->text(), QStringLiteral("0"));
-            QCOMPARE(data.Text16->text(), QStringLiteral("100"));
+            press(bat_store_design::buy.in(store));
+            QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("0"));
+            QCOMPARE(statistics_design::batPercentageBox.in(data)->text(), QStringLiteral("100"));
         } else {
-            press(store.Command2);
-            QCOMPARE(data.Text9->text(), balance);
+            press(bat_store_design::exitStore.in(store));
+            QCOMPARE(statistics_design::balanceBox.in(data)->text(), balance);
         }
         QVERIFY(!f->game.find<BatStoreScreen>());
         QVERIFY(f->dialogs.boxes.empty());
@@ -161,18 +168,18 @@ private slots:
     void batStoreKeepsItsOpeningState()
     {
         StatisticsScreen& data = careerWithBalance("3000");
-        press(data.Command5);
+        press(statistics_design::buyNewBat.in(data));
         BatStoreScreen& store = *f->game.find<BatStoreScreen>();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, kQuietDraw};
-        press(data.Command1);
-        press(f->game.find<MatchReportScreen>()->Command1);
-        QCOMPARE(data.Text9->text(), QStringLiteral("4500"));
-        press(data.Command5);
+        press(statistics_design::playNextMatch.in(data));
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("4500"));
+        press(statistics_design::buyNewBat.in(data));
         QCOMPARE(f->game.find<BatStoreScreen>(), &store);
-        QVERIFY(!store.Command1->isEnabled());
-        press(store.Command2);
-        press(data.Command5);
-        QVERIFY(f->game.find<BatStoreScreen>()->Command1->isEnabled());
+        QVERIFY(!bat_store_design::buy.in(store)->isEnabled());
+        press(bat_store_design::exitStore.in(store));
+        press(statistics_design::buyNewBat.in(data));
+        QVERIFY(bat_store_design::buy.in(*f->game.find<BatStoreScreen>())->isEnabled());
     }
 
     // The game-over path only hides the store; shown again in the next
@@ -182,42 +189,42 @@ private slots:
         StatisticsScreen& data = careerWithBalance("0");
         data.change([](CareerRecord& r) { r.batpercentage = "5"; });
         f->draws.script = {kQuietDraw, kQuietDraw};
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
         QCOMPARE(f->dialogs.boxes.back().title, QStringLiteral("Game Over"));
         BatStoreScreen* hidden = f->game.find<BatStoreScreen>();
         QVERIFY(hidden && !hidden->isVisible());
 
         StatisticsScreen& next = careerWithBalance("50000");
-        press(next.Command5);
+        press(statistics_design::buyNewBat.in(next));
         QCOMPARE(f->game.find<BatStoreScreen>(), hidden);
-        QVERIFY(!hidden->Command1->isEnabled());
+        QVERIFY(!bat_store_design::buy.in(*hidden)->isEnabled());
     }
 
     // A store left open when its career ended spends nothing of the next.
     void storeLeftOpenByAnEndedCareerChangesNothing()
     {
         StatisticsScreen& data = careerWithBalance("9000");
-        press(data.Command5);
-        press(data.Command3);
+        press(statistics_design::buyNewBat.in(data));
+        press(statistics_design::exitToMenu.in(data));
         StatisticsScreen& next = f->newCareer();
         BatStoreScreen& store = *f->game.find<BatStoreScreen>();
         QVERIFY(store.isVisible());
-        press(store.Command1);
+        press(bat_store_design::buy.in(store));
         QVERIFY(!f->game.find<BatStoreScreen>());
-        QCOMPARE(next.Text9->text(), QStringLiteral("0"));
-        QCOMPARE(next.Text16->text(), QStringLiteral("100"));
+        QCOMPARE(statistics_design::balanceBox.in(next)->text(), QStringLiteral("0"));
+        QCOMPARE(statistics_design::batPercentageBox.in(next)->text(), QStringLiteral("100"));
     }
 
     // Only a damaged saved game brings a balance that is no number.
     void balanceThatIsNoNumberIsReported()
     {
         StatisticsScreen& data = careerWithBalance("lots");
-        press(data.Command2);
-        press(data.Command5);
+        press(statistics_design::openPractice.in(data));
+        press(statistics_design::buyNewBat.in(data));
         QCOMPARE(f->dialogs.titles(), (QStringList{"Error", "Error"}));
         QVERIFY(!f->game.find<PracticeScreen>());
         QVERIFY(!f->game.find<BatStoreScreen>());
-        QCOMPARE(data.Text9->text(), QStringLiteral("lots"));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("lots"));
     }
 
     // An option that takes the focus is selected with it.
@@ -226,14 +233,14 @@ private slots:
         StatisticsScreen& data = careerWithBalance("40000");
         PracticeScreen& practice = openPractice(data);
         QVERIFY(QTest::qWaitForWindowActive(&practice));
-        QVERIFY(practice.Option1->isChecked());
-        practice.Option3->setFocus(Qt::TabFocusReason);
-        QVERIFY(practice.Option3->isChecked());
-        QVERIFY(!practice.Option1->isChecked());
-        press(practice.Command1);
+        QVERIFY(practice_design::netsOption.in(practice)->isChecked());
+        practice_design::exerciseOption.in(practice)->setFocus(Qt::TabFocusReason);
+        QVERIFY(practice_design::exerciseOption.in(practice)->isChecked());
+        QVERIFY(!practice_design::netsOption.in(practice)->isChecked());
+        press(practice_design::takePractice.in(practice));
         QCOMPARE(f->dialogs.boxes.back().prompt,
                  QStringLiteral("Pysical Exercise Have Helped You Increase Your Skills By 5"));
-        QCOMPARE(data.Text9->text(), QStringLiteral("20000"));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("20000"));
     }
 
     void closeBoxesLeaveLikeTheirExitButtons()
@@ -241,10 +248,10 @@ private slots:
         StatisticsScreen& data = careerWithBalance("50000");
         openPractice(data).close();
         QVERIFY(!f->game.find<PracticeScreen>());
-        press(data.Command5);
+        press(statistics_design::buyNewBat.in(data));
         f->game.find<BatStoreScreen>()->close();
         QVERIFY(!f->game.find<BatStoreScreen>());
-        QCOMPARE(data.Text9->text(), QStringLiteral("50000"));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("50000"));
         QVERIFY(data.isVisible());
     }
 };

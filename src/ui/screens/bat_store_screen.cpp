@@ -7,31 +7,28 @@ namespace battenley::ui {
 
 BatStoreScreen::BatStoreScreen(Game& game) : SpendingScreen(game, bat_store_design::window)
 {
-    bind(Label4, "Label4");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    connect(Command1, &QPushButton::clicked, this, &BatStoreScreen::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &BatStoreScreen::Command2_Click);
+    QPushButton* buyButton = onClick(bat_store_design::buy, &BatStoreScreen::buy);
+    onClick(bat_store_design::exitStore, &BatStoreScreen::exitStore);
     if (!batAffordable(game.screen<StatisticsScreen>().record()))
-        Command1->setEnabled(false);
+        buyButton->setEnabled(false);
 }
 
 // Whatever the bat's state; the next match plays with the new one.
-void BatStoreScreen::Command1_Click()
+void BatStoreScreen::buy()
 {
     if (StatisticsScreen* data = servedCareer())
         data->change(buyBat);
     game().close<BatStoreScreen>();
 }
 
-void BatStoreScreen::Command2_Click()
+void BatStoreScreen::exitStore()
 {
     game().close<BatStoreScreen>();
 }
 
 void BatStoreScreen::closeBoxPressed()
 {
-    Command2_Click();
+    exitStore();
 }
 
 }  // namespace battenley::ui

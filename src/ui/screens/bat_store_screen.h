@@ -1,9 +1,6 @@
 // The bat store: a new bat for Rs. 4000.
 #pragma once
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "ui/screens/spending_screen.h"
 
 namespace battenley::ui {
@@ -16,16 +13,12 @@ public:
     // balance is no number.
     explicit BatStoreScreen(Game& game);
 
-    QLabel* Label4 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-
 protected:
     void closeBoxPressed() override;
 
 private:
-    void Command1_Click();
-    void Command2_Click();
+    void buy();
+    void exitStore();
 };
 
 }  // namespace battenley::ui

@@ -9,20 +9,17 @@
 
 namespace battenley::ui {
 
-ClubOfferScreen::ClubOfferScreen(Game& game) : Screen(game, club_offer_design::window)
+ClubOfferScreen::ClubOfferScreen(Game& game)
+    : Screen(game, club_offer_design::window), clubLabel_(control(club_offer_design::clubLabel))
 {
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Command1, "Command1");
-    connect(Command1, &QPushButton::clicked, this, &ClubOfferScreen::Command1_Click);
-    Label2->setText(toQString(drawClub(game.random())));
+    onClick(club_offer_design::acceptClub, &ClubOfferScreen::acceptClub);
+    clubLabel_->setText(toQString(drawClub(game.random())));
 }
 
-void ClubOfferScreen::Command1_Click()
+void ClubOfferScreen::acceptClub()
 {
     StatisticsScreen& data = game().show<StatisticsScreen>();
-    const std::string club = toStdString(Label2->text());
+    const std::string club = toStdString(clubLabel_->text());
     data.change([&](CareerRecord& record) { record.teamname = club; });
     game().hide<ClubOfferScreen>();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
 
 #include "ui/screens/screen.h"
 
@@ -14,16 +13,13 @@ public:
     // Reseeds the generator and draws the club.
     explicit ClubOfferScreen(Game& game);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPushButton* Command1 = nullptr;
-
 protected:
     void closeBoxPressed() override;
 
 private:
-    void Command1_Click();
+    void acceptClub();
+
+    QLabel* clubLabel_;
 };
 
 }  // namespace battenley::ui

@@ -9,41 +9,36 @@
 
 namespace battenley::ui {
 
-DetailsScreen::DetailsScreen(Game& game) : Screen(game, details_design::window)
+DetailsScreen::DetailsScreen(Game& game)
+    : Screen(game, details_design::window),
+      nameBox_(control(details_design::nameBox)),
+      cityBox_(control(details_design::cityBox)),
+      stateBox_(control(details_design::stateBox)),
+      countryBox_(control(details_design::countryBox))
 {
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Text1, "Text1");
-    bind(Text3, "Text3");
-    bind(Text4, "Text4");
-    bind(Text5, "Text5");
-    bind(Command1, "Command1");
-    connect(Command1, &QPushButton::clicked, this, &DetailsScreen::Command1_Click);
+    onClick(details_design::confirmDetails, &DetailsScreen::confirmDetails);
 }
 
 HomeDetails DetailsScreen::details() const
 {
-    return {toStdString(Text1->text()), toStdString(Text4->text()), toStdString(Text3->text()),
-            toStdString(Text5->text())};
+    return {toStdString(nameBox_->text()), toStdString(cityBox_->text()),
+            toStdString(stateBox_->text()), toStdString(countryBox_->text())};
 }
 
 void DetailsScreen::setDetails(const HomeDetails& details)
 {
-    Text1->setText(toQString(details.name));
-    Text4->setText(toQString(details.homecity));
-    Text3->setText(toQString(details.homestate));
-    Text5->setText(toQString(details.homecountry));
+    nameBox_->setText(toQString(details.name));
+    cityBox_->setText(toQString(details.homecity));
+    stateBox_->setText(toQString(details.homestate));
+    countryBox_->setText(toQString(details.homecountry));
 }
 
 // Anything typed is accepted as it stands; only the name joins the record.
-void DetailsScreen::Command1_Click()
+void DetailsScreen::confirmDetails()
 {
     StatisticsScreen& data = game().screen<StatisticsScreen>();
     game().show<ClubOfferScreen>();
-    const std::string name = toStdString(Text1->text());
+    const std::string name = toStdString(nameBox_->text());
     data.change([&](CareerRecord& record) { record.playername = name; });
     game().hide<DetailsScreen>();
 }

@@ -2,9 +2,7 @@
 // run: the promotions and the saved game read the details here.
 #pragma once
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "core/career_record.h"
 #include "ui/screens/screen.h"
@@ -16,26 +14,20 @@ class DetailsScreen : public Screen {
 public:
     explicit DetailsScreen(Game& game);
 
-    // Text1 name, Text4 city, Text3 state, Text5 country, as typed.
+    // The four boxes as typed.
     HomeDetails details() const;
     void setDetails(const HomeDetails& details);
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QPushButton* Command1 = nullptr;
 
 protected:
     void closeBoxPressed() override;
 
 private:
-    void Command1_Click();
+    void confirmDetails();
+
+    QLineEdit* nameBox_;
+    QLineEdit* cityBox_;
+    QLineEdit* stateBox_;
+    QLineEdit* countryBox_;
 };
 
 }  // namespace battenley::ui

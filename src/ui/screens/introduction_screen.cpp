@@ -9,20 +9,18 @@ namespace battenley::ui {
 
 IntroductionScreen::IntroductionScreen(Game& game) : Screen(game, introduction_design::window)
 {
-    bind(Command1, "Command1");
-    bind(Text1, "Text1");
+    QPlainTextEdit* story = control(introduction_design::storyBox);
     // The box keeps its lines apart with line feeds alone.
-    Text1->setPlainText(toQString(introduction_design::kIntroduction)
+    story->setPlainText(toQString(introduction_design::kIntroduction)
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    Text1->setTabStopDistance(8 * Text1->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
-    Text1->setAccessibleName(windowTitle());
-    connect(Command1, &QPushButton::clicked, this, &IntroductionScreen::Command1_Click);
+    story->setTabStopDistance(8 * story->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    story->setAccessibleName(windowTitle());
+    onClick(introduction_design::proceed, &IntroductionScreen::proceed);
 }
 
-void IntroductionScreen::Command1_Click()
+void IntroductionScreen::proceed()
 {
-    game().close<IntroductionScreen>();
-    game().show<MenuScreen>();
+    leaveFor<IntroductionScreen, MenuScreen>();
 }
 
 void IntroductionScreen::closeBoxPressed()

@@ -1,9 +1,6 @@
 // The introduction: story, aims and rules, read once per run.
 #pragma once
 
-#include <QPlainTextEdit>
-#include <QPushButton>
-
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -13,14 +10,11 @@ class IntroductionScreen : public Screen {
 public:
     explicit IntroductionScreen(Game& game);
 
-    QPushButton* Command1 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
-
 protected:
     void closeBoxPressed() override;
 
 private:
-    void Command1_Click();
+    void proceed();
 };
 
 }  // namespace battenley::ui

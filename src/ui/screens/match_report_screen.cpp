@@ -3,31 +3,43 @@
 #include "ui/designs/match_report_design.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
+#include "ui/shell/text.h"
 
 namespace battenley::ui {
 
-MatchReportScreen::MatchReportScreen(Game& game) : Screen(game, match_report_design::window)
+MatchReportScreen::MatchReportScreen(Game& game)
+    : Screen(game, match_report_design::window),
+      scoreBox_(control(match_report_design::scoreBox)),
+      catchesBox_(control(match_report_design::catchesBox)),
+      messageLabel_(control(match_report_design::messageLabel))
 {
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Text1, "Text1");
-    bind(Text2, "Text2");
-    bind(Command1, "Command1");
-    connect(Command1, &QPushButton::clicked, this, &MatchReportScreen::Command1_Click);
+    onClick(match_report_design::backToStatistics, &MatchReportScreen::backToStatistics);
 }
 
-void MatchReportScreen::Command1_Click()
+void MatchReportScreen::showScore(std::string_view score)
 {
-    game().close<MatchReportScreen>();
-    game().show<StatisticsScreen>();
+    scoreBox_->setText(toQString(score));
+}
+
+void MatchReportScreen::showCatches(std::string_view catches)
+{
+    catchesBox_->setText(toQString(catches));
+}
+
+void MatchReportScreen::showMessageLine(std::string_view message)
+{
+    messageLabel_->setText(toQString(message));
+}
+
+void MatchReportScreen::backToStatistics()
+{
+    leaveFor<MatchReportScreen, StatisticsScreen>();
 }
 
 // Only the report's OK brings the statistics back; its close box does the same.
 void MatchReportScreen::closeBoxPressed()
 {
-    Command1_Click();
+    backToStatistics();
 }
 
 }  // namespace battenley::ui

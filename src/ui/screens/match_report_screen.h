@@ -3,7 +3,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+
+#include <string_view>
 
 #include "ui/screens/screen.h"
 
@@ -14,19 +15,20 @@ class MatchReportScreen : public Screen {
 public:
     explicit MatchReportScreen(Game& game);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    // What the match writes into the report while it is hidden.
+    void showScore(std::string_view score);
+    void showCatches(std::string_view catches);
+    void showMessageLine(std::string_view message);
 
 protected:
     void closeBoxPressed() override;
 
 private:
-    void Command1_Click();
+    void backToStatistics();
+
+    QLineEdit* scoreBox_;
+    QLineEdit* catchesBox_;
+    QLabel* messageLabel_;
 };
 
 }  // namespace battenley::ui

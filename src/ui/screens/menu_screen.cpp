@@ -9,27 +9,22 @@ namespace battenley::ui {
 
 MenuScreen::MenuScreen(Game& game) : Screen(game, menu_design::window)
 {
-    bind(cmNew, "cmNew");
-    bind(cmLoad, "cmLoad");
-    bind(cmExit, "cmExit");
-    bind(Label14, "Label14");
-    connect(cmNew, &QPushButton::clicked, this, &MenuScreen::cmNew_Click);
-    connect(cmLoad, &QPushButton::clicked, this, &MenuScreen::cmLoad_Click);
-    connect(cmExit, &QPushButton::clicked, this, &MenuScreen::cmExit_Click);
+    onClick(menu_design::newGame, &MenuScreen::newGame);
+    onClick(menu_design::loadGame, &MenuScreen::loadSavedGame);
+    onClick(menu_design::exitGame, &MenuScreen::exitGame);
 }
 
-void MenuScreen::cmNew_Click()
+void MenuScreen::newGame()
 {
-    game().close<MenuScreen>();
-    game().show<DetailsScreen>();
+    leaveFor<MenuScreen, DetailsScreen>();
 }
 
-void MenuScreen::cmLoad_Click()
+void MenuScreen::loadSavedGame()
 {
     loadGame(game());
 }
 
-void MenuScreen::cmExit_Click()
+void MenuScreen::exitGame()
 {
     game().exitGame();
 }

@@ -1,9 +1,6 @@
 // The main menu: the resting point between careers.
 #pragma once
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -13,18 +10,13 @@ class MenuScreen : public Screen {
 public:
     explicit MenuScreen(Game& game);
 
-    QPushButton* cmNew = nullptr;
-    QPushButton* cmLoad = nullptr;
-    QPushButton* cmExit = nullptr;
-    QLabel* Label14 = nullptr;
-
 protected:
     void closeBoxPressed() override;
 
 private:
-    void cmNew_Click();
-    void cmLoad_Click();
-    void cmExit_Click();
+    void newGame();
+    void loadSavedGame();
+    void exitGame();
 };
 
 }  // namespace battenley::ui

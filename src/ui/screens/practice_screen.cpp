@@ -1,7 +1,5 @@
 #include "ui/screens/practice_screen.h"
 
-#include <array>
-
 #include "career/spending.h"
 #include "ui/designs/practice_design.h"
 #include "ui/shell/text.h"
@@ -10,31 +8,25 @@ namespace battenley::ui {
 
 PracticeScreen::PracticeScreen(Game& game) : SpendingScreen(game, practice_design::window)
 {
-    bind(Label4, "Label4");
-    bind(Option1, "Option1");
-    bind(Option2, "Option2");
-    bind(Option3, "Option3");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    connect(Command1, &QPushButton::clicked, this, &PracticeScreen::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &PracticeScreen::Command2_Click);
+    for (std::size_t i = 0; i < options_.size(); ++i)
+        options_[i] = control(practice_design::options[i]);
+    onClick(practice_design::takePractice, &PracticeScreen::takePractice);
+    onClick(practice_design::exitPractice, &PracticeScreen::exitPractice);
 
     const std::array<bool, 3> enabled = practiceEnabled(game.screen<StatisticsScreen>().record());
-    const std::array<QRadioButton*, 3> options{Option1, Option2, Option3};
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        options[i]->setText(toQString(kPracticeOptions[i].caption));
-        options[i]->setEnabled(enabled[i]);
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        options_[i]->setText(toQString(kPracticeOptions[i].caption));
+        options_[i]->setEnabled(enabled[i]);
     }
 }
 
 // The selected practice: its box first, then skill up and balance down. The
 // balance is not checked again: the options were fixed when the screen opened.
-void PracticeScreen::Command1_Click()
+void PracticeScreen::takePractice()
 {
-    const std::array<QRadioButton*, 3> options{Option1, Option2, Option3};
     int chosen = -1;
-    for (std::size_t i = 0; i < options.size() && chosen < 0; ++i)
-        if (options[i]->isChecked())
+    for (std::size_t i = 0; i < options_.size() && chosen < 0; ++i)
+        if (options_[i]->isChecked())
             chosen = static_cast<int>(i);
     if (chosen < 0)
         return;
@@ -60,14 +52,14 @@ void PracticeScreen::Command1_Click()
     game().close<PracticeScreen>();
 }
 
-void PracticeScreen::Command2_Click()
+void PracticeScreen::exitPractice()
 {
     game().close<PracticeScreen>();
 }
 
 void PracticeScreen::closeBoxPressed()
 {
-    Command2_Click();
+    exitPractice();
 }
 
 }  // namespace battenley::ui

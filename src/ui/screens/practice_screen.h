@@ -1,9 +1,9 @@
 // Practice: money turned into skill.
 #pragma once
 
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
+
+#include <array>
 
 #include "ui/screens/spending_screen.h"
 
@@ -16,19 +16,15 @@ public:
     // the screen exists. Throws CareerDataError when the balance is no number.
     explicit PracticeScreen(Game& game);
 
-    QLabel* Label4 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-
 protected:
     void closeBoxPressed() override;
 
 private:
-    void Command1_Click();
-    void Command2_Click();
+    void takePractice();
+    void exitPractice();
+
+    // Nets, medical enhancements, physical exercise: the practice table's order.
+    std::array<QRadioButton*, 3> options_{};
 };
 
 }  // namespace battenley::ui

@@ -6,21 +6,19 @@
 
 namespace battenley::ui {
 
-SplashScreen::SplashScreen(Game& game) : Screen(game, splash_design::window)
+SplashScreen::SplashScreen(Game& game)
+    : Screen(game, splash_design::window), splashTimer_(control(splash_design::splashTimer))
 {
-    bind(Image1, "Image1");
-    Timer1 = splash_design::splashTimer.in(*this);
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(kSplashMilliseconds);
-    connect(Timer1, &QTimer::timeout, this, &SplashScreen::Timer1_Timer);
-    Timer1->start();
+    splashTimer_->setSingleShot(true);
+    splashTimer_->setInterval(kSplashMilliseconds);
+    connect(splashTimer_, &QTimer::timeout, this, &SplashScreen::moveOnToTitle);
+    splashTimer_->start();
 }
 
-void SplashScreen::Timer1_Timer()
+void SplashScreen::moveOnToTitle()
 {
-    Timer1->stop();
-    game().close<SplashScreen>();
-    game().show<TitleScreen>();
+    splashTimer_->stop();
+    leaveFor<SplashScreen, TitleScreen>();
 }
 
 }  // namespace battenley::ui

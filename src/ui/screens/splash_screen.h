@@ -1,7 +1,6 @@
 // The splash: the maker's picture for two seconds, then the title screen.
 #pragma once
 
-#include <QLabel>
 #include <QTimer>
 
 #include "ui/screens/screen.h"
@@ -13,17 +12,17 @@ class SplashScreen : public Screen {
 public:
     static constexpr int kSplashMilliseconds = 2000;
 
+    // Sets the splash timer going.
     explicit SplashScreen(Game& game);
-
-    QLabel* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
 
 protected:
     // The splash has no close box; the timer moves the game on.
     void closeBoxPressed() override {}
 
 private:
-    void Timer1_Timer();
+    void moveOnToTitle();
+
+    QTimer* splashTimer_;
 };
 
 }  // namespace battenley::ui

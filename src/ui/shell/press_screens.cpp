@@ -5,7 +5,6 @@
 #include "ui/screens/menu_screen.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
-#include "ui/shell/text.h"
 
 namespace battenley::ui {
 
@@ -18,17 +17,17 @@ Answer PressScreens::showMessage(const Message& message)
 
 void PressScreens::setReportMessage(std::string_view text)
 {
-    game_.screen<MatchReportScreen>().Label3->setText(toQString(text));
+    game_.screen<MatchReportScreen>().showMessageLine(text);
 }
 
 void PressScreens::setReportScore(std::string_view text)
 {
-    game_.screen<MatchReportScreen>().Text1->setText(toQString(text));
+    game_.screen<MatchReportScreen>().showScore(text);
 }
 
 void PressScreens::setReportCatches(std::string_view text)
 {
-    game_.screen<MatchReportScreen>().Text2->setText(toQString(text));
+    game_.screen<MatchReportScreen>().showCatches(text);
 }
 
 void PressScreens::showReport()
