@@ -1,5 +1,6 @@
 // Practice and the bat store: what the balance enables when they open, what
-// a purchase does, and balances that changed while they stood open.
+// a purchase does, balances that changed while they stood open, and the
+// career they charge when theirs has ended.
 #include <QtTest>
 
 #include "career/spending.h"
@@ -23,6 +24,29 @@ class SpendingTest : public ScreenTest {
     {
         press(statistics_design::openPractice.in(data));
         return *f->game.find<PracticeScreen>();
+    }
+
+    // Practice (its first option taken by the focus) or the bat store,
+    // opened from the statistics screen.
+    Screen& openSpending(StatisticsScreen& data, bool practice)
+    {
+        if (practice)
+            return openPractice(data);
+        press(statistics_design::buyNewBat.in(data));
+        return *f->game.find<BatStoreScreen>();
+    }
+
+    // Practice's "&O K" or the store's "&Buy".
+    static QAbstractButton* purchase(const Screen& screen, bool practice)
+    {
+        return practice ? static_cast<QAbstractButton*>(practice_design::takePractice.in(screen))
+                        : bat_store_design::buy.in(screen);
+    }
+
+    bool spendingScreenExists(bool practice) const
+    {
+        return practice ? f->game.find<PracticeScreen>() != nullptr
+                        : f->game.find<BatStoreScreen>() != nullptr;
     }
 
 private slots:
@@ -200,19 +224,88 @@ private slots:
         QVERIFY(!bat_store_design::buy.in(*hidden)->isEnabled());
     }
 
-    // A store left open when its career ended spends nothing of the next.
-    void storeLeftOpenByAnEndedCareerChangesNothing()
+    // A screen left open when its career ended sells to the career in play,
+    // which pays as usual: the store is the store. Its choices stay those
+    // the first career's balance allowed.
+    void purchaseLeftOpenByAnEndedCareerServesTheCareerInPlay_data()
     {
-        StatisticsScreen& data = careerWithBalance("9000");
-        press(statistics_design::buyNewBat.in(data));
+        QTest::addColumn<bool>("practice");    // else the bat store
+        QTest::addColumn<QString>("balance");  // of the career that opened it
+        QTest::addColumn<bool>("hidden");      // the next career behind the menu, offer closed
+        QTest::addColumn<QStringList>("prompts");
+        QTest::addColumn<QStringList>("after");  // the next career's skill, balance, bat
+        QTest::newRow("bat store") << false << "9000" << false << QStringList{}
+                                   << QStringList{"30", "-4000", "100"};
+        QTest::newRow("practice") << true << "10000" << false
+                                  << QStringList{"Nets Have Helped You Increase Your Skills By 2"}
+                                  << QStringList{"32", "-10000", "40"};
+        QTest::newRow("bat store, career hidden") << false << "4000" << true << QStringList{}
+                                                  << QStringList{"30", "-4000", "100"};
+    }
+
+    void purchaseLeftOpenByAnEndedCareerServesTheCareerInPlay()
+    {
+        QFETCH(bool, practice);
+        QFETCH(QString, balance);
+        QFETCH(bool, hidden);
+        QFETCH(QStringList, prompts);
+        QFETCH(QStringList, after);
+        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
+        Screen& spending = openSpending(data, practice);
         press(statistics_design::exitToMenu.in(data));
-        StatisticsScreen& next = f->newCareer();
-        BatStoreScreen& store = *f->game.find<BatStoreScreen>();
-        QVERIFY(store.isVisible());
-        press(bat_store_design::buy.in(store));
-        QVERIFY(!f->game.find<BatStoreScreen>());
-        QCOMPARE(statistics_design::balanceBox.in(next)->text(), QStringLiteral("0"));
-        QCOMPARE(statistics_design::batPercentageBox.in(next)->text(), QStringLiteral("100"));
+        if (hidden) {
+            press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+            press(details_design::confirmDetails.in(*f->game.find<DetailsScreen>()));
+            f->game.find<ClubOfferScreen>()->close();
+            QVERIFY(f->shown<MenuScreen>());
+        } else {
+            f->newCareer();
+        }
+        StatisticsScreen& next = *f->game.find<StatisticsScreen>();
+        QCOMPARE(next.isVisible(), !hidden);
+        next.change([](CareerRecord& r) { r.batpercentage = "40"; });
+        QVERIFY(spending.isVisible());
+        QVERIFY(purchase(spending, practice)->isEnabled());
+
+        press(purchase(spending, practice));
+
+        QVERIFY(!spendingScreenExists(practice));
+        QStringList shown;
+        for (const ShownBox& box : f->dialogs.boxes)
+            shown << box.prompt;
+        QCOMPARE(shown, prompts);
+        QCOMPARE((QStringList{statistics_design::skillBox.in(next)->text(),
+                              statistics_design::balanceBox.in(next)->text(),
+                              statistics_design::batPercentageBox.in(next)->text()}),
+                 after);
+        QCOMPARE(toQString(next.record().balance), after[1]);
+        QCOMPARE(next.isVisible(), !hidden);
+    }
+
+    // With no career at all there is no record to charge: the purchase
+    // closes the screen, no box comes and no career is made up.
+    void purchaseWithNoCareerClosesWithNoChange_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::newRow("bat store") << false;
+        QTest::newRow("practice") << true;
+    }
+
+    void purchaseWithNoCareerClosesWithNoChange()
+    {
+        QFETCH(bool, practice);
+        StatisticsScreen& data = careerWithBalance("50000");
+        Screen& spending = openSpending(data, practice);
+        press(statistics_design::exitToMenu.in(data));
+        QVERIFY(!f->game.find<StatisticsScreen>());
+        QVERIFY(spending.isVisible());
+
+        press(purchase(spending, practice));
+
+        QVERIFY(!spendingScreenExists(practice));
+        QVERIFY(!f->game.find<StatisticsScreen>());
+        QVERIFY(f->dialogs.boxes.empty());
+        QVERIFY(f->shown<MenuScreen>());
     }
 
     // Only a damaged saved game brings a balance that is no number.

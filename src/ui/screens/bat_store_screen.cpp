@@ -13,10 +13,11 @@ BatStoreScreen::BatStoreScreen(Game& game) : SpendingScreen(game, bat_store_desi
         buyButton->setEnabled(false);
 }
 
-// Whatever the bat's state; the next match plays with the new one.
+// Whatever the bat's state; the next match plays with the new one. With no
+// career there is no record to charge.
 void BatStoreScreen::buy()
 {
-    if (StatisticsScreen* data = servedCareer())
+    if (StatisticsScreen* data = careerInPlay())
         data->change(buyBat);
     game().close<BatStoreScreen>();
 }

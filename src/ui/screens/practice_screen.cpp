@@ -31,7 +31,8 @@ void PracticeScreen::takePractice()
     if (chosen < 0)
         return;
 
-    StatisticsScreen* data = servedCareer();
+    // With no career there is no record to charge.
+    StatisticsScreen* data = careerInPlay();
     if (!data) {
         game().close<PracticeScreen>();
         return;
