@@ -27,7 +27,7 @@ namespace {
 const QString kDocument = QStringLiteral(BATTENLEY_CONTROLS_DOC);
 
 struct Section {
-    QString heading;    // "StatisticsScreen (frmdata)"
+    QString heading;    // the screen class, then the window's identifier in brackets
     QStringList rows;   // "role | identifier", in order
 
     bool operator==(const Section&) const = default;
@@ -56,7 +56,8 @@ QString markdown(const std::vector<Section>& sections)
 {
     QString out;
     for (const Section& section : sections) {
-        out += QStringLiteral("## %1\n\n| Role | Identifier |\n| --- | --- |\n").arg(section.heading);
+        out += QStringLiteral("## %1\n\n| Role | Identifier |\n| --- | --- |\n")
+                   .arg(section.heading);
         for (const QString& row : section.rows)
             out += QStringLiteral("| %1 |\n").arg(row);
         out += QLatin1Char('\n');
@@ -123,7 +124,8 @@ QStringList disagreements(const QString& document)
                 problems << QStringLiteral("%1: no row \"%2\"").arg(section.heading, row);
         for (const QString& row : at->rows)
             if (!section.rows.contains(row))
-                problems << QStringLiteral("%1: row \"%2\" names no control").arg(section.heading, row);
+                problems << QStringLiteral("%1: row \"%2\" names no control")
+                                .arg(section.heading, row);
         if (at->rows.size() == section.rows.size() && at->rows != section.rows)
             problems << QStringLiteral("%1: the rows are not in design order").arg(section.heading);
         if (QStringList(at->rows).removeDuplicates() > 0)
@@ -133,8 +135,21 @@ QStringList disagreements(const QString& document)
         if (named(expected, section.heading) == expected.end())
             problems << QStringLiteral("section \"%1\" is no screen").arg(section.heading);
     if (problems.isEmpty() && found != expected)
-        problems << QStringLiteral("the screens are not in the designs' order, or one is there twice");
+        problems << QStringLiteral("the screens are out of the designs' order, or one is twice");
     return problems;
+}
+
+// A control's row as the document holds it.
+QString rowOf(const ControlId& control)
+{
+    return QStringLiteral("| %1 | %2 |")
+        .arg(QLatin1String(control.role), QLatin1String(control.name));
+}
+
+// A document that agrees with the designs, prose and all.
+QString correctDocument()
+{
+    return QStringLiteral("# Controls\n\nProse.\n\n") + markdown(expectedSections());
 }
 
 QString readDocument(QString* error)
@@ -148,16 +163,16 @@ QString readDocument(QString* error)
 }
 
 // A window of its own for the handle tests: a button and a label.
-BATTENLEY_CONTROL(QPushButton, sampleButton, "Command1");
-BATTENLEY_CONTROL(QLabel, sampleLabel, "Label1");
-BATTENLEY_CONTROL(QLabel, missingLabel, "Label2");
-BATTENLEY_CONTROL(QLabel, buttonAsLabel, "Command1");
+BATTENLEY_CONTROL(QPushButton, sampleButton, "Go1");
+BATTENLEY_CONTROL(QLabel, sampleLabel, "Caption1");
+BATTENLEY_CONTROL(QLabel, missingLabel, "Caption2");
+BATTENLEY_CONTROL(QLabel, buttonAsLabel, "Go1");
 
 const ControlDesign kSampleControls[] = {
     {.control = sampleButton, .kind = Kind::Button, .text = {"&Go"}, .width = 900, .height = 300},
     {.control = sampleLabel, .kind = Kind::Label, .text = {"Name"}, .width = 900, .height = 300},
 };
-const WindowDesign kSample{.role = "SampleScreen", .name = "frmSample", .caption = "Sample",
+const WindowDesign kSample{.role = "SampleScreen", .name = "sampleWindow", .caption = "Sample",
                            .width = 3000, .height = 2000, .background = qRgb(255, 255, 255),
                            .frame = Frame::Fixed, .controls = kSampleControls};
 
@@ -193,60 +208,64 @@ private slots:
         }
     }
 
-    // Whatever is changed in a correct document is noticed.
+    // Whatever is changed in a correct document is noticed; how the cells
+    // are written is not.
     void everyDisagreementIsNoticed_data()
     {
-        const QString correct = QStringLiteral("# Controls\n\nProse.\n\n")
-            + markdown(expectedSections());
-        const QString statistics = headingOf(*allDesigns()[6]);
+        const QString correct = correctDocument();
+        const QString skill = rowOf(statistics_design::skillBox);
+        const QString skillLabel = rowOf(statistics_design::skillLabel);
+        const QString statistics = headingOf(statistics_design::window);
         QTest::addColumn<QString>("document");
         QTest::addColumn<bool>("agrees");
         QTest::newRow("as the designs are") << correct << true;
         QTest::newRow("cells in backticks, spaced otherwise")
             << QString(correct)
-                   .replace(QStringLiteral("| playNextMatch | Command1 |"),
-                            QStringLiteral("| `playNextMatch` | `Command1` |"))
-                   .replace(QStringLiteral("| skillBox | Text7 |"), QStringLiteral("|skillBox|  Text7 |"))
+                   .replace(rowOf(statistics_design::playNextMatch),
+                            QStringLiteral("| `%1` | `%2` |")
+                                .arg(QLatin1String(statistics_design::playNextMatch.role),
+                                     QLatin1String(statistics_design::playNextMatch.name)))
+                   .replace(skill, QStringLiteral("|%1|  %2 |")
+                                       .arg(QLatin1String(statistics_design::skillBox.role),
+                                            QLatin1String(statistics_design::skillBox.name)))
             << true;
         QTest::newRow("a row missing")
-            << QString(correct).remove(QStringLiteral("| skillBox | Text7 |\n")) << false;
+            << QString(correct).remove(skill + QLatin1Char('\n')) << false;
         QTest::newRow("a row too many")
-            << QString(correct).replace(QStringLiteral("| skillBox | Text7 |\n"),
-                                        QStringLiteral("| skillBox | Text7 |\n| luckBox | Text17 |\n"))
+            << QString(correct).replace(skill, skill + QStringLiteral("\n| luckBox | Luck1 |"))
             << false;
         QTest::newRow("a row twice")
-            << QString(correct).replace(QStringLiteral("| skillBox | Text7 |\n"),
-                                        QStringLiteral("| skillBox | Text7 |\n| skillBox | Text7 |\n"))
-            << false;
+            << QString(correct).replace(skill, skill + QLatin1Char('\n') + skill) << false;
+        const QString otherIdentifier =
+            QStringLiteral("| %1 | %2 |").arg(QLatin1String(statistics_design::skillBox.role),
+                                               QLatin1String(statistics_design::salaryBox.name));
         QTest::newRow("an identifier changed")
-            << QString(correct).replace(QStringLiteral("| skillBox | Text7 |"),
-                                        QStringLiteral("| skillBox | Text8 |"))
-            << false;
-        QTest::newRow("a role changed")
-            << QString(correct).replace(QStringLiteral("| skillBox | Text7 |"),
-                                        QStringLiteral("| skill | Text7 |"))
-            << false;
+            << QString(correct).replace(skill, otherIdentifier) << false;
+        const QString otherRole =
+            QStringLiteral("| skill | %1 |").arg(QLatin1String(statistics_design::skillBox.name));
+        QTest::newRow("a role changed") << QString(correct).replace(skill, otherRole) << false;
         QTest::newRow("two rows swapped")
-            << QString(correct).replace(QStringLiteral("| skillLabel | Label7 |\n| skillBox | Text7 |"),
-                                        QStringLiteral("| skillBox | Text7 |\n| skillLabel | Label7 |"))
+            << QString(correct).replace(skillLabel + QLatin1Char('\n') + skill,
+                                        skill + QLatin1Char('\n') + skillLabel)
             << false;
         QTest::newRow("a window's identifier changed")
-            << QString(correct).replace(statistics, QStringLiteral("StatisticsScreen (frmstats)"))
+            << QString(correct).replace(statistics, QStringLiteral("StatisticsScreen (stats)"))
             << false;
-        QTest::newRow("a screen missing")
-            << QString(correct).remove(QRegularExpression(QStringLiteral("## AboutScreen.*$"),
-                                                          QRegularExpression::DotMatchesEverythingOption))
-            << false;
+        const QRegularExpression lastScreen(QStringLiteral("## AboutScreen.*$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        QTest::newRow("a screen missing") << QString(correct).remove(lastScreen) << false;
         QTest::newRow("a screen too many")
-            << correct + QStringLiteral("## ScoreScreen (frmScore)\n\n| Role | Identifier |\n"
-                                        "| --- | --- |\n| okButton | Command1 |\n")
+            << correct + QStringLiteral("## ScoreScreen (score)\n\n| Role | Identifier |\n"
+                                        "| --- | --- |\n| okButton | Ok1 |\n")
             << false;
         std::vector<Section> swapped = expectedSections();
         std::swap(swapped[0], swapped[1]);
         QTest::newRow("screens out of order") << markdown(swapped) << false;
         QTest::newRow("a table's header changed")
-            << QString(correct).replace(QStringLiteral("| Role | Identifier |\n| --- | --- |\n| makerLogo"),
-                                        QStringLiteral("| Name | Identifier |\n| --- | --- |\n| makerLogo"))
+            << QString(correct).replace(QStringLiteral("| Role | Identifier |\n| --- | --- |\n")
+                                            + rowOf(splash_design::makerLogo),
+                                        QStringLiteral("| Name | Identifier |\n| --- | --- |\n")
+                                            + rowOf(splash_design::makerLogo))
             << false;
         QTest::newRow("a row under no screen") << QStringLiteral("| x | y |\n") + correct << false;
         QTest::newRow("empty") << QString() << false;
@@ -256,6 +275,9 @@ private slots:
     {
         QFETCH(QString, document);
         QFETCH(bool, agrees);
+        // Each change above must have found what it changes.
+        QCOMPARE(document == correctDocument(),
+                 QByteArray(QTest::currentDataTag()) == "as the designs are");
         const QStringList problems = disagreements(document);
         QVERIFY2(problems.isEmpty() == agrees, qPrintable(problems.join(QStringLiteral("\n"))));
     }
@@ -294,19 +316,20 @@ private slots:
         buildWindow(window, kSample);
         QPushButton* button = sampleButton.in(window);
         QVERIFY(button);
-        QCOMPARE(button->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(button->objectName(), QStringLiteral("Go1"));
         QCOMPARE(button->text(), QStringLiteral("&Go"));
         QCOMPARE(sampleLabel.in(window)->text(), QStringLiteral("Name"));
         QCOMPARE(QString::fromLatin1(sampleButton.role), QStringLiteral("sampleButton"));
 
         const QString missing = logicError([&] { missingLabel.in(window); });
-        QVERIFY2(missing.contains(QStringLiteral("Label2")) && missing.contains(QStringLiteral("missingLabel"))
-                     && missing.contains(QStringLiteral("frmSample")),
+        QVERIFY2(missing.contains(QStringLiteral("Caption2"))
+                     && missing.contains(QStringLiteral("missingLabel"))
+                     && missing.contains(QStringLiteral("sampleWindow")),
                  qPrintable(missing));
         const QString otherType = logicError([&] { buttonAsLabel.in(window); });
-        QVERIFY2(otherType.contains(QStringLiteral("Command1"))
+        QVERIFY2(otherType.contains(QStringLiteral("Go1"))
                      && otherType.contains(QStringLiteral("buttonAsLabel"))
-                     && otherType.contains(QStringLiteral("frmSample"))
+                     && otherType.contains(QStringLiteral("sampleWindow"))
                      && otherType.contains(QStringLiteral("QPushButton"))
                      && otherType.contains(QStringLiteral("QLabel")),
                  qPrintable(otherType));
@@ -323,7 +346,7 @@ private slots:
         design.controls = controls;
         QWidget window;
         const QString refused = logicError([&] { buildWindow(window, design); });
-        QVERIFY2(refused.contains(QStringLiteral("Command1"))
+        QVERIFY2(refused.contains(QStringLiteral("Go1"))
                      && refused.contains(QStringLiteral("buttonAsLabel"))
                      && refused.contains(QStringLiteral("QPushButton")),
                  qPrintable(refused));

@@ -17,9 +17,9 @@
 namespace battenley::ui {
 
 // A control of a design as the code knows it. `role` is the name the code
-// gives it ("playNextMatch"); `name` is the identifier it was drawn under
-// ("Command1"), which stays the widget's objectName. `holds` tells whether a
-// built part is of the type the code expects.
+// gives it ("playNextMatch"); `name` is the identifier it was drawn under,
+// which stays the widget's objectName. `holds` tells whether a built part is
+// of the type the code expects.
 struct ControlId {
     const char* role;
     const char* name;
@@ -133,7 +133,7 @@ enum class Frame {
 
 struct WindowDesign {
     const char* role;  // the screen class that shows it ("StatisticsScreen")
-    const char* name;  // the identifier it was drawn under, its objectName ("frmdata")
+    const char* name;  // the identifier it was drawn under, its objectName
     const char* caption;
     int width;   // client area, twips
     int height;
