@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "core/random.h"
+#include "platform/system_information.h"
 #include "ui/look/fonts.h"
-#include "ui/look/sysinfo.h"
 #include "ui/shell/game.h"
 #include "ui/shell/qt_dialogs.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     battenley::ui::Game game({.dialogs = dialogs,
                               .random = random,
                               .endProgram = [] { QCoreApplication::exit(0); },
-                              .startSystemInformation = battenley::ui::startSystemInformationTool});
+                              .startSystemInformation = battenley::platform::startSystemInformationTool});
     game.start();
     return QApplication::exec();
 }

@@ -15,7 +15,7 @@
 
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
-#include "support/game_in_folder.h"
+#include "support/screen_test.h"
 #include "support/hostile_texts.h"
 #include "ui/shell/saved_games.h"
 
@@ -39,12 +39,13 @@ void enterText(QLineEdit* box, const QString& text)
 }
 
 // The details screen's four boxes, in the order name, city, state, country.
-std::array<QLineEdit*, 4> detailBoxes(const frmstart& start)
+std::array<QLineEdit*, 4> detailBoxes(const DetailsScreen& start)
 {
-    return {start.Text1, start.Text4, start.Text3, start.Text5};
+    return {details_design::nameBox.in(start), details_design::cityBox.in(start),
+            details_design::stateBox.in(start), details_design::countryBox.in(start)};
 }
 
-QStringList boxTexts(const frmstart& start)
+QStringList boxTexts(const DetailsScreen& start)
 {
     QStringList out;
     for (const QLineEdit* box : detailBoxes(start))
@@ -78,7 +79,8 @@ QByteArray fileWithDetails(const QByteArray& detail)
 void expectSameCareer(const CareerRecord& actual, const CareerRecord& expected)
 {
     for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
-        QVERIFY2(actual.field(n) == expected.field(n), qPrintable(QStringLiteral("Text%1").arg(n)));
+        QVERIFY2(actual.field(n) == expected.field(n),
+                 statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].role);
     QCOMPARE(actual.caption, expected.caption);
     QCOMPARE(actual.currentlevel, expected.currentlevel);
     QCOMPARE(actual.mtch, expected.mtch);
@@ -121,40 +123,30 @@ private:
 
 }  // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<GameInFolder> f;
-
     // Menu, "New Game", the details typed, "&O K", "A&ccept".
-    frmdata& newCareerWith(const std::array<QString, 4>& details)
+    StatisticsScreen& newCareerWith(const std::array<QString, 4>& details)
     {
-        press(f->game.show<frmmenu>().cmNew);
-        frmstart& start = *f->game.find<frmstart>();
+        press(menu_design::newGame.in(f->game.show<MenuScreen>()));
+        DetailsScreen& start = *f->game.find<DetailsScreen>();
         const auto boxes = detailBoxes(start);
         for (std::size_t i = 0; i < boxes.size(); ++i)
             enterText(boxes[i], details[i]);
-        press(start.Command1);
-        press(f->game.find<frmClub>()->Command1);
-        return *f->game.find<frmdata>();
+        press(details_design::confirmDetails.in(start));
+        press(club_offer_design::acceptClub.in(*f->game.find<ClubOfferScreen>()));
+        return *f->game.find<StatisticsScreen>();
     }
 
     void loadFromMenu(const QString& path)
     {
         f->dialogs.boxes.clear();
         f->dialogs.files = {path};
-        press(f->game.find<frmmenu>()->cmLoad);
+        press(menu_design::loadGame.in(*f->game.find<MenuScreen>()));
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init()
-    {
-        f = std::make_unique<GameInFolder>();
-        QVERIFY(f->folder.isValid());
-    }
-    void cleanup() { f.reset(); }
-
     void detailsComeBackExactly_data()
     {
         QTest::addColumn<int>("row");
@@ -168,35 +160,35 @@ private slots:
     {
         QFETCH(int, row);
         const std::array<QString, 4>& typed = hostileDetails()[static_cast<std::size_t>(row)].texts;
-        frmdata& data = newCareerWith(typed);
+        StatisticsScreen& data = newCareerWith(typed);
         f->draws.script = {drawForScore(21, 30, 95), kQuietDraw, kQuietDraw};
-        press(data.Command1);
-        press(f->game.find<frmMtch>()->Command1);
-        const frmstart& start = *f->game.find<frmstart>();
+        press(statistics_design::playNextMatch.in(data));
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
+        const DetailsScreen& start = *f->game.find<DetailsScreen>();
         const QStringList details = boxTexts(start);
         // A box keeps all that was typed or pasted, however long.
         for (std::size_t i = 0; i < typed.size(); ++i)
             QCOMPARE(details[static_cast<qsizetype>(i)], typed[i]);
-        QCOMPARE(data.Text1->text(), details[0]);
+        QCOMPARE(statistics_design::nameBox.in(data)->text(), details[0]);
         const QStringList shown = shownFields(data);
         const CareerRecord record = data.record();
 
         const QString path = f->inFolder(QStringLiteral("career.gam"));
         f->dialogs.boxes.clear();
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game saved"));
 
-        press(data.Command3);
+        press(statistics_design::exitToMenu.in(data));
         newCareerWith({QStringLiteral("Other"), QStringLiteral("Pune"), QStringLiteral("MH"),
                        QStringLiteral("India")});
-        press(f->game.find<frmdata>()->Command3);
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
         loadFromMenu(path);
 
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game Loaded"));
-        const frmdata& loaded = *f->game.find<frmdata>();
+        const StatisticsScreen& loaded = *f->game.find<StatisticsScreen>();
         QVERIFY(loaded.isVisible());
         QCOMPARE(shownFields(loaded), shown);
         QCOMPARE(loaded.windowTitle(), QStringLiteral("Level : Club"));
@@ -221,11 +213,11 @@ private slots:
         const QString path = f->inFolder(QStringLiteral("long.gam"));
         const QString detail = longText(length);
         writeBytes(path, "\xEF\xBB\xBF" + fileWithDetails(detail.toUtf8().replace("\"", "\"\"")));
-        f->game.show<frmmenu>();
+        f->game.show<MenuScreen>();
         loadFromMenu(path);
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game Loaded"));
-        QCOMPARE(boxTexts(*f->game.find<frmstart>()), QStringList(4, detail));
+        QCOMPARE(boxTexts(*f->game.find<DetailsScreen>()), QStringList(4, detail));
     }
 
     void filesThatAreNoSavedGameAreRefused_data()
@@ -301,14 +293,14 @@ private:
     {
         newCareerWith({QStringLiteral("Ann"), QStringLiteral("Leeds"), QStringLiteral("Yorkshire"),
                        QStringLiteral("England")});
-        press(f->game.find<frmdata>()->Command3);
-        press(f->game.find<frmmenu>()->cmNew);
-        frmstart& start = *f->game.find<frmstart>();
-        enterText(start.Text1, QStringLiteral("Bo"));
-        press(start.Command1);
-        f->game.find<frmClub>()->close();
-        QVERIFY(f->shown<frmmenu>());
-        const frmdata& hidden = *f->game.find<frmdata>();
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+        DetailsScreen& start = *f->game.find<DetailsScreen>();
+        enterText(details_design::nameBox.in(start), QStringLiteral("Bo"));
+        press(details_design::confirmDetails.in(start));
+        f->game.find<ClubOfferScreen>()->close();
+        QVERIFY(f->shown<MenuScreen>());
+        const StatisticsScreen& hidden = *f->game.find<StatisticsScreen>();
         const CareerRecord career = hidden.record();
         const QStringList shown = shownFields(hidden);
         const QStringList details = boxTexts(start);
@@ -316,8 +308,8 @@ private:
         loadFromMenu(path);
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(prompt), qPrintable(f->dialogs.boxes[0].prompt));
-        QVERIFY(f->shown<frmmenu>());
-        QCOMPARE(f->game.find<frmdata>(), &hidden);
+        QVERIFY(f->shown<MenuScreen>());
+        QCOMPARE(f->game.find<StatisticsScreen>(), &hidden);
         QVERIFY(!hidden.isVisible());
         QVERIFY(hidden.record() == career);
         QCOMPARE(shownFields(hidden), shown);

@@ -32,7 +32,7 @@ unsigned killSeed()
     return given ? seed : 20261213u;
 }
 
-const QString kWriter = QStringLiteral(SAVED_GAME_WRITER);
+const QString kSavingChild = QStringLiteral(SAVING_CHILD);
 
 }  // namespace
 
@@ -41,29 +41,29 @@ class KilledSaveTest : public QObject {
 
     QTemporaryDir folder;
 
-    // Starts the writer and waits until its first save begins.
-    static bool startSaving(QProcess& writer, const QString& path, const QString& mode)
+    // Starts the saving child and waits until its first save begins.
+    static bool startSaving(QProcess& child, const QString& path, const QString& mode)
     {
-        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        writer.start(kWriter, {path, mode});
-        while (!writer.canReadLine())
-            if (!writer.waitForReadyRead(60000))
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(kSavingChild, {path, mode});
+        while (!child.canReadLine())
+            if (!child.waitForReadyRead(60000))
                 return false;
         return true;
     }
 
-    // One whole save by the writer: the file it leaves and how long the
+    // One whole save by the child: the file it leaves and how long the
     // save took, in microseconds.
     std::pair<QByteArray, qint64> savedBy(const QString& mode)
     {
         const QString path = folder.filePath(mode + QStringLiteral(".gam"));
-        QProcess writer;
-        if (!startSaving(writer, path, mode))
+        QProcess child;
+        if (!startSaving(child, path, mode))
             return {};
         QElapsedTimer saving;
         saving.start();
-        if (!writer.waitForFinished(60000) || writer.exitStatus() != QProcess::NormalExit
-            || writer.exitCode() != 0)
+        if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit
+            || child.exitCode() != 0)
             return {};
         return {fileBytes(path), saving.nsecsElapsed() / 1000};
     }
@@ -88,13 +88,13 @@ private slots:
 
             const double inSaves = delay(draws);
             const auto wait = static_cast<qint64>(inSaves * static_cast<double>(saveMicroseconds));
-            QProcess writer;
-            QVERIFY2(startSaving(writer, path, QStringLiteral("again")),
-                     "the writer never started saving");
+            QProcess child;
+            QVERIFY2(startSaving(child, path, QStringLiteral("again")),
+                     "the saving child never started saving");
             std::this_thread::sleep_for(std::chrono::microseconds(wait));
-            writer.kill();
-            QVERIFY(writer.waitForFinished(10000));
-            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            child.kill();
+            QVERIFY(child.waitForFinished(10000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
             const QByteArray left = fileBytes(path);
             QVERIFY2(left == oldFile || left == newFile,

@@ -14,8 +14,8 @@
 
 #include "career/club.h"
 #include "match/career_messages.h"
-#include "support/game_fixture.h"
-#include "ui/designs/designs.h"
+#include "support/screen_test.h"
+#include "ui/designs/introduction_design.h"
 #include "ui/layout/builder.h"
 
 using namespace battenley;
@@ -25,10 +25,10 @@ using namespace battenley::ui::testing;
 namespace {
 
 struct ScreenCase {
-    const char* name;
+    const WindowDesign& design;
     std::function<Screen&(Game&)> show;
-    QStringList keyboardOrder;  // the controls that take the focus
-    const char* firstFocus;
+    std::vector<ControlId> keyboardOrder;  // the controls that take the focus
+    const ControlId* firstFocus;
 };
 
 template <class S>
@@ -40,23 +40,46 @@ std::function<Screen&(Game&)> shows()
 const std::vector<ScreenCase>& screenCases()
 {
     static const std::vector<ScreenCase> cases = {
-        {"frmvideo", shows<frmvideo>(), {}, nullptr},
-        {"frmTitle", shows<frmTitle>(), {"Command1"}, "Command1"},
-        {"frminfo", shows<frminfo>(), {"Command1", "Text1"}, "Command1"},
-        {"frmmenu", shows<frmmenu>(), {"cmNew", "cmLoad", "cmExit"}, "cmNew"},
-        {"frmstart", shows<frmstart>(), {"Text1", "Text4", "Text3", "Text5", "Command1"}, "Text1"},
-        {"frmClub", shows<frmClub>(), {"Command1"}, "Command1"},
-        {"frmdata", shows<frmdata>(),
-         {"Command1", "Command2", "Command5", "Command4", "Text1", "Text2", "Text3", "Text4",
-          "Text6", "Text7", "Text8", "Text9", "Text11", "Text12", "Text13", "Text14", "Text15",
-          "Text16", "Command6", "Command3"},
-         "Command1"},
-        {"frmMtch", shows<frmMtch>(), {"Command1", "Text1", "Text2"}, "Command1"},
+        {splash_design::window, shows<SplashScreen>(), {}, nullptr},
+        {title_design::window, shows<TitleScreen>(), {title_design::proceed},
+         &title_design::proceed},
+        {introduction_design::window, shows<IntroductionScreen>(),
+         {introduction_design::proceed, introduction_design::storyBox},
+         &introduction_design::proceed},
+        {menu_design::window, shows<MenuScreen>(),
+         {menu_design::newGame, menu_design::loadGame, menu_design::exitGame},
+         &menu_design::newGame},
+        {details_design::window, shows<DetailsScreen>(),
+         {details_design::nameBox, details_design::cityBox, details_design::stateBox,
+          details_design::countryBox, details_design::confirmDetails},
+         &details_design::nameBox},
+        {club_offer_design::window, shows<ClubOfferScreen>(), {club_offer_design::acceptClub},
+         &club_offer_design::acceptClub},
+        {statistics_design::window, shows<StatisticsScreen>(),
+         {statistics_design::playNextMatch, statistics_design::openPractice,
+          statistics_design::buyNewBat, statistics_design::aboutTheGame,
+          statistics_design::nameBox, statistics_design::averageBox, statistics_design::teamBox,
+          statistics_design::matchesBox, statistics_design::totalScoreBox,
+          statistics_design::skillBox, statistics_design::salaryBox, statistics_design::balanceBox,
+          statistics_design::totalCatchesBox, statistics_design::ratingBox,
+          statistics_design::highScoreBox, statistics_design::fiftiesBox,
+          statistics_design::hundredsBox, statistics_design::batPercentageBox,
+          statistics_design::saveGame, statistics_design::exitToMenu},
+         &statistics_design::playNextMatch},
+        {match_report_design::window, shows<MatchReportScreen>(),
+         {match_report_design::backToStatistics, match_report_design::scoreBox,
+          match_report_design::catchesBox},
+         &match_report_design::backToStatistics},
         // A new career's balance of 0 leaves every practice option disabled.
-        {"frmPrac", shows<frmPrac>(), {"Option1", "Option2", "Option3", "Command1", "Command2"},
-         "Command1"},
-        {"frmBat", shows<frmBat>(), {"Command2", "Command1"}, "Command2"},
-        {"frmAbout", shows<frmAbout>(), {"cmdOK", "cmdSysInfo"}, "cmdOK"},
+        {practice_design::window, shows<PracticeScreen>(),
+         {practice_design::netsOption, practice_design::medicalOption,
+          practice_design::exerciseOption, practice_design::takePractice,
+          practice_design::exitPractice},
+         &practice_design::takePractice},
+        {bat_store_design::window, shows<BatStoreScreen>(),
+         {bat_store_design::exitStore, bat_store_design::buy}, &bat_store_design::exitStore},
+        {about_design::window, shows<AboutScreen>(),
+         {about_design::closeAbout, about_design::systemInformation}, &about_design::closeAbout},
     };
     return cases;
 }
@@ -150,28 +173,28 @@ QStringList overflowing(const QWidget& window)
 
 }  // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public ScreenTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-
     void everyScreen_data()
     {
         QTest::addColumn<int>("index");
         for (std::size_t i = 0; i < screenCases().size(); ++i)
-            QTest::newRow(screenCases()[i].name) << static_cast<int>(i);
+            QTest::newRow(screenCases()[i].design.role) << static_cast<int>(i);
     }
 
     void everyScreen()
     {
         QFETCH(int, index);
         const ScreenCase& c = screenCases()[static_cast<std::size_t>(index)];
-        GameFixture fixture;
-        Screen& screen = c.show(fixture.game);
+        Screen& screen = c.show(f->game);
         const WindowDesign& design = screen.design();
 
-        QCOMPARE(screen.objectName(), QString::fromLatin1(c.name));
+        QCOMPARE(&design, &c.design);
+        QCOMPARE(QString::fromLatin1(screen.metaObject()->className()),
+                 QStringLiteral("battenley::ui::") + QLatin1String(design.role));
+        QCOMPARE(screen.objectName(), QString::fromLatin1(c.design.name));
         QCOMPARE(screen.size(), QSize(pixels(design.width), pixels(design.height)));
         QVERIFY(!screen.windowIcon().isNull());
         QCOMPARE(screen.palette().color(QPalette::Window), QColor::fromRgb(design.background));
@@ -207,7 +230,10 @@ private slots:
         QStringList order;
         for (const QWidget* widget : keyboardOrder(screen, design))
             order << widget->objectName();
-        QCOMPARE(order, c.keyboardOrder);
+        QStringList expectedOrder;
+        for (const ControlId& control : c.keyboardOrder)
+            expectedOrder << QString::fromLatin1(control.name);
+        QCOMPARE(order, expectedOrder);
         // Qt's own focus chain follows the same order.
         if (order.size() > 1) {
             QWidget* at = screen.findChild<QWidget*>(order.first());
@@ -219,7 +245,7 @@ private slots:
             }
         }
         QCOMPARE(screen.focusWidget() ? screen.focusWidget()->objectName() : QString(),
-                 c.firstFocus ? QString::fromLatin1(c.firstFocus) : QString());
+                 c.firstFocus ? QString::fromLatin1(c.firstFocus->name) : QString());
 
         std::map<QChar, QString> keys;
         for (const QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
@@ -236,8 +262,8 @@ private slots:
         // The About screen's OK is the game's only default button.
         for (const QPushButton* button : screen.findChildren<QPushButton*>())
             QCOMPARE(button->isDefault(),
-                     screen.objectName() == QStringLiteral("frmAbout")
-                         && button->objectName() == QStringLiteral("cmdOK"));
+                     &design == &about_design::window
+                         && button == about_design::closeAbout.in(screen));
 
         for (const QLineEdit* box : screen.findChildren<QLineEdit*>())
             if (!box->isHidden())
@@ -248,16 +274,15 @@ private slots:
     // designed ones.
     void changingTextsFit()
     {
-        GameFixture fixture;
-        frmClub& club = fixture.game.show<frmClub>();
+        ClubOfferScreen& club = f->game.show<ClubOfferScreen>();
         for (std::string_view name : kClubs) {
-            club.Label2->setText(toQString(name));
+            club_offer_design::clubLabel.in(club)->setText(toQString(name));
             const QStringList overflow = overflowing(club);
             QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("\n"))));
         }
-        frmMtch& report = fixture.game.show<frmMtch>();
+        MatchReportScreen& report = f->game.show<MatchReportScreen>();
         for (std::string_view news : {kSkillRewardNews, kSkillLossNews, kThousandRunsNews}) {
-            report.Label3->setText(toQString(news));
+            report.showMessageLine(news);
             const QStringList overflow = overflowing(report);
             QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("\n"))));
         }
@@ -265,60 +290,63 @@ private slots:
 
     void fieldLabelsNameTheirBoxes()
     {
-        GameFixture fixture;
-        const frmdata& data = fixture.game.show<frmdata>();
-        QCOMPARE(data.Text7->accessibleName(), QStringLiteral("Skill : "));
-        QCOMPARE(data.Label7->buddy(), data.Text7);
-        QCOMPARE(data.Text16->accessibleName(), QStringLiteral("Bat Percentage: "));
-        const frmstart& start = fixture.game.show<frmstart>();
-        QCOMPARE(start.Text4->accessibleName(), QStringLiteral("City:"));
-        QCOMPARE(start.Text3->accessibleName(), QStringLiteral("State :"));
-        QCOMPARE(fixture.game.show<frmMtch>().Text2->accessibleName(), QStringLiteral("Catches : "));
+        const StatisticsScreen& data = f->game.show<StatisticsScreen>();
+        QCOMPARE(statistics_design::skillBox.in(data)->accessibleName(),
+                 QStringLiteral("Skill : "));
+        QCOMPARE(statistics_design::skillLabel.in(data)->buddy(),
+                 statistics_design::skillBox.in(data));
+        QCOMPARE(statistics_design::batPercentageBox.in(data)->accessibleName(),
+                 QStringLiteral("Bat Percentage: "));
+        const DetailsScreen& start = f->game.show<DetailsScreen>();
+        QCOMPARE(details_design::cityBox.in(start)->accessibleName(), QStringLiteral("City:"));
+        QCOMPARE(details_design::stateBox.in(start)->accessibleName(), QStringLiteral("State :"));
+        const MatchReportScreen& report = f->game.show<MatchReportScreen>();
+        QCOMPARE(match_report_design::catchesBox.in(report)->accessibleName(),
+                 QStringLiteral("Catches : "));
     }
 
     void statisticsFieldsAreReadOnlyAndTheMatchFieldsHidden()
     {
-        GameFixture fixture;
-        const frmdata& data = fixture.game.show<frmdata>();
+        const StatisticsScreen& data = f->game.show<StatisticsScreen>();
         for (const QLineEdit* box : data.findChildren<QLineEdit*>())
             QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
-        QVERIFY(data.Text5->isHidden());
-        QVERIFY(data.Text10->isHidden());
-        QVERIFY(!fixture.game.show<frmMtch>().Text1->isReadOnly());
+        QVERIFY(statistics_design::matchScoreBox.in(data)->isHidden());
+        QVERIFY(statistics_design::matchCatchesBox.in(data)->isHidden());
+        QVERIFY(!match_report_design::scoreBox.in(f->game.show<MatchReportScreen>())->isReadOnly());
     }
 
     void introductionIsTheWholeStory()
     {
-        QCOMPARE(kIntroduction.size(), std::size_t{842});
-        QVERIFY(kIntroduction.ends_with("remember, you can get caught.\r\n"));
-        QVERIFY(kIntroduction.starts_with("\t       \t        Battenley 1.3\r\n"));
+        QCOMPARE(introduction_design::kIntroduction.size(), std::size_t{842});
+        QVERIFY(introduction_design::kIntroduction.ends_with("remember, you can get caught.\r\n"));
+        QVERIFY(introduction_design::kIntroduction.starts_with(
+            "\t       \t        Battenley 1.3\r\n"));
 
-        GameFixture fixture;
-        const frminfo& info = fixture.game.show<frminfo>();
-        QString shown = toQString(kIntroduction);
+        const IntroductionScreen& info = f->game.show<IntroductionScreen>();
+        QString shown = toQString(introduction_design::kIntroduction);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QCOMPARE(info.Text1->toPlainText(), shown);
-        QVERIFY(info.Text1->isReadOnly());
-        QCOMPARE(info.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(introduction_design::storyBox.in(info)->toPlainText(), shown);
+        QVERIFY(introduction_design::storyBox.in(info)->isReadOnly());
+        QCOMPARE(introduction_design::storyBox.in(info)->verticalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOn);
     }
 
     void aboutAnswersEnterAndEscape()
     {
-        GameFixture fixture;
-        frmAbout& about = fixture.game.show<frmAbout>();
-        QVERIFY(about.cmdOK->isDefault());
+        AboutScreen& about = f->game.show<AboutScreen>();
+        QVERIFY(about_design::closeAbout.in(about)->isDefault());
         QVERIFY(QTest::qWaitForWindowActive(&about));
         QTest::keyClick(&about, Qt::Key_Escape);
-        QVERIFY(!fixture.game.find<frmAbout>());
+        QVERIFY(!f->game.find<AboutScreen>());
 
-        frmAbout& again = fixture.game.show<frmAbout>();
-        again.cmdSysInfo->setFocus();
-        QTest::keyClick(again.cmdSysInfo, Qt::Key_Return);
-        QCOMPARE(fixture.systemInformationCalls, 1);
-        QVERIFY(fixture.game.find<frmAbout>());
-        again.cmdOK->setFocus();
-        QTest::keyClick(again.cmdOK, Qt::Key_Return);
-        QVERIFY(!fixture.game.find<frmAbout>());
+        AboutScreen& again = f->game.show<AboutScreen>();
+        about_design::systemInformation.in(again)->setFocus();
+        QTest::keyClick(about_design::systemInformation.in(again), Qt::Key_Return);
+        QCOMPARE(f->systemInformationCalls, 1);
+        QVERIFY(f->game.find<AboutScreen>());
+        about_design::closeAbout.in(again)->setFocus();
+        QTest::keyClick(about_design::closeAbout.in(again), Qt::Key_Return);
+        QVERIFY(!f->game.find<AboutScreen>());
     }
 };
 

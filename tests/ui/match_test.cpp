@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "match/career_messages.h"
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 
 using namespace battenley;
 using namespace battenley::ui;
@@ -66,42 +66,36 @@ const std::vector<Ending>& endings()
 
 }  // namespace
 
-class MatchTest : public QObject {
+class MatchTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
-
-    frmdata& career(void (*prepare)(CareerRecord&) = nullptr)
+    StatisticsScreen& career(void (*prepare)(CareerRecord&) = nullptr)
     {
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         if (prepare)
             data.change(prepare);
         return data;
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init() { f = std::make_unique<GameFixture>(); }
-    void cleanup() { f.reset(); }
-
     void matchUpdatesEveryFieldAndShowsTheReport()
     {
-        frmdata& data = career([](CareerRecord& r) { r.skill = "100"; });
-        const QString club = data.Text3->text();
+        StatisticsScreen& data = career([](CareerRecord& r) { r.skill = "100"; });
+        const QString club = statistics_design::teamBox.in(data)->text();
         f->draws.script = {drawForScore(120, 100, 95), 0.65f, kQuietDraw};
 
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
 
         QCOMPARE(shownFields(data),
                  (QStringList{"Ann", "120", club, "1", "120", "120", "105", "1500", "1500", "2", "2",
                               "7", "120", "1", "1", "95"}));
         QVERIFY(!data.isVisible());
-        QVERIFY(f->shown<frmMtch>());
-        const frmMtch& report = *f->game.find<frmMtch>();
-        QCOMPARE(report.Text1->text(), QStringLiteral("120"));
-        QCOMPARE(report.Text2->text(), QStringLiteral("2"));
-        QCOMPARE(report.Label3->text(), toQString(kSkillRewardNews));
-        QCOMPARE(report.focusWidget(), report.Command1);
+        QVERIFY(f->shown<MatchReportScreen>());
+        const MatchReportScreen& report = *f->game.find<MatchReportScreen>();
+        QCOMPARE(match_report_design::scoreBox.in(report)->text(), QStringLiteral("120"));
+        QCOMPARE(match_report_design::catchesBox.in(report)->text(), QStringLiteral("2"));
+        QCOMPARE(match_report_design::messageLabel.in(report)->text(), toQString(kSkillRewardNews));
+        QCOMPARE(report.focusWidget(), match_report_design::backToStatistics.in(report));
 
         QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
         const ShownBox& box = f->dialogs.boxes.front();
@@ -123,30 +117,32 @@ private slots:
     void reportOkShowsTheStatisticsAgain()
     {
         QFETCH(bool, closeBox);
-        frmdata& data = career();
+        StatisticsScreen& data = career();
         f->draws.script = {drawForScore(28, 30, 95), kQuietDraw, kQuietDraw};
-        press(data.Command1);
-        frmMtch* report = f->game.find<frmMtch>();
-        QCOMPARE(report->Label3->text(), toQString(kSkillRewardNews));
+        press(statistics_design::playNextMatch.in(data));
+        MatchReportScreen* report = f->game.find<MatchReportScreen>();
+        QCOMPARE(match_report_design::messageLabel.in(*report)->text(),
+                 toQString(kSkillRewardNews));
 
         if (closeBox)
             report->close();
         else
-            press(report->Command1);
-        QVERIFY(!f->game.find<frmMtch>());
+            press(match_report_design::backToStatistics.in(*report));
+        QVERIFY(!f->game.find<MatchReportScreen>());
         QVERIFY(data.isVisible());
 
         // Skill 35 now: a score of 20 brings no news.
         f->draws.script = {drawForScore(20, 35, 90), kQuietDraw, kQuietDraw};
-        press(data.Command1);
-        QCOMPARE(f->game.find<frmMtch>()->Label3->text(), QString());
-        QCOMPARE(f->game.find<frmMtch>()->Text1->text(), QStringLiteral("20"));
-        QCOMPARE(data.Text4->text(), QStringLiteral("2"));
+        press(statistics_design::playNextMatch.in(data));
+        const MatchReportScreen& next = *f->game.find<MatchReportScreen>();
+        QCOMPARE(match_report_design::messageLabel.in(next)->text(), QString());
+        QCOMPARE(match_report_design::scoreBox.in(next)->text(), QStringLiteral("20"));
+        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("2"));
     }
 
     void promotionBoxesComeOverClearedStatistics()
     {
-        frmdata& data = career([](CareerRecord& r) {
+        StatisticsScreen& data = career([](CareerRecord& r) {
             r.matchesplayed = "11";
             r.mtch = 11;
             r.totalscore = "300";
@@ -166,7 +162,7 @@ private slots:
             }
         };
 
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
 
         QCOMPARE(f->dialogs.titles(),
                  (QStringList{"You Have Been Selected", "Battenley", "Battenley"}));
@@ -180,13 +176,13 @@ private slots:
         QCOMPARE(captionAtFirstBox, QStringLiteral("Level : Club"));
 
         QCOMPARE(data.windowTitle(), QStringLiteral("Level : City "));
-        QCOMPARE(data.Text3->text(), QStringLiteral("Leeds"));
-        QCOMPARE(data.Text8->text(), QStringLiteral("2000"));
-        QCOMPARE(data.Text7->text(), QStringLiteral("25"));
-        QCOMPARE(data.Text4->text(), QStringLiteral("0"));
+        QCOMPARE(statistics_design::teamBox.in(data)->text(), QStringLiteral("Leeds"));
+        QCOMPARE(statistics_design::salaryBox.in(data)->text(), QStringLiteral("2000"));
+        QCOMPARE(statistics_design::skillBox.in(data)->text(), QStringLiteral("25"));
+        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("0"));
         // The promoting match's score is the new level's first high score.
-        QCOMPARE(data.Text13->text(), QStringLiteral("20"));
-        QVERIFY(f->shown<frmMtch>());
+        QCOMPARE(statistics_design::highScoreBox.in(data)->text(), QStringLiteral("20"));
+        QVERIFY(f->shown<MatchReportScreen>());
     }
 
     void everyEndingReturnsToTheMenu_data()
@@ -200,78 +196,78 @@ private slots:
     {
         QFETCH(int, index);
         const Ending& ending = endings()[static_cast<std::size_t>(index)];
-        frmdata& data = career(ending.prepare);
+        StatisticsScreen& data = career(ending.prepare);
         f->draws.script.assign(ending.draws.begin(), ending.draws.end());
         f->dialogs.answers.assign(ending.answers.begin(), ending.answers.end());
 
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
 
         QCOMPARE(f->dialogs.titles(), ending.titles);
         QCOMPARE(f->dialogs.boxes.back().prompt, ending.lastPrompt);
-        QVERIFY(!f->game.find<frmdata>());
-        QVERIFY(f->shown<frmmenu>());
-        QCOMPARE(f->game.find<frmMtch>() != nullptr, ending.reportCreated);
-        QVERIFY(!f->shown<frmMtch>());
-        QCOMPARE(f->game.find<frmBat>() != nullptr, ending.batStoreCreated);
-        QVERIFY(!f->shown<frmBat>());
+        QVERIFY(!f->game.find<StatisticsScreen>());
+        QVERIFY(f->shown<MenuScreen>());
+        QCOMPARE(f->game.find<MatchReportScreen>() != nullptr, ending.reportCreated);
+        QVERIFY(!f->shown<MatchReportScreen>());
+        QCOMPARE(f->game.find<BatStoreScreen>() != nullptr, ending.batStoreCreated);
+        QVERIFY(!f->shown<BatStoreScreen>());
         QCOMPARE(f->programEnds, 0);
 
         // The next career starts from a new record.
-        frmdata& next = f->newCareer();
-        QCOMPARE(next.Text4->text(), QString());
-        QCOMPARE(next.Text7->text(), QStringLiteral("30"));
+        StatisticsScreen& next = f->newCareer();
+        QCOMPARE(statistics_design::matchesBox.in(next)->text(), QString());
+        QCOMPARE(statistics_design::skillBox.in(next)->text(), QStringLiteral("30"));
         QCOMPARE(next.windowTitle(), QStringLiteral("Level : Club"));
     }
 
     void bookieTurnedAwayChangesNothing()
     {
-        frmdata& data = career();
+        StatisticsScreen& data = career();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, 0.42f};
         f->dialogs.answers = {Answer::Ok, Answer::Cancel};  // the high score, then the bookie
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
         QCOMPARE(f->dialogs.boxes.back().title, QStringLiteral("A Bookie Seeks You..."));
         QCOMPARE(f->dialogs.boxes.back().buttons, Buttons::OkCancel);
-        QCOMPARE(data.Text9->text(), QStringLiteral("1500"));
-        QVERIFY(f->shown<frmMtch>());
-        QVERIFY(f->game.find<frmdata>());
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("1500"));
+        QVERIFY(f->shown<MatchReportScreen>());
+        QVERIFY(f->game.find<StatisticsScreen>());
     }
 
     // With 4000 in hand the worn-out bat opens the store and the career goes
     // on: report and store are both up, and OK on the report leaves the store.
     void wornOutBatWithMoneyLeavesTheStoreOpen()
     {
-        frmdata& data = career([](CareerRecord& r) {
+        StatisticsScreen& data = career([](CareerRecord& r) {
             r.batpercentage = "5";
             r.balance = "2500";
         });
         f->draws.script = {kQuietDraw, kQuietDraw};
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
         QCOMPARE(f->dialogs.titles(), QStringList{"Buy a new bat"});
         QCOMPARE(f->dialogs.boxes[0].prompt,
                  QStringLiteral(" Your Bat Has Become Unplayable. You will have to buy a new bat"));
-        QVERIFY(f->shown<frmBat>());
-        QVERIFY(f->game.find<frmBat>()->Command1->isEnabled());
-        QVERIFY(f->shown<frmMtch>());
+        QVERIFY(f->shown<BatStoreScreen>());
+        QVERIFY(bat_store_design::buy.in(*f->game.find<BatStoreScreen>())->isEnabled());
+        QVERIFY(f->shown<MatchReportScreen>());
 
-        press(f->game.find<frmMtch>()->Command1);
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
         QVERIFY(data.isVisible());
-        QVERIFY(f->shown<frmBat>());
-        press(f->game.find<frmBat>()->Command1);
-        QCOMPARE(data.Text16->text(), QStringLiteral("100"));
-        QCOMPARE(data.Text9->text(), QStringLiteral("0"));
+        QVERIFY(f->shown<BatStoreScreen>());
+        press(bat_store_design::buy.in(*f->game.find<BatStoreScreen>()));
+        QCOMPARE(statistics_design::batPercentageBox.in(data)->text(), QStringLiteral("100"));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("0"));
     }
 
     // Only a damaged file can bring such a value; the press changes nothing.
     void careerTheRulesCannotUseIsReportedAndKept()
     {
-        frmdata& data = career([](CareerRecord& r) { r.skill = "thirty"; });
+        StatisticsScreen& data = career([](CareerRecord& r) { r.skill = "thirty"; });
         const QStringList before = shownFields(data);
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY(!f->dialogs.boxes[0].prompt.isEmpty());
         QCOMPARE(shownFields(data), before);
         QVERIFY(data.isVisible());
-        QVERIFY(!f->game.find<frmMtch>());
+        QVERIFY(!f->game.find<MatchReportScreen>());
     }
 };
 

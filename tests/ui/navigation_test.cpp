@@ -4,57 +4,52 @@
 #include <QtTest>
 
 #include "career/club.h"
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 
 using namespace battenley;
 using namespace battenley::ui;
 using namespace battenley::ui::testing;
 
-class NavigationTest : public QObject {
+class NavigationTest : public ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<GameFixture> f;
 
     // Every screen that exists, shown or hidden.
     int screensAlive() const
     {
         const Game& g = f->game;
-        return (g.find<frmvideo>() != nullptr) + (g.find<frmTitle>() != nullptr)
-            + (g.find<frminfo>() != nullptr) + (g.find<frmmenu>() != nullptr)
-            + (g.find<frmstart>() != nullptr) + (g.find<frmClub>() != nullptr)
-            + (g.find<frmdata>() != nullptr) + (g.find<frmMtch>() != nullptr)
-            + (g.find<frmPrac>() != nullptr) + (g.find<frmBat>() != nullptr)
-            + (g.find<frmAbout>() != nullptr);
+        return (g.find<SplashScreen>() != nullptr) + (g.find<TitleScreen>() != nullptr)
+            + (g.find<IntroductionScreen>() != nullptr) + (g.find<MenuScreen>() != nullptr)
+            + (g.find<DetailsScreen>() != nullptr) + (g.find<ClubOfferScreen>() != nullptr)
+            + (g.find<StatisticsScreen>() != nullptr) + (g.find<MatchReportScreen>() != nullptr)
+            + (g.find<PracticeScreen>() != nullptr) + (g.find<BatStoreScreen>() != nullptr)
+            + (g.find<AboutScreen>() != nullptr);
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init() { f = std::make_unique<GameFixture>(); }
-    void cleanup() { f.reset(); }
-
     void startUpRunsSplashTitleIntroductionMenu()
     {
         QSignalSpy shown(&f->game, &Game::screenShown);
         f->game.start();
         QCOMPARE(f->draws.reseeds, 1);
-        QVERIFY(f->shown<frmvideo>());
-        const frmvideo& splash = *f->game.find<frmvideo>();
-        QCOMPARE(splash.Timer1->interval(), frmvideo::kSplashMilliseconds);
-        QVERIFY(splash.Timer1->isSingleShot());
-        QVERIFY(!f->game.find<frmTitle>());
+        QVERIFY(f->shown<SplashScreen>());
+        const SplashScreen& splash = *f->game.find<SplashScreen>();
+        const QTimer& timer = *splash_design::splashTimer.in(splash);
+        QCOMPARE(timer.interval(), SplashScreen::kSplashMilliseconds);
+        QVERIFY(timer.isSingleShot());
+        QVERIFY(!f->game.find<TitleScreen>());
 
-        QTRY_VERIFY_WITH_TIMEOUT(f->shown<frmTitle>(), 10000);
-        QVERIFY(!f->game.find<frmvideo>());
+        QTRY_VERIFY_WITH_TIMEOUT(f->shown<TitleScreen>(), 10000);
+        QVERIFY(!f->game.find<SplashScreen>());
         QTest::qWait(50);
         QCOMPARE(shown.count(), 2);
-        QCOMPARE(shown.at(1).at(0).toString(), QStringLiteral("frmTitle"));
+        QCOMPARE(shown.at(1).at(0).toString(), QString::fromLatin1(title_design::window.name));
 
-        press(f->game.find<frmTitle>()->Command1);
-        QVERIFY(!f->game.find<frmTitle>());
-        QVERIFY(f->shown<frminfo>());
-        press(f->game.find<frminfo>()->Command1);
-        QVERIFY(!f->game.find<frminfo>());
-        QVERIFY(f->shown<frmmenu>());
+        press(title_design::proceed.in(*f->game.find<TitleScreen>()));
+        QVERIFY(!f->game.find<TitleScreen>());
+        QVERIFY(f->shown<IntroductionScreen>());
+        press(introduction_design::proceed.in(*f->game.find<IntroductionScreen>()));
+        QVERIFY(!f->game.find<IntroductionScreen>());
+        QVERIFY(f->shown<MenuScreen>());
         QCOMPARE(screensAlive(), 1);
         QVERIFY(f->dialogs.boxes.empty());
     }
@@ -63,11 +58,11 @@ private slots:
     // open or hidden included, and nothing is asked.
     void exitGameEndsAtOnce()
     {
-        frmdata& data = f->newCareer();
-        press(data.Command4);
-        press(data.Command5);
-        press(data.Command3);
-        press(f->game.find<frmmenu>()->cmExit);
+        StatisticsScreen& data = f->newCareer();
+        press(statistics_design::aboutTheGame.in(data));
+        press(statistics_design::buyNewBat.in(data));
+        press(statistics_design::exitToMenu.in(data));
+        press(menu_design::exitGame.in(*f->game.find<MenuScreen>()));
         QCOMPARE(f->programEnds, 1);
         QCOMPARE(screensAlive(), 0);
         QVERIFY(f->dialogs.boxes.empty());
@@ -86,11 +81,11 @@ private slots:
         QFETCH(int, screen);
         Screen* window = nullptr;
         if (screen == 0)
-            window = &f->game.show<frmTitle>();
+            window = &f->game.show<TitleScreen>();
         else if (screen == 1)
-            window = &f->game.show<frminfo>();
+            window = &f->game.show<IntroductionScreen>();
         else
-            window = &f->game.show<frmmenu>();
+            window = &f->game.show<MenuScreen>();
         window->close();
         QCOMPARE(f->programEnds, 1);
         QCOMPARE(screensAlive(), 0);
@@ -99,148 +94,152 @@ private slots:
     void newGameLeadsToTheStatisticsAtDefaults()
     {
         f->draws.script = {0.45f};  // club number 2
-        frmdata& data = f->newCareer(QStringLiteral("  Ravi K "), QStringLiteral("Pune"),
-                                     QStringLiteral("Maharashtra"), QStringLiteral("India"));
+        StatisticsScreen& data =
+            f->newCareer(QStringLiteral("  Ravi K "), QStringLiteral("Pune"),
+                         QStringLiteral("Maharashtra"), QStringLiteral("India"));
         QCOMPARE(f->draws.reseeds, 1);  // the club offer reseeds before it draws
         QVERIFY(data.isVisible());
-        QVERIFY(!f->shown<frmstart>());
-        QVERIFY(!f->shown<frmClub>());
-        QVERIFY(!f->game.find<frmmenu>());
+        QVERIFY(!f->shown<DetailsScreen>());
+        QVERIFY(!f->shown<ClubOfferScreen>());
+        QVERIFY(!f->game.find<MenuScreen>());
         QCOMPARE(shownFields(data),
                  (QStringList{"  Ravi K ", "", "Azad Maiden Sports Assoiciation", "", "", "0", "30",
                               "1500", "0", "", "0", "0", "0", "0", "0", "100"}));
         QCOMPARE(data.windowTitle(), QStringLiteral("Level : Club"));
-        QCOMPARE(data.focusWidget(), data.Command1);
-        QCOMPARE(f->game.find<frmClub>()->Label3->text(), QStringLiteral("Salary : Rs 1500"));
+        QCOMPARE(data.focusWidget(), statistics_design::playNextMatch.in(data));
+        QCOMPARE(club_offer_design::salaryLabel.in(*f->game.find<ClubOfferScreen>())->text(),
+                 QStringLiteral("Salary : Rs 1500"));
     }
 
     void emptyDetailsAreAccepted()
     {
-        frmdata& data = f->newCareer(QString(), QString(), QString(), QString());
-        QCOMPARE(data.Text1->text(), QString());
+        StatisticsScreen& data = f->newCareer(QString(), QString(), QString(), QString());
+        QCOMPARE(statistics_design::nameBox.in(data)->text(), QString());
         QVERIFY(data.isVisible());
     }
 
     // The club is drawn once per run; the details stay typed.
     void secondCareerKeepsDetailsAndClub()
     {
-        frmdata& first = f->newCareer();
-        const QString club = first.Text3->text();
+        StatisticsScreen& first = f->newCareer();
+        const QString club = statistics_design::teamBox.in(first)->text();
         QVERIFY(!club.isEmpty());
         first.change([](CareerRecord& r) { r.balance = "777"; });
-        press(first.Command3);
-        QVERIFY(!f->game.find<frmdata>());
-        QVERIFY(f->shown<frmmenu>());
+        press(statistics_design::exitToMenu.in(first));
+        QVERIFY(!f->game.find<StatisticsScreen>());
+        QVERIFY(f->shown<MenuScreen>());
 
-        press(f->game.find<frmmenu>()->cmNew);
-        QVERIFY(!f->game.find<frminfo>());
-        const frmstart& start = *f->game.find<frmstart>();
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+        QVERIFY(!f->game.find<IntroductionScreen>());
+        const DetailsScreen& start = *f->game.find<DetailsScreen>();
         QVERIFY(start.isVisible());
-        QCOMPARE(start.Text1->text(), QStringLiteral("Ann"));
-        QCOMPARE(start.Text4->text(), QStringLiteral("Leeds"));
-        QCOMPARE(start.Text3->text(), QStringLiteral("Yorkshire"));
-        QCOMPARE(start.Text5->text(), QStringLiteral("England"));
+        QCOMPARE(details_design::nameBox.in(start)->text(), QStringLiteral("Ann"));
+        QCOMPARE(details_design::cityBox.in(start)->text(), QStringLiteral("Leeds"));
+        QCOMPARE(details_design::stateBox.in(start)->text(), QStringLiteral("Yorkshire"));
+        QCOMPARE(details_design::countryBox.in(start)->text(), QStringLiteral("England"));
         const int reseeds = f->draws.reseeds;
-        press(start.Command1);
+        press(details_design::confirmDetails.in(start));
         QCOMPARE(f->draws.reseeds, reseeds);  // no second draw
-        press(f->game.find<frmClub>()->Command1);
-        frmdata& second = *f->game.find<frmdata>();
-        QCOMPARE(second.Text3->text(), club);
-        QCOMPARE(second.Text9->text(), QStringLiteral("0"));
-        QCOMPARE(second.Text7->text(), QStringLiteral("30"));
-        QCOMPARE(second.Text8->text(), QStringLiteral("1500"));
+        press(club_offer_design::acceptClub.in(*f->game.find<ClubOfferScreen>()));
+        StatisticsScreen& second = *f->game.find<StatisticsScreen>();
+        QCOMPARE(statistics_design::teamBox.in(second)->text(), club);
+        QCOMPARE(statistics_design::balanceBox.in(second)->text(), QStringLiteral("0"));
+        QCOMPARE(statistics_design::skillBox.in(second)->text(), QStringLiteral("30"));
+        QCOMPARE(statistics_design::salaryBox.in(second)->text(), QStringLiteral("1500"));
         QCOMPARE(second.windowTitle(), QStringLiteral("Level : Club"));
     }
 
     // A match after "E&xit To Menu" and "New Game" counts from the start.
     void exitToMenuThenNewGameStartsAtDefaults()
     {
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, kQuietDraw};
-        press(data.Command1);
-        press(f->game.find<frmMtch>()->Command1);
-        QCOMPARE(data.Text4->text(), QStringLiteral("1"));
+        press(statistics_design::playNextMatch.in(data));
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
+        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("1"));
         data.close();  // the close box leaves as "E&xit To Menu" does
-        QVERIFY(!f->game.find<frmdata>());
-        QVERIFY(f->shown<frmmenu>());
+        QVERIFY(!f->game.find<StatisticsScreen>());
+        QVERIFY(f->shown<MenuScreen>());
 
-        frmdata& next = f->newCareer();
-        QCOMPARE(next.Text4->text(), QString());
-        QCOMPARE(next.Text6->text(), QStringLiteral("0"));
+        StatisticsScreen& next = f->newCareer();
+        QCOMPARE(statistics_design::matchesBox.in(next)->text(), QString());
+        QCOMPARE(statistics_design::totalScoreBox.in(next)->text(), QStringLiteral("0"));
         f->draws.script = {drawForScore(10, 30, 95), kQuietDraw, kQuietDraw};
-        press(next.Command1);
-        QCOMPARE(next.Text4->text(), QStringLiteral("1"));
-        QCOMPARE(next.Text6->text(), QStringLiteral("10"));
+        press(statistics_design::playNextMatch.in(next));
+        QCOMPARE(statistics_design::matchesBox.in(next)->text(), QStringLiteral("1"));
+        QCOMPARE(statistics_design::totalScoreBox.in(next)->text(), QStringLiteral("10"));
     }
 
     // The details and club screens hide by their close boxes, keep what they
     // hold, and the menu comes back.
     void detailsAndClubCloseBoxesGoBackToTheMenu()
     {
-        press(f->game.show<frmmenu>().cmNew);
-        frmstart& start = *f->game.find<frmstart>();
-        QTest::keyClicks(start.Text1, QStringLiteral("Ann"));
+        press(menu_design::newGame.in(f->game.show<MenuScreen>()));
+        DetailsScreen& start = *f->game.find<DetailsScreen>();
+        QTest::keyClicks(details_design::nameBox.in(start), QStringLiteral("Ann"));
         start.close();
-        QVERIFY(f->game.find<frmstart>());
+        QVERIFY(f->game.find<DetailsScreen>());
         QVERIFY(!start.isVisible());
-        QVERIFY(f->shown<frmmenu>());
+        QVERIFY(f->shown<MenuScreen>());
 
-        press(f->game.find<frmmenu>()->cmNew);
-        QCOMPARE(start.Text1->text(), QStringLiteral("Ann"));
-        press(start.Command1);
-        frmClub& club = *f->game.find<frmClub>();
-        const QString offered = club.Label2->text();
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+        QCOMPARE(details_design::nameBox.in(start)->text(), QStringLiteral("Ann"));
+        press(details_design::confirmDetails.in(start));
+        ClubOfferScreen& club = *f->game.find<ClubOfferScreen>();
+        const QString offered = club_offer_design::clubLabel.in(club)->text();
         club.close();
         QVERIFY(!club.isVisible());
-        QVERIFY(f->shown<frmmenu>());
-        QVERIFY(!f->shown<frmdata>());
+        QVERIFY(f->shown<MenuScreen>());
+        QVERIFY(!f->shown<StatisticsScreen>());
 
-        press(f->game.find<frmmenu>()->cmNew);
-        press(start.Command1);
-        QCOMPARE(club.Label2->text(), offered);
-        press(club.Command1);
-        QCOMPARE(f->game.find<frmdata>()->Text3->text(), offered);
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+        press(details_design::confirmDetails.in(start));
+        QCOMPARE(club_offer_design::clubLabel.in(club)->text(), offered);
+        press(club_offer_design::acceptClub.in(club));
+        QCOMPARE(statistics_design::teamBox.in(*f->game.find<StatisticsScreen>())->text(), offered);
     }
 
     // Hiding keeps a screen's fields; closing discards them, and the next
     // use builds the screen from its design again.
     void hiddenKeepsClosedResets()
     {
-        frmMtch& report = f->game.screen<frmMtch>();
+        MatchReportScreen& report = f->game.screen<MatchReportScreen>();
         QVERIFY(!report.isVisible());
-        report.Label3->setText(QStringLiteral("kept"));
-        f->game.show<frmMtch>();
-        f->game.hide<frmMtch>();
-        QCOMPARE(f->game.show<frmMtch>().Label3->text(), QStringLiteral("kept"));
+        report.showMessageLine("kept");
+        f->game.show<MatchReportScreen>();
+        f->game.hide<MatchReportScreen>();
+        QCOMPARE(match_report_design::messageLabel.in(f->game.show<MatchReportScreen>())->text(),
+                 QStringLiteral("kept"));
 
-        QPointer<frmMtch> closed(&report);
-        f->game.close<frmMtch>();
-        QVERIFY(!f->game.find<frmMtch>());
+        QPointer<MatchReportScreen> closed(&report);
+        f->game.close<MatchReportScreen>();
+        QVERIFY(!f->game.find<MatchReportScreen>());
         QVERIFY(!closed->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(closed.isNull());
-        QCOMPARE(f->game.show<frmMtch>().Label3->text(), QString());
+        QCOMPARE(match_report_design::messageLabel.in(f->game.show<MatchReportScreen>())->text(),
+                 QString());
     }
 
     // The access keys work from the keyboard; the press comes a moment later.
     void accessKeysPressTheirButtons()
     {
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         QVERIFY(QTest::qWaitForWindowActive(&data));
         QTest::keyClick(&data, Qt::Key_R, Qt::AltModifier);
-        QTRY_VERIFY(f->shown<frmPrac>());
-        frmPrac& practice = *f->game.find<frmPrac>();
+        QTRY_VERIFY(f->shown<PracticeScreen>());
+        PracticeScreen& practice = *f->game.find<PracticeScreen>();
         QVERIFY(QTest::qWaitForWindowActive(&practice));
         QTest::keyClick(&practice, Qt::Key_X, Qt::AltModifier);
-        QTRY_VERIFY(!f->game.find<frmPrac>());
+        QTRY_VERIFY(!f->game.find<PracticeScreen>());
     }
 
     void aboutScreenStaysOpenWhenNoToolStarts()
     {
-        frmdata& data = f->newCareer();
-        press(data.Command4);
-        frmAbout& about = *f->game.find<frmAbout>();
-        press(about.cmdSysInfo);
+        StatisticsScreen& data = f->newCareer();
+        press(statistics_design::aboutTheGame.in(data));
+        AboutScreen& about = *f->game.find<AboutScreen>();
+        press(about_design::systemInformation.in(about));
         QCOMPARE(f->systemInformationCalls, 1);
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt,
@@ -248,10 +247,10 @@ private slots:
         QVERIFY(about.isVisible());
 
         f->systemInformationStarts = true;
-        press(about.cmdSysInfo);
+        press(about_design::systemInformation.in(about));
         QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
         about.close();
-        QVERIFY(!f->game.find<frmAbout>());
+        QVERIFY(!f->game.find<AboutScreen>());
         QVERIFY(data.isVisible());
     }
 };

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 #include "ui/shell/qt_dialogs.h"
 
 using namespace battenley;
@@ -43,12 +43,10 @@ FileDialogSpec savedGames(const QString& folder)
 
 }  // namespace
 
-class QtDialogsTest : public QObject {
+class QtDialogsTest : public ScreenTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-
     void boxShowsItsPromptTitleButtonsAndIcon_data()
     {
         QTest::addColumn<bool>("okCancel");

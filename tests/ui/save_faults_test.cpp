@@ -11,7 +11,7 @@
 
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
-#include "support/game_in_folder.h"
+#include "support/screen_test.h"
 #include "ui/shell/saved_games.h"
 
 using namespace battenley;
@@ -78,27 +78,25 @@ const QByteArray kOldFile = "\"Battenley Save Game\"\r\n\"the old career\"\r\n";
 
 }  // namespace
 
-class SaveFaultsTest : public QObject {
+class SaveFaultsTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<GameInFolder> f;
-
     // The bytes a save of this career must leave.
-    QByteArray expectedFile(const frmdata& data)
+    QByteArray expectedFile(const StatisticsScreen& data)
     {
         const std::string bytes =
-            writeSavedGame({data.record(), f->game.find<frmstart>()->details()});
+            writeSavedGame({data.record(), f->game.find<DetailsScreen>()->details()});
         return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
 
     // "Save Game" to `path` must be refused with a box naming the file; the
     // career on screen stays as it was.
-    void expectRefusedSave(frmdata& data, const QString& path, const QString& where)
+    void expectRefusedSave(StatisticsScreen& data, const QString& path, const QString& where)
     {
         const QStringList before = shownFields(data);
         f->dialogs.boxes.clear();
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
         QVERIFY2(f->dialogs.titles() == QStringList{"Error"}, qPrintable(where));
         const QString prompt = f->dialogs.boxes[0].prompt;
         const QString start = QStringLiteral("The game could not be saved to %1: ").arg(path);
@@ -109,14 +107,6 @@ class SaveFaultsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init()
-    {
-        f = std::make_unique<GameInFolder>();
-        QVERIFY(f->folder.isValid());
-    }
-    void cleanup() { f.reset(); }
-
     // The write itself fails after each byte in turn, by an error or by
     // quietly taking no more.
     void writeCutShortAtEveryByteKeepsTheOldFile()
@@ -153,7 +143,8 @@ private slots:
     // "Save Game" on a disk that is full after each byte in turn.
     void diskFullAtEveryByteThroughTheScreens()
     {
-        frmdata& data = f->newCareer(QStringLiteral("Ann \"Ace\""), QStringLiteral("Leeds, West"));
+        StatisticsScreen& data =
+            f->newCareer(QStringLiteral("Ann \"Ace\""), QStringLiteral("Leeds, West"));
         const QByteArray expected = expectedFile(data);
         const QString path = f->inFolder(QStringLiteral("career.gam"));
         for (qsizetype room = 0; room <= expected.size(); ++room) {
@@ -168,7 +159,7 @@ private slots:
                 } else {
                     f->dialogs.boxes.clear();
                     f->dialogs.files = {path};
-                    press(data.Command6);
+                    press(statistics_design::saveGame.in(data));
                 }
             }
             if (room < expected.size()) {
@@ -206,7 +197,7 @@ private slots:
             writeBytes(f->inFolder(made), kOldFile);
         }
         const QStringList before = entriesOf(root);
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         expectRefusedSave(data, f->inFolder(target), QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(entriesOf(root), before);
         if (made.endsWith(QLatin1Char('/')))

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 #include "ui/shell/saved_games.h"
 
 using namespace battenley;
@@ -30,49 +30,33 @@ const QByteArray kHeader = "\"Battenley Save Game\"\r\n";
 
 }  // namespace
 
-class SavedGamesTest : public QObject {
+class SavedGamesTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString inFolder(const QString& name) const { return folder->filePath(name); }
+    QString inFolder(const QString& name) const { return f->inFolder(name); }
 
     // The menu as it stands before a load that must change nothing.
     void loadFromMenu(const QString& path)
     {
         f->dialogs.files = {path};
-        press(f->game.show<frmmenu>().cmLoad);
+        press(menu_design::loadGame.in(f->game.show<MenuScreen>()));
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init()
-    {
-        f = std::make_unique<GameFixture>();
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-    }
-    void cleanup()
-    {
-        f.reset();
-        folder.reset();
-    }
-
     void savedCareerComesBackWhole()
     {
         f->draws.script = {kQuietDraw};  // the first club
-        frmdata& data = f->newCareer(QStringLiteral(" Ann"), QStringLiteral("Leeds, West"),
-                                     QStringLiteral("Yorkshire"), QString());
+        StatisticsScreen& data = f->newCareer(QStringLiteral(" Ann"), QStringLiteral("Leeds, West"),
+                                              QStringLiteral("Yorkshire"), QString());
         f->draws.script = {drawForScore(21, 30, 95), 0.35f, kQuietDraw};
-        press(data.Command1);
-        press(f->game.find<frmMtch>()->Command1);
+        press(statistics_design::playNextMatch.in(data));
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
         const QStringList before = shownFields(data);
         f->dialogs.boxes.clear();
 
         const QString path = inFolder(QStringLiteral("career.gam"));
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
 
         QCOMPARE(f->dialogs.fileRequests.size(), std::size_t{1});
         const FileRequest& request = f->dialogs.fileRequests[0];
@@ -95,15 +79,15 @@ private slots:
         QVERIFY(data.isVisible());
 
         // Another career's details in between; the load brings the saved ones.
-        press(data.Command3);
-        press(f->game.find<frmmenu>()->cmNew);
-        frmstart& start = *f->game.find<frmstart>();
-        start.Text4->setText(QStringLiteral("York"));
+        press(statistics_design::exitToMenu.in(data));
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+        DetailsScreen& start = *f->game.find<DetailsScreen>();
+        details_design::cityBox.in(start)->setText(QStringLiteral("York"));
         start.close();
         f->dialogs.boxes.clear();
         bool statisticsUpWithTheBox = false;
         f->dialogs.onBox = [&](const ShownBox&) {
-            statisticsUpWithTheBox = f->shown<frmdata>() && !f->shown<frmmenu>();
+            statisticsUpWithTheBox = f->shown<StatisticsScreen>() && !f->shown<MenuScreen>();
         };
         loadFromMenu(path);
 
@@ -112,8 +96,8 @@ private slots:
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game Loaded"));
         QVERIFY(statisticsUpWithTheBox);
-        QVERIFY(f->game.find<frmmenu>() && !f->shown<frmmenu>());
-        frmdata& loaded = *f->game.find<frmdata>();
+        QVERIFY(f->game.find<MenuScreen>() && !f->shown<MenuScreen>());
+        StatisticsScreen& loaded = *f->game.find<StatisticsScreen>();
         QCOMPARE(shownFields(loaded), before);
         QCOMPARE(loaded.windowTitle(), QStringLiteral("Level : Club"));
         QVERIFY(!start.isVisible());
@@ -121,37 +105,37 @@ private slots:
 
         // The career goes on from the loaded counters.
         f->draws.script = {drawForScore(10, 30, 90), kQuietDraw, kQuietDraw};
-        press(loaded.Command1);
-        QCOMPARE(loaded.Text4->text(), QStringLiteral("2"));
-        QCOMPARE(loaded.Text6->text(), QStringLiteral("31"));
-        QCOMPARE(loaded.Text11->text(), QStringLiteral("1"));
+        press(statistics_design::playNextMatch.in(loaded));
+        QCOMPARE(statistics_design::matchesBox.in(loaded)->text(), QStringLiteral("2"));
+        QCOMPARE(statistics_design::totalScoreBox.in(loaded)->text(), QStringLiteral("31"));
+        QCOMPARE(statistics_design::totalCatchesBox.in(loaded)->text(), QStringLiteral("1"));
     }
 
     void savingOverAFileReplacesItWhole()
     {
         const QString path = inFolder(QStringLiteral("old.gam"));
         writeFile(path, QByteArray(5000, 'x'));
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
         QVERIFY(contents(path).startsWith(kHeader));
         QVERIFY(!contents(path).contains('x'));
     }
 
     void cancelledDialogsDoNothing()
     {
-        frmdata& data = f->newCareer();
-        press(data.Command6);  // no file queued: the dialog is cancelled
+        StatisticsScreen& data = f->newCareer();
+        press(statistics_design::saveGame.in(data));  // no file queued: the dialog is cancelled
         QVERIFY(f->dialogs.boxes.empty());
-        QVERIFY(QDir(folder->path()).isEmpty());
+        QVERIFY(QDir(f->folder.path()).isEmpty());
         QVERIFY(data.isVisible());
 
-        press(data.Command3);
-        press(f->game.find<frmmenu>()->cmLoad);
+        press(statistics_design::exitToMenu.in(data));
+        press(menu_design::loadGame.in(*f->game.find<MenuScreen>()));
         QCOMPARE(f->dialogs.fileRequests.size(), std::size_t{2});
         QVERIFY(f->dialogs.boxes.empty());
-        QVERIFY(f->shown<frmmenu>());
-        QVERIFY(!f->game.find<frmdata>());
+        QVERIFY(f->shown<MenuScreen>());
+        QVERIFY(!f->game.find<StatisticsScreen>());
     }
 
     // A file that is no saved game changes nothing: not the statistics, not
@@ -183,9 +167,9 @@ private slots:
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(prompt), qPrintable(f->dialogs.boxes[0].prompt));
         QVERIFY(!f->dialogs.boxes[0].prompt.isEmpty());
-        QVERIFY(f->shown<frmmenu>());
-        QVERIFY(!f->game.find<frmdata>());
-        QVERIFY(!f->game.find<frmstart>());
+        QVERIFY(f->shown<MenuScreen>());
+        QVERIFY(!f->game.find<StatisticsScreen>());
+        QVERIFY(!f->game.find<DetailsScreen>());
     }
 
     void fileTooLargeIsRefusedUnread()
@@ -199,8 +183,8 @@ private slots:
         loadFromMenu(path);
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QCOMPARE(f->dialogs.boxes[0].prompt, path + QStringLiteral(" is too large to be a saved game."));
-        QVERIFY(f->shown<frmmenu>());
-        QVERIFY(!f->game.find<frmdata>());
+        QVERIFY(f->shown<MenuScreen>());
+        QVERIFY(!f->game.find<StatisticsScreen>());
     }
 
     // A save that cannot be written says so, and what was there stays.
@@ -220,17 +204,17 @@ private slots:
         const QString path = inFolder(name);
         if (oldFile)
             writeFile(path, "the old career");
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         const QStringList before = shownFields(data);
         f->dialogs.files = {path};
-        press(data.Command6);
+        press(statistics_design::saveGame.in(data));
 
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(
                      QStringLiteral("The game could not be saved to %1: ").arg(path)),
                  qPrintable(f->dialogs.boxes[0].prompt));
         QCOMPARE(contents(path), oldFile ? QByteArray("the old career") : QByteArray("<missing>"));
-        QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), oldFile ? 1 : 0);
+        QCOMPARE(QDir(f->folder.path()).entryList(QDir::Files).size(), oldFile ? 1 : 0);
         QCOMPARE(shownFields(data), before);
         QVERIFY(data.isVisible());
     }

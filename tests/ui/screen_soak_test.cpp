@@ -20,8 +20,8 @@
 #include "core/convert.h"
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
-#include "support/game_fixture.h"
 #include "support/hostile_texts.h"
+#include "support/screen_test.h"
 #include "ui/shell/saved_games.h"
 
 using namespace battenley;
@@ -74,13 +74,19 @@ QString expectedCaption(std::int16_t level)
 // "Exit Game"; the only button that ends the program.
 bool endsProgram(const QWidget& widget)
 {
-    return widget.objectName() == QStringLiteral("cmExit");
+    return widget.objectName() == QLatin1String(menu_design::exitGame.name);
 }
 
 // What a counter's field says, an empty field counting as 0.
 std::optional<double> counterText(const std::string& text)
 {
     return text.empty() ? std::optional<double>(0) : strictReal(text);
+}
+
+// The role of field n (1 to 16) of the career, as the statistics screen shows it.
+const char* fieldRole(int n)
+{
+    return statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].role;
 }
 
 QByteArray bytesOf(const std::string& text)
@@ -90,12 +96,11 @@ QByteArray bytesOf(const std::string& text)
 
 }  // namespace
 
-class ScreenSoakTest : public QObject {
+class ScreenSoakTest : public ScreenTest {
     Q_OBJECT
 
     unsigned seed = 0;
     std::mt19937 draws;
-    std::unique_ptr<GameFixture> f;
     QTemporaryDir folder;
     QStringList savedGames;         // where saves go and loads come from
     std::vector<std::pair<QString, QByteArray>> careersAhead;  // saved games far into a career
@@ -135,17 +140,17 @@ class ScreenSoakTest : public QObject {
     // fires itself so that real time plays no part.
     void startProgram()
     {
-        f = std::make_unique<GameFixture>();
+        f = std::make_unique<GameInFolder>();
         f->generator.reseed(static_cast<float>(below(86400)));
         f->dialogs.onBox = [this](const ShownBox& box) {
             f->dialogs.answers = {box.buttons == Buttons::OkCancel && chance(50) ? Answer::Cancel
                                                                                  : Answer::Ok};
         };
         connect(&f->game, &Game::screenShown, this, [this](const QString& shown) {
-            matches += shown == QStringLiteral("frmMtch");
+            matches += shown == QLatin1String(match_report_design::window.name);
         });
         f->game.start();
-        f->game.find<frmvideo>()->Timer1->stop();
+        splash_design::splashTimer.in(*f->game.find<SplashScreen>())->stop();
         QCoreApplication::processEvents();
     }
 
@@ -174,15 +179,15 @@ class ScreenSoakTest : public QObject {
         const QString name = screen->objectName();
         const int kind = below(100);
 
-        if (auto* splash = qobject_cast<frmvideo*>(screen); splash && kind < 50) {
+        if (auto* splash = qobject_cast<SplashScreen*>(screen); splash && kind < 50) {
             tick(*splash);
             return false;
         }
         // Ending the program is tried now and then, not so often that the
         // soak never gets far into a career.
         const bool mayEnd = chance(10);
-        const bool endsOnClose = qobject_cast<frmmenu*>(screen) || qobject_cast<frmTitle*>(screen)
-            || qobject_cast<frminfo*>(screen);
+        const bool endsOnClose = qobject_cast<MenuScreen*>(screen)
+            || qobject_cast<TitleScreen*>(screen) || qobject_cast<IntroductionScreen*>(screen);
         if (kind < 45 || (kind < 52 && endsOnClose && !mayEnd)) {
             QList<QAbstractButton*> buttons = usable<QAbstractButton>(*screen);
             if (!mayEnd)
@@ -211,11 +216,11 @@ class ScreenSoakTest : public QObject {
     }
 
     // The splash's timer, at once.
-    void tick(frmvideo& splash)
+    void tick(SplashScreen& splash)
     {
         note(QStringLiteral("splash timer"));
-        splash.Timer1->start(0);
-        QTRY_VERIFY2(!f->game.find<frmvideo>(), qPrintable(about("the splash stays")));
+        splash_design::splashTimer.in(splash)->start(0);
+        QTRY_VERIFY2(!f->game.find<SplashScreen>(), qPrintable(about("the splash stays")));
     }
 
     // A key as the player presses it: to the window that has the keyboard.
@@ -300,24 +305,27 @@ class ScreenSoakTest : public QObject {
     // The career the statistics screen holds is whole and shown as it is.
     void checkStatistics()
     {
-        const frmdata* data = f->game.find<frmdata>();
+        const StatisticsScreen* data = f->game.find<StatisticsScreen>();
         if (!data)
             return;
         const CareerRecord& r = data->record();
         for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
-            const QLineEdit* box = data->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+            const QLineEdit* box =
+                statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].in(*data);
             QVERIFY2(box->text() == toQString(r.field(n)).left(box->maxLength()),
-                     qPrintable(about(QStringLiteral("Text%1 shows \"%2\", the career holds \"%3\"")
-                                          .arg(n)
+                     qPrintable(about(QStringLiteral("%1 shows \"%2\", the career holds \"%3\"")
+                                          .arg(QLatin1String(fieldRole(n)))
                                           .arg(box->text().left(40), toQString(r.field(n)).left(40)))));
         }
         const struct {
             const std::string& field;
             std::int32_t counter;
             const char* name;
-        } mirrors[] = {{r.matchesplayed, r.mtch, "mtch/Text4"},  {r.totalscore, r.tr, "tr/Text6"},
-                       {r.totalcatches, r.tc, "tc/Text11"},     {r.fifties, r.fif, "fif/Text14"},
-                       {r.hundreds, r.hun, "hun/Text15"}};
+        } mirrors[] = {{r.matchesplayed, r.mtch, "mtch/matchesBox"},
+                       {r.totalscore, r.tr, "tr/totalScoreBox"},
+                       {r.totalcatches, r.tc, "tc/totalCatchesBox"},
+                       {r.fifties, r.fif, "fif/fiftiesBox"},
+                       {r.hundreds, r.hun, "hun/hundredsBox"}};
         for (const auto& mirror : mirrors)
             QVERIFY2(counterText(mirror.field) == static_cast<double>(mirror.counter),
                      qPrintable(about(QStringLiteral("%1: %2 against \"%3\"")
@@ -337,7 +345,8 @@ class ScreenSoakTest : public QObject {
             const bool sound = n == 3 || (mayBeEmpty && text.empty())
                 || (n == 16 ? strictInt16(text).has_value() : strictReal(text).has_value());
             QVERIFY2(sound,
-                     qPrintable(about(QStringLiteral("Text%1 \"%2\"").arg(n).arg(toQString(text)))));
+                     qPrintable(about(QStringLiteral("%1 \"%2\"")
+                                          .arg(QLatin1String(fieldRole(n)), toQString(text)))));
         }
     }
 
@@ -383,9 +392,9 @@ class ScreenSoakTest : public QObject {
         for (const ShownBox& box : f->dialogs.boxes) {
             if (box.prompt == QStringLiteral("Game saved")) {
                 ++saves;
-                const frmdata& data = *f->game.find<frmdata>();
+                const StatisticsScreen& data = *f->game.find<StatisticsScreen>();
                 const std::string expected =
-                    writeSavedGame({data.record(), f->game.screen<frmstart>().details()});
+                    writeSavedGame({data.record(), f->game.screen<DetailsScreen>().details()});
                 QVERIFY2(fileBytes(path) == bytesOf(expected),
                          qPrintable(about("the saved file differs")));
                 // The careers far ahead stay there for the next load.
@@ -398,12 +407,13 @@ class ScreenSoakTest : public QObject {
                 QVERIFY2(std::holds_alternative<SavedGame>(read),
                          qPrintable(about("loaded a bad file")));
                 const SavedGame& saved = std::get<SavedGame>(read);
-                const frmdata& data = *f->game.find<frmdata>();
+                const StatisticsScreen& data = *f->game.find<StatisticsScreen>();
                 QVERIFY2(data.isVisible(), qPrintable(about("loaded career not shown")));
                 for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
                     QVERIFY2(data.record().field(n) == saved.record.field(n),
-                             qPrintable(about(QStringLiteral("loaded Text%1 differs").arg(n))));
-                QVERIFY2(f->game.find<frmstart>()->details() == saved.home,
+                             qPrintable(about(QStringLiteral("loaded %1 differs")
+                                                  .arg(QLatin1String(fieldRole(n))))));
+                QVERIFY2(f->game.find<DetailsScreen>()->details() == saved.home,
                          qPrintable(about("loaded details differ")));
             }
         }

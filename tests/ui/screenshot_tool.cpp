@@ -63,19 +63,19 @@ int main(int argc, char* argv[])
         screen.hide();
     };
 
-    shoot(game.show<frmvideo>());
-    game.close<frmvideo>();
-    shoot(game.show<frmTitle>());
-    shoot(game.show<frminfo>());
-    shoot(game.show<frmmenu>());
+    shoot(game.show<SplashScreen>());
+    game.close<SplashScreen>();
+    shoot(game.show<TitleScreen>());
+    shoot(game.show<IntroductionScreen>());
+    shoot(game.show<MenuScreen>());
 
-    frmstart& start = game.show<frmstart>();
+    DetailsScreen& start = game.show<DetailsScreen>();
     start.setDetails({"Tolvar Morvane", "Pune", "Maharashtra", "India"});
     shoot(start);
     fixture.draws.script = {0.45f};  // the longest club name
-    shoot(game.show<frmClub>());
+    shoot(game.show<ClubOfferScreen>());
 
-    frmdata& data = game.show<frmdata>();
+    StatisticsScreen& data = game.show<StatisticsScreen>();
     data.change([](CareerRecord& r) {
         r.playername = "Tolvar Morvane";
         r.teamname = "Azad Maiden Sports Assoiciation";
@@ -83,16 +83,16 @@ int main(int argc, char* argv[])
     });
     shoot(data);
 
-    game.show<frmdata>();
+    game.show<StatisticsScreen>();
     fixture.draws.script = {drawForScore(45, 42, 55), 0.65f, kQuietDraw};
     game.playMatch();
-    shoot(*game.find<frmMtch>());
+    shoot(*game.find<MatchReportScreen>());
 
-    game.show<frmdata>();
-    SpendingScreen::open<frmPrac>(game);
-    shoot(*game.find<frmPrac>());
-    SpendingScreen::open<frmBat>(game);
-    shoot(*game.find<frmBat>());
-    shoot(game.show<frmAbout>());
+    game.show<StatisticsScreen>();
+    SpendingScreen::open<PracticeScreen>(game);
+    shoot(*game.find<PracticeScreen>());
+    SpendingScreen::open<BatStoreScreen>(game);
+    shoot(*game.find<BatStoreScreen>());
+    shoot(game.show<AboutScreen>());
     return allSaved && number == 11 ? 0 : 1;
 }

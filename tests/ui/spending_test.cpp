@@ -1,37 +1,55 @@
 // Practice and the bat store: what the balance enables when they open, what
-// a purchase does, and balances that changed while they stood open.
+// a purchase does, balances that changed while they stood open, and the
+// career they charge when theirs has ended.
 #include <QtTest>
 
 #include "career/spending.h"
-#include "support/game_fixture.h"
+#include "support/screen_test.h"
 
 using namespace battenley;
 using namespace battenley::ui;
 using namespace battenley::ui::testing;
 
-class SpendingTest : public QObject {
+class SpendingTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
-
-    frmdata& careerWithBalance(const char* balance)
+    StatisticsScreen& careerWithBalance(const char* balance)
     {
-        frmdata& data = f->newCareer();
+        StatisticsScreen& data = f->newCareer();
         data.change([&](CareerRecord& r) { r.balance = balance; });
         return data;
     }
 
-    frmPrac& openPractice(frmdata& data)
+    PracticeScreen& openPractice(StatisticsScreen& data)
     {
-        press(data.Command2);
-        return *f->game.find<frmPrac>();
+        press(statistics_design::openPractice.in(data));
+        return *f->game.find<PracticeScreen>();
+    }
+
+    // Practice (its first option taken by the focus) or the bat store,
+    // opened from the statistics screen.
+    Screen& openSpending(StatisticsScreen& data, bool practice)
+    {
+        if (practice)
+            return openPractice(data);
+        press(statistics_design::buyNewBat.in(data));
+        return *f->game.find<BatStoreScreen>();
+    }
+
+    // Practice's "&O K" or the store's "&Buy".
+    static QAbstractButton* purchase(const Screen& screen, bool practice)
+    {
+        return practice ? static_cast<QAbstractButton*>(practice_design::takePractice.in(screen))
+                        : bat_store_design::buy.in(screen);
+    }
+
+    bool spendingScreenExists(bool practice) const
+    {
+        return practice ? f->game.find<PracticeScreen>() != nullptr
+                        : f->game.find<BatStoreScreen>() != nullptr;
     }
 
 private slots:
-    void initTestCase() { prepareScreenTests(); }
-    void init() { f = std::make_unique<GameFixture>(); }
-    void cleanup() { f.reset(); }
-
     void practiceOptionsFollowTheBalanceAtOpening_data()
     {
         QTest::addColumn<QString>("balance");
@@ -46,26 +64,30 @@ private slots:
     {
         QFETCH(QString, balance);
         QFETCH(QList<bool>, enabled);
-        frmdata& data = careerWithBalance(qPrintable(balance));
-        frmPrac& practice = openPractice(data);
+        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
+        PracticeScreen& practice = openPractice(data);
         QVERIFY(data.isVisible());
-        const QList<QRadioButton*> options{practice.Option1, practice.Option2, practice.Option3};
+        QList<QRadioButton*> options;
+        for (const Control<QRadioButton>& option : practice_design::options)
+            options << option.in(practice);
         for (int i = 0; i < options.size(); ++i) {
             QCOMPARE(options[i]->isEnabled(), enabled[i]);
             QCOMPARE(options[i]->text(), toQString(kPracticeOptions[static_cast<std::size_t>(i)].caption));
         }
         // Nets takes the focus whenever it can, and with it the selection.
-        QCOMPARE(practice.Option1->isChecked(), enabled[0]);
-        QVERIFY(!practice.Option2->isChecked() && !practice.Option3->isChecked());
-        QCOMPARE(practice.focusWidget(), enabled[0] ? static_cast<QWidget*>(practice.Option1)
-                                                    : practice.Command1);
+        QCOMPARE(practice_design::netsOption.in(practice)->isChecked(), enabled[0]);
+        QVERIFY(!practice_design::medicalOption.in(practice)->isChecked()
+                && !practice_design::exerciseOption.in(practice)->isChecked());
+        QCOMPARE(practice.focusWidget(),
+                 enabled[0] ? static_cast<QWidget*>(practice_design::netsOption.in(practice))
+                            : practice_design::takePractice.in(practice));
         if (!enabled[0]) {
-            press(practice.Command1);  // nothing selected: nothing happens
+            press(practice_design::takePractice.in(practice));  // nothing selected: nothing happens
             QVERIFY(practice.isVisible());
             QVERIFY(f->dialogs.boxes.empty());
-            press(practice.Command2);
-            QVERIFY(!f->game.find<frmPrac>());
-            QCOMPARE(data.Text9->text(), balance);
+            press(practice_design::exitPractice.in(practice));
+            QVERIFY(!f->game.find<PracticeScreen>());
+            QCOMPARE(statistics_design::balanceBox.in(data)->text(), balance);
         }
     }
 
@@ -73,16 +95,16 @@ private slots:
     void practiceChargesAfterItsBox_data()
     {
         QTest::addColumn<QString>("balance");
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("option");  // in the practice table's order
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("skill");
         QTest::addColumn<QString>("balanceAfter");
-        QTest::newRow("nets") << "10000" << "Option1"
+        QTest::newRow("nets") << "10000" << 0
                               << "Nets Have Helped You Increase Your Skills By 2" << "32" << "0";
-        QTest::newRow("medical") << "52000" << "Option2"
+        QTest::newRow("medical") << "52000" << 1
                                  << "Medical Enhancements Have Helped You Increase Your Skills By 15"
                                  << "45" << "12000";
-        QTest::newRow("physical") << "20000" << "Option3"
+        QTest::newRow("physical") << "20000" << 2
                                   << "Pysical Exercise Have Helped You Increase Your Skills By 5"
                                   << "35" << "0";
     }
@@ -90,47 +112,50 @@ private slots:
     void practiceChargesAfterItsBox()
     {
         QFETCH(QString, balance);
-        QFETCH(QString, option);
+        QFETCH(int, option);
         QFETCH(QString, message);
         QFETCH(QString, skill);
         QFETCH(QString, balanceAfter);
-        frmdata& data = careerWithBalance(qPrintable(balance));
-        frmPrac& practice = openPractice(data);
-        press(practice.findChild<QRadioButton*>(option));
+        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
+        PracticeScreen& practice = openPractice(data);
+        press(practice_design::options[static_cast<std::size_t>(option)].in(practice));
         QStringList behindTheBox;
-        f->dialogs.onBox = [&](const ShownBox&) { behindTheBox = {data.Text7->text(), data.Text9->text()}; };
-        press(practice.Command1);
+        f->dialogs.onBox = [&](const ShownBox&) {
+            behindTheBox = {statistics_design::skillBox.in(data)->text(),
+                            statistics_design::balanceBox.in(data)->text()};
+        };
+        press(practice_design::takePractice.in(practice));
 
         QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
         QCOMPARE(f->dialogs.boxes[0].prompt, message);
         QCOMPARE(f->dialogs.boxes[0].title, QStringLiteral("Information"));
         QCOMPARE(f->dialogs.boxes[0].icon, Icon::None);
         QCOMPARE(behindTheBox, (QStringList{"30", balance}));
-        QCOMPARE(data.Text7->text(), skill);
-        QCOMPARE(data.Text9->text(), balanceAfter);
-        QVERIFY(!f->game.find<frmPrac>());
+        QCOMPARE(statistics_design::skillBox.in(data)->text(), skill);
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), balanceAfter);
+        QVERIFY(!f->game.find<PracticeScreen>());
     }
 
     // Money spent elsewhere while practice stands open is not looked at
     // again: the practice is charged in full.
     void practiceOpenWhileMoneyGoesChargesInFull()
     {
-        frmdata& data = careerWithBalance("12000");
-        frmPrac& practice = openPractice(data);
-        press(data.Command5);
-        press(f->game.find<frmBat>()->Command1);
-        QCOMPARE(data.Text9->text(), QStringLiteral("8000"));
+        StatisticsScreen& data = careerWithBalance("12000");
+        PracticeScreen& practice = openPractice(data);
+        press(statistics_design::buyNewBat.in(data));
+        press(bat_store_design::buy.in(*f->game.find<BatStoreScreen>()));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("8000"));
 
-        press(data.Command2);  // only brings the open screen up
-        QCOMPARE(f->game.find<frmPrac>(), &practice);
-        QVERIFY(practice.Option1->isEnabled());
-        press(practice.Command1);
-        QCOMPARE(data.Text9->text(), QStringLiteral("-2000"));
-        QCOMPARE(data.Text7->text(), QStringLiteral("32"));
+        press(statistics_design::openPractice.in(data));  // only brings the open screen up
+        QCOMPARE(f->game.find<PracticeScreen>(), &practice);
+        QVERIFY(practice_design::netsOption.in(practice)->isEnabled());
+        press(practice_design::takePractice.in(practice));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("-2000"));
+        QCOMPARE(statistics_design::skillBox.in(data)->text(), QStringLiteral("32"));
 
         // Opened again, the options follow the balance of now.
-        frmPrac& again = openPractice(data);
-        QVERIFY(!again.Option1->isEnabled());
+        PracticeScreen& again = openPractice(data);
+        QVERIFY(!practice_design::netsOption.in(again)->isEnabled());
     }
 
     void batStoreSellsForFourThousand_data()
@@ -145,20 +170,20 @@ private slots:
     {
         QFETCH(QString, balance);
         QFETCH(bool, canBuy);
-        frmdata& data = careerWithBalance(qPrintable(balance));
-        press(data.Command5);
-        frmBat& store = *f->game.find<frmBat>();
-        QCOMPARE(store.Command1->isEnabled(), canBuy);
-        QCOMPARE(store.focusWidget(), store.Command2);
+        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
+        press(statistics_design::buyNewBat.in(data));
+        BatStoreScreen& store = *f->game.find<BatStoreScreen>();
+        QCOMPARE(bat_store_design::buy.in(store)->isEnabled(), canBuy);
+        QCOMPARE(store.focusWidget(), bat_store_design::exitStore.in(store));
         if (canBuy) {
-            press(store.Command1);
-            QCOMPARE(data.Text9->text(), QStringLiteral("0"));
-            QCOMPARE(data.Text16->text(), QStringLiteral("100"));
+            press(bat_store_design::buy.in(store));
+            QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("0"));
+            QCOMPARE(statistics_design::batPercentageBox.in(data)->text(), QStringLiteral("100"));
         } else {
-            press(store.Command2);
-            QCOMPARE(data.Text9->text(), balance);
+            press(bat_store_design::exitStore.in(store));
+            QCOMPARE(statistics_design::balanceBox.in(data)->text(), balance);
         }
-        QVERIFY(!f->game.find<frmBat>());
+        QVERIFY(!f->game.find<BatStoreScreen>());
         QVERIFY(f->dialogs.boxes.empty());
     }
 
@@ -166,91 +191,160 @@ private slots:
     // match's salary passes the price; closed and opened again it sells.
     void batStoreKeepsItsOpeningState()
     {
-        frmdata& data = careerWithBalance("3000");
-        press(data.Command5);
-        frmBat& store = *f->game.find<frmBat>();
+        StatisticsScreen& data = careerWithBalance("3000");
+        press(statistics_design::buyNewBat.in(data));
+        BatStoreScreen& store = *f->game.find<BatStoreScreen>();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, kQuietDraw};
-        press(data.Command1);
-        press(f->game.find<frmMtch>()->Command1);
-        QCOMPARE(data.Text9->text(), QStringLiteral("4500"));
-        press(data.Command5);
-        QCOMPARE(f->game.find<frmBat>(), &store);
-        QVERIFY(!store.Command1->isEnabled());
-        press(store.Command2);
-        press(data.Command5);
-        QVERIFY(f->game.find<frmBat>()->Command1->isEnabled());
+        press(statistics_design::playNextMatch.in(data));
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("4500"));
+        press(statistics_design::buyNewBat.in(data));
+        QCOMPARE(f->game.find<BatStoreScreen>(), &store);
+        QVERIFY(!bat_store_design::buy.in(store)->isEnabled());
+        press(bat_store_design::exitStore.in(store));
+        press(statistics_design::buyNewBat.in(data));
+        QVERIFY(bat_store_design::buy.in(*f->game.find<BatStoreScreen>())->isEnabled());
     }
 
     // The game-over path only hides the store; shown again in the next
     // career it keeps the state it was created with.
     void storeHiddenByGameOverKeepsItsState()
     {
-        frmdata& data = careerWithBalance("0");
+        StatisticsScreen& data = careerWithBalance("0");
         data.change([](CareerRecord& r) { r.batpercentage = "5"; });
         f->draws.script = {kQuietDraw, kQuietDraw};
-        press(data.Command1);
+        press(statistics_design::playNextMatch.in(data));
         QCOMPARE(f->dialogs.boxes.back().title, QStringLiteral("Game Over"));
-        frmBat* hidden = f->game.find<frmBat>();
+        BatStoreScreen* hidden = f->game.find<BatStoreScreen>();
         QVERIFY(hidden && !hidden->isVisible());
 
-        frmdata& next = careerWithBalance("50000");
-        press(next.Command5);
-        QCOMPARE(f->game.find<frmBat>(), hidden);
-        QVERIFY(!hidden->Command1->isEnabled());
+        StatisticsScreen& next = careerWithBalance("50000");
+        press(statistics_design::buyNewBat.in(next));
+        QCOMPARE(f->game.find<BatStoreScreen>(), hidden);
+        QVERIFY(!bat_store_design::buy.in(*hidden)->isEnabled());
     }
 
-    // A store left open when its career ended spends nothing of the next.
-    void storeLeftOpenByAnEndedCareerChangesNothing()
+    // A screen left open when its career ended sells to the career in play,
+    // which pays as usual: the store is the store. Its choices stay those
+    // the first career's balance allowed.
+    void purchaseLeftOpenByAnEndedCareerServesTheCareerInPlay_data()
     {
-        frmdata& data = careerWithBalance("9000");
-        press(data.Command5);
-        press(data.Command3);
-        frmdata& next = f->newCareer();
-        frmBat& store = *f->game.find<frmBat>();
-        QVERIFY(store.isVisible());
-        press(store.Command1);
-        QVERIFY(!f->game.find<frmBat>());
-        QCOMPARE(next.Text9->text(), QStringLiteral("0"));
-        QCOMPARE(next.Text16->text(), QStringLiteral("100"));
+        QTest::addColumn<bool>("practice");    // else the bat store
+        QTest::addColumn<QString>("balance");  // of the career that opened it
+        QTest::addColumn<bool>("hidden");      // the next career behind the menu, offer closed
+        QTest::addColumn<QStringList>("prompts");
+        QTest::addColumn<QStringList>("after");  // the next career's skill, balance, bat
+        QTest::newRow("bat store") << false << "9000" << false << QStringList{}
+                                   << QStringList{"30", "-4000", "100"};
+        QTest::newRow("practice") << true << "10000" << false
+                                  << QStringList{"Nets Have Helped You Increase Your Skills By 2"}
+                                  << QStringList{"32", "-10000", "40"};
+        QTest::newRow("bat store, career hidden") << false << "4000" << true << QStringList{}
+                                                  << QStringList{"30", "-4000", "100"};
+    }
+
+    void purchaseLeftOpenByAnEndedCareerServesTheCareerInPlay()
+    {
+        QFETCH(bool, practice);
+        QFETCH(QString, balance);
+        QFETCH(bool, hidden);
+        QFETCH(QStringList, prompts);
+        QFETCH(QStringList, after);
+        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
+        Screen& spending = openSpending(data, practice);
+        press(statistics_design::exitToMenu.in(data));
+        if (hidden) {
+            press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+            press(details_design::confirmDetails.in(*f->game.find<DetailsScreen>()));
+            f->game.find<ClubOfferScreen>()->close();
+            QVERIFY(f->shown<MenuScreen>());
+        } else {
+            f->newCareer();
+        }
+        StatisticsScreen& next = *f->game.find<StatisticsScreen>();
+        QCOMPARE(next.isVisible(), !hidden);
+        next.change([](CareerRecord& r) { r.batpercentage = "40"; });
+        QVERIFY(spending.isVisible());
+        QVERIFY(purchase(spending, practice)->isEnabled());
+
+        press(purchase(spending, practice));
+
+        QVERIFY(!spendingScreenExists(practice));
+        QStringList shown;
+        for (const ShownBox& box : f->dialogs.boxes)
+            shown << box.prompt;
+        QCOMPARE(shown, prompts);
+        QCOMPARE((QStringList{statistics_design::skillBox.in(next)->text(),
+                              statistics_design::balanceBox.in(next)->text(),
+                              statistics_design::batPercentageBox.in(next)->text()}),
+                 after);
+        QCOMPARE(toQString(next.record().balance), after[1]);
+        QCOMPARE(next.isVisible(), !hidden);
+    }
+
+    // With no career at all there is no record to charge: the purchase
+    // closes the screen, no box comes and no career is made up.
+    void purchaseWithNoCareerClosesWithNoChange_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::newRow("bat store") << false;
+        QTest::newRow("practice") << true;
+    }
+
+    void purchaseWithNoCareerClosesWithNoChange()
+    {
+        QFETCH(bool, practice);
+        StatisticsScreen& data = careerWithBalance("50000");
+        Screen& spending = openSpending(data, practice);
+        press(statistics_design::exitToMenu.in(data));
+        QVERIFY(!f->game.find<StatisticsScreen>());
+        QVERIFY(spending.isVisible());
+
+        press(purchase(spending, practice));
+
+        QVERIFY(!spendingScreenExists(practice));
+        QVERIFY(!f->game.find<StatisticsScreen>());
+        QVERIFY(f->dialogs.boxes.empty());
+        QVERIFY(f->shown<MenuScreen>());
     }
 
     // Only a damaged saved game brings a balance that is no number.
     void balanceThatIsNoNumberIsReported()
     {
-        frmdata& data = careerWithBalance("lots");
-        press(data.Command2);
-        press(data.Command5);
+        StatisticsScreen& data = careerWithBalance("lots");
+        press(statistics_design::openPractice.in(data));
+        press(statistics_design::buyNewBat.in(data));
         QCOMPARE(f->dialogs.titles(), (QStringList{"Error", "Error"}));
-        QVERIFY(!f->game.find<frmPrac>());
-        QVERIFY(!f->game.find<frmBat>());
-        QCOMPARE(data.Text9->text(), QStringLiteral("lots"));
+        QVERIFY(!f->game.find<PracticeScreen>());
+        QVERIFY(!f->game.find<BatStoreScreen>());
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("lots"));
     }
 
     // An option that takes the focus is selected with it.
     void focusSelectsAnOption()
     {
-        frmdata& data = careerWithBalance("40000");
-        frmPrac& practice = openPractice(data);
+        StatisticsScreen& data = careerWithBalance("40000");
+        PracticeScreen& practice = openPractice(data);
         QVERIFY(QTest::qWaitForWindowActive(&practice));
-        QVERIFY(practice.Option1->isChecked());
-        practice.Option3->setFocus(Qt::TabFocusReason);
-        QVERIFY(practice.Option3->isChecked());
-        QVERIFY(!practice.Option1->isChecked());
-        press(practice.Command1);
+        QVERIFY(practice_design::netsOption.in(practice)->isChecked());
+        practice_design::exerciseOption.in(practice)->setFocus(Qt::TabFocusReason);
+        QVERIFY(practice_design::exerciseOption.in(practice)->isChecked());
+        QVERIFY(!practice_design::netsOption.in(practice)->isChecked());
+        press(practice_design::takePractice.in(practice));
         QCOMPARE(f->dialogs.boxes.back().prompt,
                  QStringLiteral("Pysical Exercise Have Helped You Increase Your Skills By 5"));
-        QCOMPARE(data.Text9->text(), QStringLiteral("20000"));
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("20000"));
     }
 
     void closeBoxesLeaveLikeTheirExitButtons()
     {
-        frmdata& data = careerWithBalance("50000");
+        StatisticsScreen& data = careerWithBalance("50000");
         openPractice(data).close();
-        QVERIFY(!f->game.find<frmPrac>());
-        press(data.Command5);
-        f->game.find<frmBat>()->close();
-        QVERIFY(!f->game.find<frmBat>());
-        QCOMPARE(data.Text9->text(), QStringLiteral("50000"));
+        QVERIFY(!f->game.find<PracticeScreen>());
+        press(statistics_design::buyNewBat.in(data));
+        f->game.find<BatStoreScreen>()->close();
+        QVERIFY(!f->game.find<BatStoreScreen>());
+        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("50000"));
         QVERIFY(data.isVisible());
     }
 };

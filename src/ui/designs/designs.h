@@ -1,27 +1,18 @@
-// The designs of the eleven screens, one table each.
+// What the eleven screens' designs share: colours and the heading font.
+// Each design, with a handle on each of its controls, has a header of its
+// own beside this one (statistics_design.h, ...).
 #pragma once
 
-#include <string_view>
+#include <span>
 
 #include "ui/layout/design.h"
 
 namespace battenley::ui {
 
-extern const WindowDesign kFrmvideoDesign;
-extern const WindowDesign kFrmTitleDesign;
-extern const WindowDesign kFrminfoDesign;
-extern const WindowDesign kFrmmenuDesign;
-extern const WindowDesign kFrmstartDesign;
-extern const WindowDesign kFrmClubDesign;
-extern const WindowDesign kFrmdataDesign;
-extern const WindowDesign kFrmMtchDesign;
-extern const WindowDesign kFrmPracDesign;
-extern const WindowDesign kFrmBatDesign;
-extern const WindowDesign kFrmAboutDesign;
-
-// The story, aims and rules the introduction screen shows, with its own
-// line ends (carriage return and line feed) and tabs.
-extern const std::string_view kIntroduction;
+// The eleven designs, in the order the game first shows them: splash,
+// title, introduction, menu, details, club offer, statistics, match report,
+// practice, bat store, About.
+std::span<const WindowDesign* const> allDesigns();
 
 // Colours the designs share.
 inline constexpr QRgb kLightYellow = qRgb(255, 255, 192);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
@@ -138,6 +139,8 @@ QWidget* makeControl(const ControlDesign& control, QWidget* parent)
         return makeLine(control, parent);
     case Kind::Panel:
         return new QFrame(parent);
+    case Kind::Timer:
+        break;  // no widget: buildWindow makes the timer
     }
     throw std::logic_error("unknown control kind");
 }
@@ -178,7 +181,28 @@ T* child(const QWidget& window, const char* name)
     return found;
 }
 
+// The part as its handle expects it, or an error naming both.
+void checkHandle(const QWidget& window, const ControlDesign& control, const QObject& part)
+{
+    if (control.control.holds && !control.control.holds(part))
+        throw std::logic_error(std::string(control.name()) + " (" + control.role() + ") on "
+                               + window.objectName().toStdString() + " is built as a "
+                               + part.metaObject()->className()
+                               + ", which its handle does not take");
+}
+
 }  // namespace
+
+void throwControlMismatch(const QWidget& window, const ControlId& control, const QObject* found,
+                          const char* expected)
+{
+    const std::string where = std::string(control.name) + " (" + control.role + ") on "
+        + window.objectName().toStdString();
+    if (!found)
+        throw std::logic_error("there is no control " + where);
+    throw std::logic_error(where + " is a " + found->metaObject()->className() + ", not a "
+                           + expected);
+}
 
 QString designText(const ControlDesign& control)
 {
@@ -200,9 +224,16 @@ void buildWindow(QWidget& window, const WindowDesign& design)
     applyWindowFrame(window, design);
 
     for (const ControlDesign& control : design.controls) {
-        QWidget* parent = control.parent ? child<QWidget>(window, control.parent) : &window;
+        if (control.kind == Kind::Timer) {
+            auto* timer = new QTimer(&window);
+            timer->setObjectName(QLatin1String(control.name()));
+            checkHandle(window, control, *timer);
+            continue;
+        }
+        QWidget* parent = control.parent ? child<QWidget>(window, control.parent->name) : &window;
         QWidget* widget = makeControl(control, parent);
-        widget->setObjectName(QLatin1String(control.name));
+        widget->setObjectName(QLatin1String(control.name()));
+        checkHandle(window, control, *widget);
         if (control.kind != Kind::Line)
             widget->setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
                                 pixels(control.height));
@@ -217,8 +248,8 @@ void buildWindow(QWidget& window, const WindowDesign& design)
     for (const ControlDesign& control : design.controls) {
         if (!control.names)
             continue;
-        auto* label = child<QLabel>(window, control.name);
-        QWidget* box = child<QWidget>(window, control.names);
+        auto* label = child<QLabel>(window, control.name());
+        QWidget* box = child<QWidget>(window, control.names->name);
         label->setBuddy(box);
         box->setAccessibleName(label->text());
     }
@@ -238,7 +269,7 @@ std::vector<QWidget*> keyboardOrder(const QWidget& window, const WindowDesign& d
                      [](const ControlDesign* a, const ControlDesign* b) { return a->tab < b->tab; });
     std::vector<QWidget*> order;
     for (const ControlDesign* control : focusable)
-        order.push_back(child<QWidget>(window, control->name));
+        order.push_back(child<QWidget>(window, control->name()));
     return order;
 }
 

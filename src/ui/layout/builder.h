@@ -12,7 +12,8 @@ namespace battenley::ui {
 
 // Sets the window up as designed (caption, client size, frame, colour,
 // icon, default font) and creates every control as its child, named after
-// the control, in the design's order (later controls lie on top).
+// the control, in the design's order (later controls lie on top). Throws
+// std::logic_error when a control's handle does not take what is built.
 void buildWindow(QWidget& window, const WindowDesign& design);
 
 // The control's text as designed, its parts joined.

@@ -8,12 +8,60 @@
 #include <QFont>
 #include <QPixmap>
 #include <QRgb>
+#include <QWidget>
 
 #include <span>
 
 #include "ui/look/fonts.h"
 
 namespace battenley::ui {
+
+// A control of a design as the code knows it. `role` is the name the code
+// gives it ("playNextMatch"); `name` is the identifier it was drawn under,
+// which stays the widget's objectName. `holds` tells whether a built part is
+// of the type the code expects.
+struct ControlId {
+    const char* role;
+    const char* name;
+    bool (*holds)(const QObject& part) = nullptr;
+};
+
+template <class Part>
+bool holdsPart(const QObject& part)
+{
+    return qobject_cast<const Part*>(&part) != nullptr;
+}
+
+// Says which part of which window is missing, or is not what the code
+// expects (`found` is then what is there); always throws std::logic_error.
+[[noreturn]] void throwControlMismatch(const QWidget& window, const ControlId& control,
+                                       const QObject* found, const char* expected);
+
+// A typed handle on a control: the screens, tests and tools reach a control
+// only through its handle, declared beside its design.
+template <class Part>
+struct Control : ControlId {
+    constexpr Control(const char* role, const char* name)
+        : ControlId{role, name, &holdsPart<Part>}
+    {
+    }
+
+    // The control in a window built from its design. Throws std::logic_error,
+    // naming window and control, when it is missing or of another type.
+    Part* in(const QWidget& window) const
+    {
+        QObject* found = window.findChild<QObject*>(QLatin1String(name));
+        auto* part = qobject_cast<Part*>(found);
+        if (!part)
+            throwControlMismatch(window, *this, found, Part::staticMetaObject.className());
+        return part;
+    }
+};
+
+// Declares the handle `role` on the control drawn as `identifier`; the
+// role's text is the C++ name itself, so the two cannot drift apart.
+#define BATTENLEY_CONTROL(Part, role, identifier) \
+    inline constexpr ::battenley::ui::Control<Part> role{#role, identifier}
 
 // Twips to device-independent pixels, to the nearest pixel.
 constexpr int pixels(int twips)
@@ -30,6 +78,7 @@ enum class Kind {
     Picture,   // QLabel showing a picture
     Line,      // from (left, top), `width` across or `height` down
     Panel,     // QFrame that holds the controls naming it as parent
+    Timer,     // QTimer; not drawn, the screen sets it going
 };
 
 struct FontDesign {
@@ -54,7 +103,7 @@ enum Style : unsigned {
 };
 
 struct ControlDesign {
-    const char* name;
+    ControlId control;         // the handle: role and identifier
     Kind kind;
     // The text, joined from up to three parts (fixed text around an address).
     const char* text[3] = {};
@@ -67,10 +116,13 @@ struct ControlDesign {
     unsigned style = 0;
     QRgb foreground = 0;       // 0: the system's colour
     QRgb background = 0;       // 0: the window's colour
-    const char* names = nullptr;   // labels: the text box this label names
-    const char* parent = nullptr;  // the panel that holds it, if any
+    const ControlId* names = nullptr;   // labels: the text box this label names
+    const ControlId* parent = nullptr;  // the panel that holds it, if any
     QPixmap (*picture)() = nullptr;
     int thickness = 1;         // lines, in pixels
+
+    const char* name() const { return control.name; }
+    const char* role() const { return control.role; }
 };
 
 enum class Frame {
@@ -80,7 +132,8 @@ enum class Frame {
 };
 
 struct WindowDesign {
-    const char* name;
+    const char* role;  // the screen class that shows it ("StatisticsScreen")
+    const char* name;  // the identifier it was drawn under, its objectName
     const char* caption;
     int width;   // client area, twips
     int height;

@@ -3,16 +3,13 @@
 // and a close box that does what the screen's own button does.
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
 
-#include <stdexcept>
-#include <string>
-
 #include "ui/layout/design.h"
+#include "ui/shell/game.h"
 
 namespace battenley::ui {
-
-class Game;
 
 class Screen : public QWidget {
     Q_OBJECT
@@ -31,19 +28,32 @@ public:
 protected:
     Game& game() const { return game_; }
 
-    template <class T>
-    T* control(const char* name) const
+    // The control the handle names on this screen; std::logic_error when the
+    // design has no such control of that type.
+    template <class Part>
+    Part* control(const Control<Part>& handle) const
     {
-        auto* found = findChild<T*>(QLatin1String(name));
-        if (!found)
-            throw std::logic_error(std::string("no control ") + name + " on " + design_.name);
-        return found;
+        return handle.in(*this);
     }
 
-    template <class T>
-    void bind(T*& member, const char* name) const
+    // The button, which from now on runs `handler` (a member of screen class
+    // S) when it is clicked.
+    template <class Button, class S>
+    Button* onClick(const Control<Button>& handle, void (S::*handler)())
     {
-        member = control<T>(name);
+        Button* button = handle.in(*this);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { (static_cast<S*>(this)->*handler)(); });
+        return button;
+    }
+
+    // The way on of a screen that leads to one other: this screen (of class
+    // S) is discarded and screen Next shown.
+    template <class S, class Next>
+    void leaveFor()
+    {
+        game().close<S>();
+        game().show<Next>();
     }
 
     // What the title bar's close box does; the window itself is never just

@@ -1,13 +1,12 @@
-// Practice and the bat store: screens that spend the money of the career
-// they were opened from. Once that career is over (left or ended), a screen
-// it left open changes nothing: the next career must not pay for it.
+// Practice and the bat store: screens that spend the money of the career in
+// play. A screen left open by a career that has ended serves the career in
+// play now (the store is the store); with no career at all, its purchase
+// closes it with no change, since there is no record to charge.
 #pragma once
 
-#include <QPointer>
-
 #include "core/checked.h"
-#include "ui/screens/frmdata.h"
 #include "ui/screens/screen.h"
+#include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
@@ -18,28 +17,22 @@ public:
     using Screen::Screen;
 
     // Shows screen S (creating it when needed, which fixes its choices from
-    // the balance) for the career in play. A balance that is no number gets
-    // a box instead of the screen.
+    // the balance). A balance that is no number gets a box instead of the
+    // screen.
     template <class S>
     static void open(Game& game)
     {
         try {
-            game.show<S>().career_ = game.find<frmdata>();
+            game.show<S>();
         } catch (const CareerDataError& error) {
             game.reportCareerError(error.what());
         }
     }
 
 protected:
-    // The statistics screen of the career served, while it is still in play.
-    frmdata* servedCareer() const
-    {
-        frmdata* inPlay = game().find<frmdata>();
-        return inPlay && inPlay == career_.data() ? inPlay : nullptr;
-    }
-
-private:
-    QPointer<frmdata> career_;
+    // The statistics screen of the career in play, shown or hidden; none
+    // when no career exists.
+    StatisticsScreen* careerInPlay() const { return game().find<StatisticsScreen>(); }
 };
 
 }  // namespace battenley::ui

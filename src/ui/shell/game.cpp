@@ -5,17 +5,17 @@
 #include "core/checked.h"
 #include "match/press.h"
 #include "save/saved_game.h"
-#include "ui/screens/frmAbout.h"
-#include "ui/screens/frmBat.h"
-#include "ui/screens/frmClub.h"
-#include "ui/screens/frmMtch.h"
-#include "ui/screens/frmPrac.h"
-#include "ui/screens/frmTitle.h"
-#include "ui/screens/frmdata.h"
-#include "ui/screens/frminfo.h"
-#include "ui/screens/frmmenu.h"
-#include "ui/screens/frmstart.h"
-#include "ui/screens/frmvideo.h"
+#include "ui/screens/about_screen.h"
+#include "ui/screens/bat_store_screen.h"
+#include "ui/screens/club_offer_screen.h"
+#include "ui/screens/details_screen.h"
+#include "ui/screens/introduction_screen.h"
+#include "ui/screens/match_report_screen.h"
+#include "ui/screens/menu_screen.h"
+#include "ui/screens/practice_screen.h"
+#include "ui/screens/splash_screen.h"
+#include "ui/screens/statistics_screen.h"
+#include "ui/screens/title_screen.h"
 #include "ui/shell/press_screens.h"
 
 namespace battenley::ui {
@@ -32,7 +32,7 @@ Game::~Game()
 void Game::start()
 {
     services_.random.reseedFromClock();
-    show<frmvideo>();
+    show<SplashScreen>();
 }
 
 void Game::exitGame()
@@ -43,11 +43,11 @@ void Game::exitGame()
 
 void Game::playMatch()
 {
-    frmdata* data = find<frmdata>();
+    StatisticsScreen* data = find<StatisticsScreen>();
     if (!data)
         return;
     // The details as typed (or loaded) name the teams of a promotion.
-    const HomeDetails home = screen<frmstart>().details();
+    const HomeDetails home = screen<DetailsScreen>().details();
     PressScreens screens(*this);
     PressContext context{services_.random, screens, home, run_};
     try {
@@ -55,7 +55,7 @@ void Game::playMatch()
     } catch (const CareerDataError& error) {
         reportCareerError(error.what());
     }
-    if (frmdata* still = find<frmdata>())
+    if (StatisticsScreen* still = find<StatisticsScreen>())
         still->showRecord();
 }
 

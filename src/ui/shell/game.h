@@ -21,17 +21,17 @@
 
 namespace battenley::ui {
 
-class frmvideo;
-class frmTitle;
-class frminfo;
-class frmmenu;
-class frmstart;
-class frmClub;
-class frmdata;
-class frmMtch;
-class frmPrac;
-class frmBat;
-class frmAbout;
+class SplashScreen;
+class TitleScreen;
+class IntroductionScreen;
+class MenuScreen;
+class DetailsScreen;
+class ClubOfferScreen;
+class StatisticsScreen;
+class MatchReportScreen;
+class PracticeScreen;
+class BatStoreScreen;
+class AboutScreen;
 
 // What the game needs from the world around it.
 struct GameServices {
@@ -123,10 +123,12 @@ private:
 
     GameServices services_;
     CareerRun run_;
-    std::tuple<std::unique_ptr<frmvideo>, std::unique_ptr<frmTitle>, std::unique_ptr<frminfo>,
-               std::unique_ptr<frmmenu>, std::unique_ptr<frmstart>, std::unique_ptr<frmClub>,
-               std::unique_ptr<frmdata>, std::unique_ptr<frmMtch>, std::unique_ptr<frmPrac>,
-               std::unique_ptr<frmBat>, std::unique_ptr<frmAbout>>
+    std::tuple<std::unique_ptr<SplashScreen>, std::unique_ptr<TitleScreen>,
+               std::unique_ptr<IntroductionScreen>, std::unique_ptr<MenuScreen>,
+               std::unique_ptr<DetailsScreen>, std::unique_ptr<ClubOfferScreen>,
+               std::unique_ptr<StatisticsScreen>, std::unique_ptr<MatchReportScreen>,
+               std::unique_ptr<PracticeScreen>, std::unique_ptr<BatStoreScreen>,
+               std::unique_ptr<AboutScreen>>
         screens_;
     std::vector<QPointer<QWidget>> closing_;
 };

@@ -1,59 +1,58 @@
 #include "ui/shell/press_screens.h"
 
-#include "ui/screens/frmBat.h"
-#include "ui/screens/frmMtch.h"
-#include "ui/screens/frmdata.h"
-#include "ui/screens/frmmenu.h"
+#include "ui/screens/bat_store_screen.h"
+#include "ui/screens/match_report_screen.h"
+#include "ui/screens/menu_screen.h"
+#include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
-#include "ui/shell/text.h"
 
 namespace battenley::ui {
 
 Answer PressScreens::showMessage(const Message& message)
 {
-    if (frmdata* data = game_.find<frmdata>())
+    if (StatisticsScreen* data = game_.find<StatisticsScreen>())
         data->showRecord();
     return game_.dialogs().message(message);
 }
 
 void PressScreens::setReportMessage(std::string_view text)
 {
-    game_.screen<frmMtch>().Label3->setText(toQString(text));
+    game_.screen<MatchReportScreen>().showMessageLine(text);
 }
 
 void PressScreens::setReportScore(std::string_view text)
 {
-    game_.screen<frmMtch>().Text1->setText(toQString(text));
+    game_.screen<MatchReportScreen>().showScore(text);
 }
 
 void PressScreens::setReportCatches(std::string_view text)
 {
-    game_.screen<frmMtch>().Text2->setText(toQString(text));
+    game_.screen<MatchReportScreen>().showCatches(text);
 }
 
 void PressScreens::showReport()
 {
-    game_.show<frmMtch>();
+    game_.show<MatchReportScreen>();
 }
 
 void PressScreens::hideReport()
 {
-    game_.hide<frmMtch>();
+    game_.hide<MatchReportScreen>();
 }
 
 void PressScreens::openBatStore()
 {
-    SpendingScreen::open<frmBat>(game_);
+    SpendingScreen::open<BatStoreScreen>(game_);
 }
 
 void PressScreens::hideBatStore()
 {
-    game_.hide<frmBat>();
+    game_.hide<BatStoreScreen>();
 }
 
 void PressScreens::hideStatistics()
 {
-    if (frmdata* data = game_.find<frmdata>()) {
+    if (StatisticsScreen* data = game_.find<StatisticsScreen>()) {
         data->showRecord();
         data->hide();
     }
@@ -61,12 +60,12 @@ void PressScreens::hideStatistics()
 
 void PressScreens::closeStatistics()
 {
-    game_.close<frmdata>();
+    game_.close<StatisticsScreen>();
 }
 
 void PressScreens::showMenu()
 {
-    game_.show<frmmenu>();
+    game_.show<MenuScreen>();
 }
 
 }  // namespace battenley::ui

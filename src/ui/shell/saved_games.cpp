@@ -8,9 +8,9 @@
 #include <variant>
 
 #include "save/saved_game.h"
-#include "ui/screens/frmdata.h"
-#include "ui/screens/frmmenu.h"
-#include "ui/screens/frmstart.h"
+#include "ui/screens/details_screen.h"
+#include "ui/screens/menu_screen.h"
+#include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
 #include "ui/shell/text.h"
 
@@ -57,7 +57,8 @@ std::variant<QByteArray, QString> readWhole(const QString& path)
 
 void saveGame(Game& game)
 {
-    const SavedGame saved{game.screen<frmdata>().record(), game.screen<frmstart>().details()};
+    const SavedGame saved{game.screen<StatisticsScreen>().record(),
+                          game.screen<DetailsScreen>().details()};
     const std::optional<QString> path = game.dialogs().saveFileName(savedGameDialog("Save Game As"));
     if (!path)
         return;
@@ -117,10 +118,10 @@ void loadGame(Game& game)
     }
 
     const SavedGame& saved = std::get<SavedGame>(loaded);
-    game.screen<frmstart>().setDetails(saved.home);
-    game.screen<frmdata>().load(saved.record);
-    game.hide<frmmenu>();
-    game.show<frmdata>();
+    game.screen<DetailsScreen>().setDetails(saved.home);
+    game.screen<StatisticsScreen>().load(saved.record);
+    game.hide<MenuScreen>();
+    game.show<StatisticsScreen>();
     tell(game.dialogs(), "Game Loaded");
 }
 

@@ -12,18 +12,29 @@
 #include <memory>
 
 #include "core/random.h"
+#include "ui/designs/about_design.h"
+#include "ui/designs/bat_store_design.h"
+#include "ui/designs/club_offer_design.h"
+#include "ui/designs/details_design.h"
+#include "ui/designs/introduction_design.h"
+#include "ui/designs/match_report_design.h"
+#include "ui/designs/menu_design.h"
+#include "ui/designs/practice_design.h"
+#include "ui/designs/splash_design.h"
+#include "ui/designs/statistics_design.h"
+#include "ui/designs/title_design.h"
 #include "ui/look/fonts.h"
-#include "ui/screens/frmAbout.h"
-#include "ui/screens/frmBat.h"
-#include "ui/screens/frmClub.h"
-#include "ui/screens/frmMtch.h"
-#include "ui/screens/frmPrac.h"
-#include "ui/screens/frmTitle.h"
-#include "ui/screens/frmdata.h"
-#include "ui/screens/frminfo.h"
-#include "ui/screens/frmmenu.h"
-#include "ui/screens/frmstart.h"
-#include "ui/screens/frmvideo.h"
+#include "ui/screens/about_screen.h"
+#include "ui/screens/bat_store_screen.h"
+#include "ui/screens/club_offer_screen.h"
+#include "ui/screens/details_screen.h"
+#include "ui/screens/introduction_screen.h"
+#include "ui/screens/match_report_screen.h"
+#include "ui/screens/menu_screen.h"
+#include "ui/screens/practice_screen.h"
+#include "ui/screens/splash_screen.h"
+#include "ui/screens/statistics_screen.h"
+#include "ui/screens/title_screen.h"
 #include "ui/shell/game.h"
 #include "support/fake_dialogs.h"
 
@@ -109,22 +120,25 @@ struct GameFixture {
 
     // From the menu through the details and the club offer to the
     // statistics screen.
-    frmdata& newCareer(const QString& name = QStringLiteral("Ann"),
-                       const QString& city = QStringLiteral("Leeds"),
-                       const QString& state = QStringLiteral("Yorkshire"),
-                       const QString& country = QStringLiteral("England"))
+    StatisticsScreen& newCareer(const QString& name = QStringLiteral("Ann"),
+                                const QString& city = QStringLiteral("Leeds"),
+                                const QString& state = QStringLiteral("Yorkshire"),
+                                const QString& country = QStringLiteral("England"))
     {
-        frmmenu& menu = game.show<frmmenu>();
-        QTest::mouseClick(menu.cmNew, Qt::LeftButton);
-        frmstart& start = *game.find<frmstart>();
-        for (auto [box, text] : {std::pair{start.Text1, name}, {start.Text4, city},
-                                 {start.Text3, state}, {start.Text5, country}}) {
-            box->clear();
-            QTest::keyClicks(box, text);
+        MenuScreen& menu = game.show<MenuScreen>();
+        QTest::mouseClick(menu_design::newGame.in(menu), Qt::LeftButton);
+        DetailsScreen& start = *game.find<DetailsScreen>();
+        for (auto [box, text] : {std::pair{details_design::nameBox, name},
+                                 {details_design::cityBox, city},
+                                 {details_design::stateBox, state},
+                                 {details_design::countryBox, country}}) {
+            box.in(start)->clear();
+            QTest::keyClicks(box.in(start), text);
         }
-        QTest::mouseClick(start.Command1, Qt::LeftButton);
-        QTest::mouseClick(game.find<frmClub>()->Command1, Qt::LeftButton);
-        return *game.find<frmdata>();
+        QTest::mouseClick(details_design::confirmDetails.in(start), Qt::LeftButton);
+        QTest::mouseClick(club_offer_design::acceptClub.in(*game.find<ClubOfferScreen>()),
+                          Qt::LeftButton);
+        return *game.find<StatisticsScreen>();
     }
 };
 
@@ -136,14 +150,11 @@ inline void press(QAbstractButton* button)
 }
 
 // The sixteen fields as the statistics screen shows them.
-inline QStringList shownFields(const frmdata& data)
+inline QStringList shownFields(const StatisticsScreen& data)
 {
     QStringList out;
-    for (const QLineEdit* box : {data.Text1, data.Text2, data.Text3, data.Text4, data.Text5,
-                                 data.Text6, data.Text7, data.Text8, data.Text9, data.Text10,
-                                 data.Text11, data.Text12, data.Text13, data.Text14, data.Text15,
-                                 data.Text16})
-        out << box->text();
+    for (const Control<QLineEdit>& box : statistics_design::fieldBoxes)
+        out << box.in(data)->text();
     return out;
 }
 

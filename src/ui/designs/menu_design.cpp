@@ -1,0 +1,27 @@
+#include "ui/designs/menu_design.h"
+
+#include "ui/designs/designs.h"
+
+namespace battenley::ui::menu_design {
+namespace {
+
+const ControlDesign kControls[] = {
+    {.control = newGame, .kind = Kind::Button, .text = {"New Game"},
+     .left = 1193, .top = 1575, .width = 975, .height = 495, .tab = 0},
+    {.control = loadGame, .kind = Kind::Button, .text = {"Load Game"},
+     .left = 1193, .top = 2700, .width = 975, .height = 495, .tab = 1},
+    {.control = exitGame, .kind = Kind::Button, .text = {"Exit Game"},
+     .left = 1193, .top = 3780, .width = 975, .height = 495, .tab = 2},
+    {.control = gameHeading, .kind = Kind::Label, .text = {"Battenley"},
+     .left = 413, .top = 600, .width = 2535, .height = 735,
+     .font = kHeadingFont, .tab = 3, .style = Centred},
+};
+
+}  // namespace
+
+const WindowDesign window{.role = "MenuScreen", .name = "frmmenu",
+                          .caption = "Battenley",
+                          .width = 3360, .height = 4890, .background = kLightYellow,
+                          .frame = Frame::Resizable, .controls = kControls};
+
+}  // namespace battenley::ui::menu_design

@@ -1,0 +1,23 @@
+// The About screen: title, credits, the maker's addresses and the
+// system-information tool.
+#pragma once
+
+#include "ui/screens/screen.h"
+
+namespace battenley::ui {
+
+class AboutScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit AboutScreen(Game& game);
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    // Starts the system-information tool, or says that there is none.
+    void startSystemInformation();
+    void closeAbout();
+};
+
+}  // namespace battenley::ui

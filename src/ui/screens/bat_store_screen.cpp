@@ -1,0 +1,35 @@
+#include "ui/screens/bat_store_screen.h"
+
+#include "career/spending.h"
+#include "ui/designs/bat_store_design.h"
+
+namespace battenley::ui {
+
+BatStoreScreen::BatStoreScreen(Game& game) : SpendingScreen(game, bat_store_design::window)
+{
+    QPushButton* buyButton = onClick(bat_store_design::buy, &BatStoreScreen::buy);
+    onClick(bat_store_design::exitStore, &BatStoreScreen::exitStore);
+    if (!batAffordable(game.screen<StatisticsScreen>().record()))
+        buyButton->setEnabled(false);
+}
+
+// Whatever the bat's state; the next match plays with the new one. With no
+// career there is no record to charge.
+void BatStoreScreen::buy()
+{
+    if (StatisticsScreen* data = careerInPlay())
+        data->change(buyBat);
+    game().close<BatStoreScreen>();
+}
+
+void BatStoreScreen::exitStore()
+{
+    game().close<BatStoreScreen>();
+}
+
+void BatStoreScreen::closeBoxPressed()
+{
+    exitStore();
+}
+
+}  // namespace battenley::ui

@@ -1,0 +1,24 @@
+// The bat store: a new bat for Rs. 4000.
+#pragma once
+
+#include "ui/screens/spending_screen.h"
+
+namespace battenley::ui {
+
+class BatStoreScreen : public SpendingScreen {
+    Q_OBJECT
+public:
+    // Enables "&Buy" when the balance pays for a bat, once: it stays so while
+    // the store exists, hidden included. Throws CareerDataError when the
+    // balance is no number.
+    explicit BatStoreScreen(Game& game);
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    void buy();
+    void exitStore();
+};
+
+}  // namespace battenley::ui

@@ -1,0 +1,25 @@
+// The club offer of a new career, drawn once per run.
+#pragma once
+
+#include <QLabel>
+
+#include "ui/screens/screen.h"
+
+namespace battenley::ui {
+
+class ClubOfferScreen : public Screen {
+    Q_OBJECT
+public:
+    // Reseeds the generator and draws the club.
+    explicit ClubOfferScreen(Game& game);
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    void acceptClub();
+
+    QLabel* clubLabel_;
+};
+
+}  // namespace battenley::ui

@@ -1,0 +1,33 @@
+// The player's details: name, city, state and country. Never closed in a
+// run: the promotions and the saved game read the details here.
+#pragma once
+
+#include <QLineEdit>
+
+#include "core/career_record.h"
+#include "ui/screens/screen.h"
+
+namespace battenley::ui {
+
+class DetailsScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit DetailsScreen(Game& game);
+
+    // The four boxes as typed.
+    HomeDetails details() const;
+    void setDetails(const HomeDetails& details);
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    void confirmDetails();
+
+    QLineEdit* nameBox_;
+    QLineEdit* cityBox_;
+    QLineEdit* stateBox_;
+    QLineEdit* countryBox_;
+};
+
+}  // namespace battenley::ui

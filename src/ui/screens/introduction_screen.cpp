@@ -1,0 +1,31 @@
+#include "ui/screens/introduction_screen.h"
+
+#include "ui/designs/introduction_design.h"
+#include "ui/screens/menu_screen.h"
+#include "ui/shell/game.h"
+#include "ui/shell/text.h"
+
+namespace battenley::ui {
+
+IntroductionScreen::IntroductionScreen(Game& game) : Screen(game, introduction_design::window)
+{
+    QPlainTextEdit* story = control(introduction_design::storyBox);
+    // The box keeps its lines apart with line feeds alone.
+    story->setPlainText(toQString(introduction_design::kIntroduction)
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    story->setTabStopDistance(8 * story->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    story->setAccessibleName(windowTitle());
+    onClick(introduction_design::proceed, &IntroductionScreen::proceed);
+}
+
+void IntroductionScreen::proceed()
+{
+    leaveFor<IntroductionScreen, MenuScreen>();
+}
+
+void IntroductionScreen::closeBoxPressed()
+{
+    game().exitGame();
+}
+
+}  // namespace battenley::ui

@@ -1,0 +1,20 @@
+// The introduction: story, aims and rules, read once per run.
+#pragma once
+
+#include "ui/screens/screen.h"
+
+namespace battenley::ui {
+
+class IntroductionScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit IntroductionScreen(Game& game);
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    void proceed();
+};
+
+}  // namespace battenley::ui

@@ -1,0 +1,45 @@
+#include "ui/screens/match_report_screen.h"
+
+#include "ui/designs/match_report_design.h"
+#include "ui/screens/statistics_screen.h"
+#include "ui/shell/game.h"
+#include "ui/shell/text.h"
+
+namespace battenley::ui {
+
+MatchReportScreen::MatchReportScreen(Game& game)
+    : Screen(game, match_report_design::window),
+      scoreBox_(control(match_report_design::scoreBox)),
+      catchesBox_(control(match_report_design::catchesBox)),
+      messageLabel_(control(match_report_design::messageLabel))
+{
+    onClick(match_report_design::backToStatistics, &MatchReportScreen::backToStatistics);
+}
+
+void MatchReportScreen::showScore(std::string_view score)
+{
+    scoreBox_->setText(toQString(score));
+}
+
+void MatchReportScreen::showCatches(std::string_view catches)
+{
+    catchesBox_->setText(toQString(catches));
+}
+
+void MatchReportScreen::showMessageLine(std::string_view message)
+{
+    messageLabel_->setText(toQString(message));
+}
+
+void MatchReportScreen::backToStatistics()
+{
+    leaveFor<MatchReportScreen, StatisticsScreen>();
+}
+
+// Only the report's OK brings the statistics back; its close box does the same.
+void MatchReportScreen::closeBoxPressed()
+{
+    backToStatistics();
+}
+
+}  // namespace battenley::ui

@@ -1,0 +1,34 @@
+// The match report: the score, the catches and the skill news of a match.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <string_view>
+
+#include "ui/screens/screen.h"
+
+namespace battenley::ui {
+
+class MatchReportScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit MatchReportScreen(Game& game);
+
+    // What the match writes into the report while it is hidden.
+    void showScore(std::string_view score);
+    void showCatches(std::string_view catches);
+    void showMessageLine(std::string_view message);
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    void backToStatistics();
+
+    QLineEdit* scoreBox_;
+    QLineEdit* catchesBox_;
+    QLabel* messageLabel_;
+};
+
+}  // namespace battenley::ui

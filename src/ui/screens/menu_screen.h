@@ -1,0 +1,22 @@
+// The main menu: the resting point between careers.
+#pragma once
+
+#include "ui/screens/screen.h"
+
+namespace battenley::ui {
+
+class MenuScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit MenuScreen(Game& game);
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    void newGame();
+    void loadSavedGame();
+    void exitGame();
+};
+
+}  // namespace battenley::ui

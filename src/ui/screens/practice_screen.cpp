@@ -1,0 +1,66 @@
+#include "ui/screens/practice_screen.h"
+
+#include "career/spending.h"
+#include "ui/designs/practice_design.h"
+#include "ui/shell/text.h"
+
+namespace battenley::ui {
+
+PracticeScreen::PracticeScreen(Game& game) : SpendingScreen(game, practice_design::window)
+{
+    for (std::size_t i = 0; i < options_.size(); ++i)
+        options_[i] = control(practice_design::options[i]);
+    onClick(practice_design::takePractice, &PracticeScreen::takePractice);
+    onClick(practice_design::exitPractice, &PracticeScreen::exitPractice);
+
+    const std::array<bool, 3> enabled = practiceEnabled(game.screen<StatisticsScreen>().record());
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        options_[i]->setText(toQString(kPracticeOptions[i].caption));
+        options_[i]->setEnabled(enabled[i]);
+    }
+}
+
+// The selected practice: its box first, then skill up and balance down. The
+// balance is not checked again: the options were fixed when the screen opened.
+void PracticeScreen::takePractice()
+{
+    int chosen = -1;
+    for (std::size_t i = 0; i < options_.size() && chosen < 0; ++i)
+        if (options_[i]->isChecked())
+            chosen = static_cast<int>(i);
+    if (chosen < 0)
+        return;
+
+    // With no career there is no record to charge.
+    StatisticsScreen* data = careerInPlay();
+    if (!data) {
+        game().close<PracticeScreen>();
+        return;
+    }
+    CareerRecord practised = data->record();
+    try {
+        practise(practised, chosen);
+    } catch (const CareerDataError& error) {
+        game().reportCareerError(error.what());
+        return;
+    }
+    tell(game().dialogs(), kPracticeOptions[static_cast<std::size_t>(chosen)].message,
+         kPracticeTitle);
+    data->change([&](CareerRecord& record) {
+        record.skill = practised.skill;
+        record.balance = practised.balance;
+    });
+    game().close<PracticeScreen>();
+}
+
+void PracticeScreen::exitPractice()
+{
+    game().close<PracticeScreen>();
+}
+
+void PracticeScreen::closeBoxPressed()
+{
+    exitPractice();
+}
+
+}  // namespace battenley::ui

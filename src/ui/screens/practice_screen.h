@@ -1,0 +1,30 @@
+// Practice: money turned into skill.
+#pragma once
+
+#include <QRadioButton>
+
+#include <array>
+
+#include "ui/screens/spending_screen.h"
+
+namespace battenley::ui {
+
+class PracticeScreen : public SpendingScreen {
+    Q_OBJECT
+public:
+    // Enables the options the balance can pay for, once: they stay so while
+    // the screen exists. Throws CareerDataError when the balance is no number.
+    explicit PracticeScreen(Game& game);
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    void takePractice();
+    void exitPractice();
+
+    // Nets, medical enhancements, physical exercise: the practice table's order.
+    std::array<QRadioButton*, 3> options_{};
+};
+
+}  // namespace battenley::ui

@@ -1,0 +1,24 @@
+#include "ui/screens/splash_screen.h"
+
+#include "ui/designs/splash_design.h"
+#include "ui/screens/title_screen.h"
+#include "ui/shell/game.h"
+
+namespace battenley::ui {
+
+SplashScreen::SplashScreen(Game& game)
+    : Screen(game, splash_design::window), splashTimer_(control(splash_design::splashTimer))
+{
+    splashTimer_->setSingleShot(true);
+    splashTimer_->setInterval(kSplashMilliseconds);
+    connect(splashTimer_, &QTimer::timeout, this, &SplashScreen::moveOnToTitle);
+    splashTimer_->start();
+}
+
+void SplashScreen::moveOnToTitle()
+{
+    splashTimer_->stop();
+    leaveFor<SplashScreen, TitleScreen>();
+}
+
+}  // namespace battenley::ui

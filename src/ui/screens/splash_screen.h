@@ -1,0 +1,28 @@
+// The splash: the maker's picture for two seconds, then the title screen.
+#pragma once
+
+#include <QTimer>
+
+#include "ui/screens/screen.h"
+
+namespace battenley::ui {
+
+class SplashScreen : public Screen {
+    Q_OBJECT
+public:
+    static constexpr int kSplashMilliseconds = 2000;
+
+    // Sets the splash timer going.
+    explicit SplashScreen(Game& game);
+
+protected:
+    // The splash has no close box; the timer moves the game on.
+    void closeBoxPressed() override {}
+
+private:
+    void moveOnToTitle();
+
+    QTimer* splashTimer_;
+};
+
+}  // namespace battenley::ui

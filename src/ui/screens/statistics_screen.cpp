@@ -1,0 +1,86 @@
+#include "ui/screens/statistics_screen.h"
+
+#include "ui/designs/statistics_design.h"
+#include "ui/screens/about_screen.h"
+#include "ui/screens/bat_store_screen.h"
+#include "ui/screens/menu_screen.h"
+#include "ui/screens/practice_screen.h"
+#include "ui/shell/game.h"
+#include "ui/shell/saved_games.h"
+#include "ui/shell/text.h"
+
+namespace battenley::ui {
+
+StatisticsScreen::StatisticsScreen(Game& game) : Screen(game, statistics_design::window)
+{
+    for (std::size_t i = 0; i < fieldBoxes_.size(); ++i)
+        fieldBoxes_[i] = control(statistics_design::fieldBoxes[i]);
+    onClick(statistics_design::playNextMatch, &StatisticsScreen::playNextMatch);
+    onClick(statistics_design::openPractice, &StatisticsScreen::openPractice);
+    onClick(statistics_design::buyNewBat, &StatisticsScreen::buyNewBat);
+    onClick(statistics_design::exitToMenu, &StatisticsScreen::exitToMenu);
+    onClick(statistics_design::saveGame, &StatisticsScreen::saveGame);
+    onClick(statistics_design::aboutTheGame, &StatisticsScreen::aboutTheGame);
+    showRecord();
+}
+
+void StatisticsScreen::showRecord()
+{
+    for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
+        QLineEdit* box = fieldBoxes_[static_cast<std::size_t>(n - 1)];
+        const QString text = toQString(record_.field(n));
+        if (box->text() != text) {
+            box->setText(text);
+            box->setCursorPosition(0);  // a long text shows its start
+        }
+    }
+    setWindowTitle(toQString(record_.caption));
+}
+
+void StatisticsScreen::load(const CareerRecord& loaded)
+{
+    const std::int16_t bat = record_.bat;
+    const std::int32_t fval = record_.fval;
+    record_ = loaded;
+    record_.bat = bat;
+    record_.fval = fval;
+    showRecord();
+}
+
+void StatisticsScreen::playNextMatch()
+{
+    game().playMatch();
+}
+
+void StatisticsScreen::openPractice()
+{
+    SpendingScreen::open<PracticeScreen>(game());
+}
+
+void StatisticsScreen::buyNewBat()
+{
+    SpendingScreen::open<BatStoreScreen>(game());
+}
+
+// Leaving to the menu discards the career; it is not saved.
+void StatisticsScreen::exitToMenu()
+{
+    leaveFor<StatisticsScreen, MenuScreen>();
+}
+
+void StatisticsScreen::saveGame()
+{
+    ui::saveGame(game());
+}
+
+void StatisticsScreen::aboutTheGame()
+{
+    game().show<AboutScreen>();
+}
+
+void StatisticsScreen::closeBoxPressed()
+{
+    exitToMenu();
+}
+
+}  // namespace battenley::ui

@@ -1,0 +1,20 @@
+// The title screen.
+#pragma once
+
+#include "ui/screens/screen.h"
+
+namespace battenley::ui {
+
+class TitleScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit TitleScreen(Game& game);
+
+protected:
+    void closeBoxPressed() override;
+
+private:
+    void proceed();
+};
+
+}  // namespace battenley::ui

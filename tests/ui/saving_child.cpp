@@ -1,0 +1,62 @@
+// Not a test: saves a career through the game's own "Save Game", for the
+// test that kills it part way through.
+//
+//   saving_child FILE old    the old career, once
+//   saving_child FILE new    the new career (a name of 1 MB), once
+//   saving_child FILE again  the new and the old career in turn until killed
+//
+// "saving" is written to the standard output when the first save begins.
+// Exits 0 when every save said "Game saved".
+#include <QApplication>
+#include <QTextStream>
+
+#include "support/game_fixture.h"
+#include "support/hostile_texts.h"
+
+using namespace battenley;
+using namespace battenley::ui;
+using namespace battenley::ui::testing;
+
+namespace {
+
+const std::string kOldName = "An old career";
+
+bool save(GameFixture& f, StatisticsScreen& data, const QString& path, const std::string& name)
+{
+    data.change([&](CareerRecord& r) { r.playername = name; });
+    f.dialogs.boxes.clear();
+    f.dialogs.files = {path};
+    statistics_design::saveGame.in(data)->click();
+    if (f.dialogs.boxes.size() == 1 && f.dialogs.boxes[0].prompt == QStringLiteral("Game saved"))
+        return true;
+    const QString box = f.dialogs.boxes.empty() ? QStringLiteral("no box") : f.dialogs.boxes[0].prompt;
+    QTextStream(stderr) << "not saved: " << box << Qt::endl;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: saving_child FILE old|new|again" << Qt::endl;
+        return 2;
+    }
+    const QString& path = args[1];
+    const QString& mode = args[2];
+    prepareScreenTests();
+    GameFixture f;
+    StatisticsScreen& data = f.newCareer();
+    const std::string newName = longText(1 << 20).toStdString();
+
+    QTextStream(stdout) << "saving" << Qt::endl;
+    if (mode == QStringLiteral("old"))
+        return save(f, data, path, kOldName) ? 0 : 1;
+    if (mode == QStringLiteral("new"))
+        return save(f, data, path, newName) ? 0 : 1;
+    for (bool fresh = true;; fresh = !fresh)
+        if (!save(f, data, path, fresh ? newName : kOldName))
+            return 1;
+}
