@@ -11,7 +11,7 @@
 #include "core/random.h"
 #include "match/press.h"
 #include "core/convert.h"
-#include "support/quiet_player_view.h"
+#include "doubles/quiet_player_view.h"
 
 namespace {
 

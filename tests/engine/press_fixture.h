@@ -6,9 +6,9 @@
 #include "core/career_record.h"
 #include "core/convert.h"
 #include "match/press.h"
-#include "support/draws.h"
-#include "support/fake_player_view.h"
-#include "support/scripted_random.h"
+#include "doubles/draws.h"
+#include "doubles/fake_player_view.h"
+#include "doubles/scripted_random.h"
 
 namespace battenley::testing {
 

@@ -1,6 +1,6 @@
 #include "career/progression.h"
 
-#include "support/fake_player_view.h"
+#include "doubles/fake_player_view.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_random.h"
+#include "doubles/scripted_random.h"
 
 namespace battenley {
 namespace {

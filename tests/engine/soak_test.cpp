@@ -10,8 +10,8 @@
 #include "core/convert.h"
 #include "match/press.h"
 #include "save/saved_game.h"
-#include "support/quiet_player_view.h"
-#include "support/scripted_random.h"
+#include "doubles/quiet_player_view.h"
+#include "doubles/scripted_random.h"
 
 namespace battenley::testing {
 namespace {

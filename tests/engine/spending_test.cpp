@@ -1,7 +1,7 @@
 #include "career/club.h"
 #include "career/spending.h"
 #include "core/checked.h"
-#include "support/scripted_random.h"
+#include "doubles/scripted_random.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 #include "history/history_store.h"
 #include "match/press.h"
 #include "save/saved_game.h"
-#include "support/quiet_player_view.h"
+#include "doubles/quiet_player_view.h"
 
 using namespace battenley;
 using namespace battenley::history;

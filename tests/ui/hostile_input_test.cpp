@@ -79,15 +79,15 @@ QByteArray fileWithDetails(const QByteArray& detail)
 void expectSameCareer(const CareerRecord& actual, const CareerRecord& expected)
 {
     for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
-        QVERIFY2(actual.field(n) == expected.field(n),
+        QVERIFY2(actual.fieldText(n) == expected.fieldText(n),
                  statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].role);
     QCOMPARE(actual.caption, expected.caption);
-    QCOMPARE(actual.currentlevel, expected.currentlevel);
-    QCOMPARE(actual.mtch, expected.mtch);
-    QCOMPARE(actual.tr, expected.tr);
-    QCOMPARE(actual.tc, expected.tc);
-    QCOMPARE(actual.fif, expected.fif);
-    QCOMPARE(actual.hun, expected.hun);
+    QCOMPARE(actual.level, expected.level);
+    QCOMPARE(actual.matches.count(), expected.matches.count());
+    QCOMPARE(actual.totalRuns.count(), expected.totalRuns.count());
+    QCOMPARE(actual.totalCatches.count(), expected.totalCatches.count());
+    QCOMPARE(actual.fifties.count(), expected.fifties.count());
+    QCOMPARE(actual.hundreds.count(), expected.hundreds.count());
 }
 
 // Opens the write end of a named pipe whenever someone is reading it, so a

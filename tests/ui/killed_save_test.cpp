@@ -18,7 +18,7 @@ using namespace battenley::ui::testing;
 
 namespace {
 
-constexpr int kRounds = 20;
+constexpr int kRounds = 100;
 // Saves of the new career (about 1.4 MB) and the old one take turns in the
 // child. A kill comes within this many times the length of one whole save
 // of the new career after the first save begins: in one of the first few

@@ -28,18 +28,16 @@ const std::vector<Ending>& endings()
     static const std::vector<Ending> table = {
         {"retirement",
          [](CareerRecord& r) {
-             r.currentlevel = 4;
+             r.level = 4;
              r.caption = "Level : Country";
-             r.matchesplayed = "200";
-             r.mtch = 200;
-             r.totalscore = "8000";
-             r.tr = 8000;
+             r.matches.set(200);
+             r.totalRuns.set(8000);
          },
          // The thousand-run news is written before the retirement.
          {0.5f, kQuietDraw}, {}, {"You Retire"}, "And then the time came, when you had to reitre",
          true, false},
         {"no money for a bat",
-         [](CareerRecord& r) { r.batpercentage = "5"; },
+         [](CareerRecord& r) { r.batPercentage = "5"; },
          {kQuietDraw}, {}, {"Buy a new bat", "Game Over"},
          "You Don't Have Enough Money To Buy A Bat. You Cannot Continue Your Career.", true, true},
         {"skill exhausted",
@@ -48,8 +46,7 @@ const std::vector<Ending>& endings()
          "You Don't Have Enough Skills To Play Cricket", true, false},
         {"fired",
          [](CareerRecord& r) {
-             r.matchesplayed = "30";
-             r.mtch = 30;
+             r.matches.set(30);
          },
          {kQuietDraw, kQuietDraw}, {}, {"You Lose"},
          "You Have Been Given Many Opportunities. You Are Fired", true, false},
@@ -143,14 +140,11 @@ private slots:
     void promotionBoxesComeOverClearedStatistics()
     {
         StatisticsScreen& data = career([](CareerRecord& r) {
-            r.matchesplayed = "11";
-            r.mtch = 11;
-            r.totalscore = "300";
-            r.tr = 300;
+            r.matches.set(11);
+            r.totalRuns.set(300);
             r.rating = "20";
-            r.highscore = "60";
-            r.fifties = "1";
-            r.fif = 1;
+            r.highScore = "60";
+            r.fifties.set(1);
         });
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, 0.7f, kQuietDraw};
         QStringList atFirstBox;
@@ -237,7 +231,7 @@ private slots:
     void wornOutBatWithMoneyLeavesTheStoreOpen()
     {
         StatisticsScreen& data = career([](CareerRecord& r) {
-            r.batpercentage = "5";
+            r.batPercentage = "5";
             r.balance = "2500";
         });
         f->draws.script = {kQuietDraw, kQuietDraw};

@@ -30,7 +30,7 @@ private slots:
     {
         QSignalSpy shown(&f->game, &Game::screenShown);
         f->game.start();
-        QCOMPARE(f->draws.reseeds, 1);
+        QCOMPARE(f->draws.reseeds(), 1);
         QVERIFY(f->shown<SplashScreen>());
         const SplashScreen& splash = *f->game.find<SplashScreen>();
         const QTimer& timer = *splash_design::splashTimer.in(splash);
@@ -97,7 +97,7 @@ private slots:
         StatisticsScreen& data =
             f->newCareer(QStringLiteral("  Ravi K "), QStringLiteral("Pune"),
                          QStringLiteral("Maharashtra"), QStringLiteral("India"));
-        QCOMPARE(f->draws.reseeds, 1);  // the club offer reseeds before it draws
+        QCOMPARE(f->draws.reseeds(), 1);  // the club offer reseeds before it draws
         QVERIFY(data.isVisible());
         QVERIFY(!f->shown<DetailsScreen>());
         QVERIFY(!f->shown<ClubOfferScreen>());
@@ -137,9 +137,9 @@ private slots:
         QCOMPARE(details_design::cityBox.in(start)->text(), QStringLiteral("Leeds"));
         QCOMPARE(details_design::stateBox.in(start)->text(), QStringLiteral("Yorkshire"));
         QCOMPARE(details_design::countryBox.in(start)->text(), QStringLiteral("England"));
-        const int reseeds = f->draws.reseeds;
+        const int reseeds = f->draws.reseeds();
         press(details_design::confirmDetails.in(start));
-        QCOMPARE(f->draws.reseeds, reseeds);  // no second draw
+        QCOMPARE(f->draws.reseeds(), reseeds);  // no second draw
         press(club_offer_design::acceptClub.in(*f->game.find<ClubOfferScreen>()));
         StatisticsScreen& second = *f->game.find<StatisticsScreen>();
         QCOMPARE(statistics_design::teamBox.in(second)->text(), club);

@@ -112,7 +112,7 @@ private slots:
     void writeCutShortAtEveryByteKeepsTheOldFile()
     {
         CareerRecord record;
-        record.playername = "Ann, \"the\" opener";
+        record.playerName = "Ann, \"the\" opener";
         const std::string career = writeSavedGame({record, {"Ann", "Leeds", "Yorkshire", ""}});
         const QByteArray bytes(career.data(), static_cast<qsizetype>(career.size()));
         const QString path = f->inFolder(QStringLiteral("career.gam"));

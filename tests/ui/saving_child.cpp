@@ -23,7 +23,7 @@ const std::string kOldName = "An old career";
 
 bool save(GameFixture& f, StatisticsScreen& data, const QString& path, const std::string& name)
 {
-    data.change([&](CareerRecord& r) { r.playername = name; });
+    data.change([&](CareerRecord& r) { r.playerName = name; });
     f.dialogs.boxes.clear();
     f.dialogs.files = {path};
     statistics_design::saveGame.in(data)->click();

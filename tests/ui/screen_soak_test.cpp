@@ -312,20 +312,20 @@ class ScreenSoakTest : public ScreenTest {
         for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
             const QLineEdit* box =
                 statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].in(*data);
-            QVERIFY2(box->text() == toQString(r.field(n)).left(box->maxLength()),
+            QVERIFY2(box->text() == toQString(r.fieldText(n)).left(box->maxLength()),
                      qPrintable(about(QStringLiteral("%1 shows \"%2\", the career holds \"%3\"")
                                           .arg(QLatin1String(fieldRole(n)))
-                                          .arg(box->text().left(40), toQString(r.field(n)).left(40)))));
+                                          .arg(box->text().left(40), toQString(r.fieldText(n)).left(40)))));
         }
         const struct {
             const std::string& field;
             std::int32_t counter;
             const char* name;
-        } mirrors[] = {{r.matchesplayed, r.mtch, "mtch/matchesBox"},
-                       {r.totalscore, r.tr, "tr/totalScoreBox"},
-                       {r.totalcatches, r.tc, "tc/totalCatchesBox"},
-                       {r.fifties, r.fif, "fif/fiftiesBox"},
-                       {r.hundreds, r.hun, "hun/hundredsBox"}};
+        } mirrors[] = {{r.matches.text(), r.matches.count(), "mtch/matchesBox"},
+                       {r.totalRuns.text(), r.totalRuns.count(), "tr/totalScoreBox"},
+                       {r.totalCatches.text(), r.totalCatches.count(), "tc/totalCatchesBox"},
+                       {r.fifties.text(), r.fifties.count(), "fif/fiftiesBox"},
+                       {r.hundreds.text(), r.hundreds.count(), "hun/hundredsBox"}};
         for (const auto& mirror : mirrors)
             QVERIFY2(counterText(mirror.field) == static_cast<double>(mirror.counter),
                      qPrintable(about(QStringLiteral("%1: %2 against \"%3\"")
@@ -333,14 +333,14 @@ class ScreenSoakTest : public ScreenTest {
                                           .arg(mirror.counter)
                                           .arg(toQString(mirror.field)))));
         const QString caption = data->windowTitle();
-        const bool levelSound = r.currentlevel >= 0 && r.currentlevel <= 4;
-        QVERIFY2(levelSound && caption == expectedCaption(r.currentlevel),
+        const bool levelSound = r.level >= 0 && r.level <= 4;
+        QVERIFY2(levelSound && caption == expectedCaption(r.level),
                  qPrintable(about(QStringLiteral("level %1 under \"%2\"")
-                                      .arg(r.currentlevel)
+                                      .arg(r.level)
                                       .arg(caption))));
         // Numbers, or empty where a new career leaves them so.
         for (int n = 2; n <= CareerRecord::kFieldCount; ++n) {
-            const std::string& text = r.field(n);
+            const std::string_view text = r.fieldText(n);
             const bool mayBeEmpty = n == 2 || n == 4 || n == 5 || n == 10;
             const bool sound = n == 3 || (mayBeEmpty && text.empty())
                 || (n == 16 ? strictInt16(text).has_value() : strictReal(text).has_value());
@@ -410,7 +410,7 @@ class ScreenSoakTest : public ScreenTest {
                 const StatisticsScreen& data = *f->game.find<StatisticsScreen>();
                 QVERIFY2(data.isVisible(), qPrintable(about("loaded career not shown")));
                 for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
-                    QVERIFY2(data.record().field(n) == saved.record.field(n),
+                    QVERIFY2(data.record().fieldText(n) == saved.record.fieldText(n),
                              qPrintable(about(QStringLiteral("loaded %1 differs")
                                                   .arg(QLatin1String(fieldRole(n))))));
                 QVERIFY2(f->game.find<DetailsScreen>()->details() == saved.home,
@@ -437,26 +437,26 @@ private slots:
         const HomeDetails home{details[0].toStdString(), details[1].toStdString(),
                                details[2].toStdString(), details[3].toStdString()};
         CareerRecord rising;
-        rising.playername = home.name;
-        rising.teamname = "SPC Club";
+        rising.playerName = home.name;
+        rising.teamName = "SPC Club";
         rising.average = "31.5";
-        rising.matchesplayed = "20";
-        rising.totalscore = "630";
+        rising.matches.set(20);
+        rising.totalRuns.set(630);
         rising.skill = "90";
         rising.balance = "150000";
         rising.rating = "60";
         CareerRecord captain = rising;
-        captain.matchesplayed = "200";
-        captain.totalscore = "6300";
-        captain.currentlevel = 4;
+        captain.matches.set(200);
+        captain.totalRuns.set(6300);
+        captain.level = 4;
         captain.caption = "Level : Country";
         CareerRecord failing = rising;
         failing.average = "10";
-        failing.matchesplayed = "30";
-        failing.totalscore = "300";
+        failing.matches.set(30);
+        failing.totalRuns.set(300);
         failing.skill = "6";
         failing.balance = "4500";
-        failing.batpercentage = "5";
+        failing.batPercentage = "5";
         for (const auto& [name, record] : {std::pair{"rising.gam", rising}, {"captain.gam", captain},
                                            {"failing.gam", failing}}) {
             careersAhead.emplace_back(folder.filePath(QString::fromLatin1(name)),

@@ -29,19 +29,15 @@ bool save(Screen& screen, const QDir& folder, int number)
 void sampleCareer(CareerRecord& r)
 {
     r.average = "31.5";
-    r.matchesplayed = "8";
-    r.mtch = 8;
-    r.totalscore = "252";
-    r.tr = 252;
+    r.matches.set(8);
+    r.totalRuns.set(252);
     r.skill = "42";
     r.balance = "25000";
-    r.totalcatches = "3";
-    r.tc = 3;
+    r.totalCatches.set(3);
     r.rating = "17";
-    r.highscore = "58";
-    r.fifties = "2";
-    r.fif = 2;
-    r.batpercentage = "60";
+    r.highScore = "58";
+    r.fifties.set(2);
+    r.batPercentage = "60";
 }
 
 }  // namespace
@@ -77,8 +73,8 @@ int main(int argc, char* argv[])
 
     StatisticsScreen& data = game.show<StatisticsScreen>();
     data.change([](CareerRecord& r) {
-        r.playername = "Tolvar Morvane";
-        r.teamname = "Azad Maiden Sports Assoiciation";
+        r.playerName = "Tolvar Morvane";
+        r.teamName = "Azad Maiden Sports Assoiciation";
         sampleCareer(r);
     });
     shoot(data);

@@ -211,7 +211,7 @@ private slots:
     void storeHiddenByGameOverKeepsItsState()
     {
         StatisticsScreen& data = careerWithBalance("0");
-        data.change([](CareerRecord& r) { r.batpercentage = "5"; });
+        data.change([](CareerRecord& r) { r.batPercentage = "5"; });
         f->draws.script = {kQuietDraw, kQuietDraw};
         press(statistics_design::playNextMatch.in(data));
         QCOMPARE(f->dialogs.boxes.back().title, QStringLiteral("Game Over"));
@@ -263,7 +263,7 @@ private slots:
         }
         StatisticsScreen& next = *f->game.find<StatisticsScreen>();
         QCOMPARE(next.isVisible(), !hidden);
-        next.change([](CareerRecord& r) { r.batpercentage = "40"; });
+        next.change([](CareerRecord& r) { r.batPercentage = "40"; });
         QVERIFY(spending.isVisible());
         QVERIFY(purchase(spending, practice)->isEnabled());
 

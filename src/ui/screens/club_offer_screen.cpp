@@ -20,7 +20,7 @@ void ClubOfferScreen::acceptClub()
 {
     StatisticsScreen& data = game().show<StatisticsScreen>();
     const std::string club = toStdString(clubLabel_->text());
-    data.change([&](CareerRecord& record) { record.teamname = club; });
+    data.change([&](CareerRecord& record) { record.teamName = club; });
     game().hide<ClubOfferScreen>();
 }
 

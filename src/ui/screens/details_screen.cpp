@@ -28,9 +28,9 @@ HomeDetails DetailsScreen::details() const
 void DetailsScreen::setDetails(const HomeDetails& details)
 {
     nameBox_->setText(toQString(details.name));
-    cityBox_->setText(toQString(details.homecity));
-    stateBox_->setText(toQString(details.homestate));
-    countryBox_->setText(toQString(details.homecountry));
+    cityBox_->setText(toQString(details.city));
+    stateBox_->setText(toQString(details.state));
+    countryBox_->setText(toQString(details.country));
 }
 
 // Anything typed is accepted as it stands; only the name joins the record.
@@ -39,7 +39,7 @@ void DetailsScreen::confirmDetails()
     StatisticsScreen& data = game().screen<StatisticsScreen>();
     game().show<ClubOfferScreen>();
     const std::string name = toStdString(nameBox_->text());
-    data.change([&](CareerRecord& record) { record.playername = name; });
+    data.change([&](CareerRecord& record) { record.playerName = name; });
     game().hide<DetailsScreen>();
 }
 

@@ -28,7 +28,7 @@ void StatisticsScreen::showRecord()
 {
     for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
         QLineEdit* box = fieldBoxes_[static_cast<std::size_t>(n - 1)];
-        const QString text = toQString(record_.field(n));
+        const QString text = toQString(record_.fieldText(n));
         if (box->text() != text) {
             box->setText(text);
             box->setCursorPosition(0);  // a long text shows its start
@@ -39,11 +39,7 @@ void StatisticsScreen::showRecord()
 
 void StatisticsScreen::load(const CareerRecord& loaded)
 {
-    const std::int16_t bat = record_.bat;
-    const std::int32_t fval = record_.fval;
     record_ = loaded;
-    record_.bat = bat;
-    record_.fval = fval;
     showRecord();
 }
 

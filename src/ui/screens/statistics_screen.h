@@ -33,8 +33,7 @@ public:
     // Brings the sixteen boxes and the caption up to date with the record.
     void showRecord();
 
-    // A loaded career replaces fields, level, caption and counters; the
-    // per-match values stay.
+    // A loaded career replaces the whole record.
     void load(const CareerRecord& loaded);
 
 protected:

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "match/screens.h"
+#include "core/message.h"
 
 namespace battenley::ui {
 

@@ -16,7 +16,7 @@
 #include "ui/screens/splash_screen.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/screens/title_screen.h"
-#include "ui/shell/press_screens.h"
+#include "ui/shell/screens_player_view.h"
 
 namespace battenley::ui {
 
@@ -48,8 +48,8 @@ void Game::playMatch()
         return;
     // The details as typed (or loaded) name the teams of a promotion.
     const HomeDetails home = screen<DetailsScreen>().details();
-    PressScreens screens(*this);
-    PressContext context{services_.random, screens, home, run_};
+    ScreensPlayerView view(*this);
+    PressContext context{services_.random, view, home, run_};
     try {
         playNextMatch(data->record(), context);
     } catch (const CareerDataError& error) {

@@ -33,7 +33,7 @@ Answer QtDialogs::message(const Message& message)
 {
     QMessageBox box(message.icon == Icon::Information ? QMessageBox::Information
                                                       : QMessageBox::NoIcon,
-                    toQString(message.title), toQString(message.prompt),
+                    toQString(message.title), toQString(message.prompt.text()),
                     message.buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                          : QMessageBox::Ok,
                     QApplication::activeWindow());

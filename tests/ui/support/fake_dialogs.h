@@ -36,7 +36,7 @@ public:
 
     Answer message(const Message& message) override
     {
-        boxes.push_back({toQString(message.prompt), toQString(message.title), message.buttons,
+        boxes.push_back({toQString(message.prompt.text()), toQString(message.title), message.buttons,
                          message.icon});
         if (onBox)
             onBox(boxes.back());

@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <deque>
 #include <memory>
 
 #include "core/random.h"
@@ -36,6 +35,8 @@
 #include "ui/screens/statistics_screen.h"
 #include "ui/screens/title_screen.h"
 #include "ui/shell/game.h"
+#include "doubles/draws.h"
+#include "doubles/scripted_random.h"
 #include "support/fake_dialogs.h"
 
 namespace battenley::ui::testing {
@@ -48,57 +49,16 @@ inline void prepareScreenTests()
     loadGameFonts();
 }
 
-class StillClock final : public Clock {
-public:
-    double seconds = 45296.25;  // 12:34:56.25
-    double secondsSinceMidnight() const override { return seconds; }
-};
-
-// The draws a test sets out come first (a zero argument still repeats the
-// last value); the seeded generator gives the rest.
-class ScriptedDraws final : public RandomSource {
-public:
-    explicit ScriptedDraws(RandomSource& rest) : rest_(rest) {}
-
-    std::deque<float> script;
-    int reseeds = 0;
-
-    float draw(float argument = 1.0f) override
-    {
-        if (argument == 0.0f)
-            return last_;
-        if (script.empty())
-            return last_ = rest_.draw(argument);
-        last_ = script.front();
-        script.pop_front();
-        return last_;
-    }
-
-    void reseedFromClock() override
-    {
-        ++reseeds;
-        rest_.reseedFromClock();
-    }
-
-private:
-    RandomSource& rest_;
-    float last_ = 0.0f;
-};
-
-// The draw that gives `score` for a skill and the bat the match plays with
-// (after its wear): score = floor(r * skill * bat / 60).
-inline float drawForScore(double score, double skill, double bat)
-{
-    return static_cast<float>((score + 0.5) / (skill * (bat / 10.0 / 6.0)));
-}
-
 // Draws that bring no catch, no promotion and no bookie.
-inline constexpr float kQuietDraw = 0.0f;
+using battenley::testing::drawForScore;
+using battenley::testing::kQuietDraw;
 
 struct GameFixture {
-    StillClock clock;
+    // A clock that stands still at 12:34:56.25; the draws a test sets out
+    // come first, the seeded generator gives the rest.
+    battenley::testing::FakeClock clock{45296.25};
     Random generator{clock, 0x1234};
-    ScriptedDraws draws{generator};
+    battenley::testing::ScriptedRandom draws{generator};
     FakeDialogs dialogs;
     int programEnds = 0;
     bool systemInformationStarts = false;

@@ -1,15 +1,15 @@
-// The screens as a press of "Play &Next Match" sees them.
+// The player as a press of "Play &Next Match" sees them: the game's screens and boxes.
 #pragma once
 
-#include "match/screens.h"
+#include "match/player_view.h"
 
 namespace battenley::ui {
 
 class Game;
 
-class PressScreens final : public Screens {
+class ScreensPlayerView final : public PlayerView {
 public:
-    explicit PressScreens(Game& game) : game_(game) {}
+    explicit ScreensPlayerView(Game& game) : game_(game) {}
 
     // The statistics screen catches up with the record first, so each box
     // comes up over what the career now is.

@@ -15,7 +15,9 @@ namespace battenley::testing {
 // A clock that reads what the test sets.
 class FakeClock final : public Clock {
 public:
-    double seconds = 0;
+    explicit FakeClock(double secondsSinceMidnight = 0) : seconds(secondsSinceMidnight) {}
+
+    double seconds;
     double secondsSinceMidnight() const override { return seconds; }
 };
 

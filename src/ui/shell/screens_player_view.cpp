@@ -1,4 +1,4 @@
-#include "ui/shell/press_screens.h"
+#include "ui/shell/screens_player_view.h"
 
 #include "ui/screens/bat_store_screen.h"
 #include "ui/screens/match_report_screen.h"
@@ -8,49 +8,49 @@
 
 namespace battenley::ui {
 
-Answer PressScreens::showMessage(const Message& message)
+Answer ScreensPlayerView::showMessage(const Message& message)
 {
     if (StatisticsScreen* data = game_.find<StatisticsScreen>())
         data->showRecord();
     return game_.dialogs().message(message);
 }
 
-void PressScreens::setReportMessage(std::string_view text)
+void ScreensPlayerView::setReportMessage(std::string_view text)
 {
     game_.screen<MatchReportScreen>().showMessageLine(text);
 }
 
-void PressScreens::setReportScore(std::string_view text)
+void ScreensPlayerView::setReportScore(std::string_view text)
 {
     game_.screen<MatchReportScreen>().showScore(text);
 }
 
-void PressScreens::setReportCatches(std::string_view text)
+void ScreensPlayerView::setReportCatches(std::string_view text)
 {
     game_.screen<MatchReportScreen>().showCatches(text);
 }
 
-void PressScreens::showReport()
+void ScreensPlayerView::showReport()
 {
     game_.show<MatchReportScreen>();
 }
 
-void PressScreens::hideReport()
+void ScreensPlayerView::hideReport()
 {
     game_.hide<MatchReportScreen>();
 }
 
-void PressScreens::openBatStore()
+void ScreensPlayerView::openBatStore()
 {
     SpendingScreen::open<BatStoreScreen>(game_);
 }
 
-void PressScreens::hideBatStore()
+void ScreensPlayerView::hideBatStore()
 {
     game_.hide<BatStoreScreen>();
 }
 
-void PressScreens::hideStatistics()
+void ScreensPlayerView::hideStatistics()
 {
     if (StatisticsScreen* data = game_.find<StatisticsScreen>()) {
         data->showRecord();
@@ -58,12 +58,12 @@ void PressScreens::hideStatistics()
     }
 }
 
-void PressScreens::closeStatistics()
+void ScreensPlayerView::closeStatistics()
 {
     game_.close<StatisticsScreen>();
 }
 
-void PressScreens::showMenu()
+void ScreensPlayerView::showMenu()
 {
     game_.show<MenuScreen>();
 }
