@@ -159,7 +159,7 @@ struct PromotionCase {
 
 TEST_F(Events, PromotionDrawNeedsAllThreeConditions)
 {
-    // After the match: average tr / mtch, matches, rating.
+    // After the match: average (total runs / matches), matches, rating.
     const PromotionCase cases[] = {
         {250, 11, "13", true},   // 275 / 12 > 20, 12 matches, rating 15
         {215, 11, "13", false},  // 240 / 12 is exactly 20

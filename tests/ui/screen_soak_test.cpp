@@ -321,11 +321,11 @@ class ScreenSoakTest : public ScreenTest {
             const std::string& field;
             std::int32_t counter;
             const char* name;
-        } mirrors[] = {{r.matches.text(), r.matches.count(), "mtch/matchesBox"},
-                       {r.totalRuns.text(), r.totalRuns.count(), "tr/totalScoreBox"},
-                       {r.totalCatches.text(), r.totalCatches.count(), "tc/totalCatchesBox"},
-                       {r.fifties.text(), r.fifties.count(), "fif/fiftiesBox"},
-                       {r.hundreds.text(), r.hundreds.count(), "hun/hundredsBox"}};
+        } mirrors[] = {{r.matches.text(), r.matches.count(), "matches"},
+                       {r.totalRuns.text(), r.totalRuns.count(), "totalRuns"},
+                       {r.totalCatches.text(), r.totalCatches.count(), "totalCatches"},
+                       {r.fifties.text(), r.fifties.count(), "fifties"},
+                       {r.hundreds.text(), r.hundreds.count(), "hundreds"}};
         for (const auto& mirror : mirrors)
             QVERIFY2(counterText(mirror.field) == static_cast<double>(mirror.counter),
                      qPrintable(about(QStringLiteral("%1: %2 against \"%3\"")
