@@ -12,6 +12,7 @@
 #include "match/press.h"
 #include "core/convert.h"
 #include "doubles/quiet_player_view.h"
+#include "doubles/scripted_random.h"
 
 namespace {
 
@@ -36,11 +37,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace battenley {
 namespace {
 
-class TickingClock final : public Clock {
-public:
-    mutable double seconds = 36000;
-    double secondsSinceMidnight() const override { return seconds += 0.37; }
-};
 
 CareerRecord newCareer()
 {
@@ -52,7 +48,7 @@ CareerRecord newCareer()
 
 void BM_Press(benchmark::State& state)
 {
-    TickingClock clock;
+    testing::FakeClock clock(36000.37, 0.37);
     Random random(clock, 42);
     testing::QuietPlayerView view;  // accepts every offer
     const HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};

@@ -12,13 +12,25 @@
 
 namespace battenley::testing {
 
-// A clock that reads what the test sets.
+// A clock that reads what the test sets; given a tick, it moves on by that
+// much at every reading, as a clock does between matches.
 class FakeClock final : public Clock {
 public:
-    explicit FakeClock(double secondsSinceMidnight = 0) : seconds(secondsSinceMidnight) {}
+    explicit FakeClock(double secondsSinceMidnight = 0, double tick = 0)
+        : seconds(secondsSinceMidnight), tick_(tick)
+    {
+    }
 
-    double seconds;
-    double secondsSinceMidnight() const override { return seconds; }
+    mutable double seconds;
+    double secondsSinceMidnight() const override
+    {
+        const double now = seconds;
+        seconds += tick_;
+        return now;
+    }
+
+private:
+    double tick_;
 };
 
 // Hands out the draws a test scripts, in order; a zero argument repeats the

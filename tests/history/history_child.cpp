@@ -30,6 +30,7 @@
 #include "match/press.h"
 #include "save/saved_game.h"
 #include "doubles/quiet_player_view.h"
+#include "doubles/scripted_random.h"
 
 using namespace battenley;
 using namespace battenley::history;
@@ -54,14 +55,6 @@ void say(const char* format, long long a, long long b = 0, long long c = 0)
     std::exit(1);
 }
 
-class FixedClock final : public battenley::Clock {
-public:
-    double secondsSinceMidnight() const override { return seconds_ += 0.37; }
-
-private:
-    mutable double seconds_ = 40000;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -74,7 +67,7 @@ int main(int argc, char* argv[])
     }
     const unsigned seed = args[2].toUInt();
     std::mt19937 choose(seed);
-    FixedClock clock;
+    testing::FakeClock clock(40000.37, 0.37);
     Random random(clock, seed & 0xFFFFFF);
     testing::QuietPlayerView view;  // takes the bookie's money when offered
     CareerRun run;
