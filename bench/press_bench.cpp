@@ -10,7 +10,6 @@
 #include "core/career_record.h"
 #include "core/random.h"
 #include "match/press.h"
-#include "core/convert.h"
 #include "support/quiet_player_view.h"
 
 namespace {
@@ -66,7 +65,7 @@ void BM_Press(benchmark::State& state)
         if (playNextMatch(record, context) != PressEnd::Played) {
             record = newCareer();
             ++careers;
-        } else if (lenientParse(record.batPercentage) <= 0 && batAffordable(record)) {
+        } else if (context.events.batWornOut && batAffordable(record)) {
             buyBat(record);
         }
         benchmark::DoNotOptimize(record);

@@ -50,4 +50,9 @@ double numberTextValue(double value);
 void assignIntegerText(std::string& out, std::int64_t value);
 void assignNumberText(std::string& out, double value);
 
+// What assignNumberText(out, hundredths / 100) writes, for a whole number of
+// hundredths such as a rounded average; without the division for the usual
+// sizes.
+void assignHundredthsText(std::string& out, double hundredths);
+
 }  // namespace battenley
