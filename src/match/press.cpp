@@ -249,6 +249,7 @@ PressEnd playNextMatch(CareerRecord& record, PressContext& context)
     PlayerView& view = context.view;
     context.events = {};
     const MatchResult m = playMatch(record, context.random);
+    context.events.score = m.score;
     writeMatch(record, m);
 
     const double skill = tellSkillNews(record, m, context);
