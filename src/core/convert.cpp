@@ -1,8 +1,10 @@
 #include "core/convert.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace battenley {
@@ -154,22 +156,33 @@ std::size_t scanNumber(std::string_view text, std::size_t pos, Skip skip, Number
 constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// Appends the digits from `p` on to `mantissa`, two at a time while it can;
+// The four characters at `p` as a number from 0 to 9999 when all four are
+// digits, read in one go from a little-endian word: a byte is a digit when
+// its high half is 3 both as it is and with 6 added.
+[[gnu::always_inline]] inline bool fourDigits(const char* p, std::uint32_t& value)
+{
+    std::uint32_t chunk;
+    std::memcpy(&chunk, p, sizeof chunk);
+    if ((chunk & 0xF0F0F0F0u) != 0x30303030u
+        || ((chunk + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+        return false;
+    chunk &= 0x0F0F0F0Fu;
+    chunk = (chunk * 10 + (chunk >> 8)) & 0x00FF00FFu;  // two two-digit numbers
+    value = (chunk * 100 + (chunk >> 16)) & 0xFFFFu;
+    return true;
+}
+
+// Appends the digits from `p` on to `mantissa`, four at a time while it can;
 // returns where the digits end.
 [[gnu::always_inline]] inline const char* takeDigits(const char* p, const char* end,
                                                      std::uint64_t& mantissa)
 {
-    for (; end - p >= 2; p += 2) {
-        const unsigned tens = static_cast<unsigned char>(p[0]) - unsigned{'0'};
-        const unsigned units = static_cast<unsigned char>(p[1]) - unsigned{'0'};
-        if (tens > 9 || units > 9)
-            break;
-        mantissa = mantissa * 100 + tens * 10 + units;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (std::uint32_t four = 0; end - p >= 4 && fourDigits(p, four); p += 4)
+            mantissa = mantissa * 10000 + four;
     }
-    if (p != end && isDigit(*p)) {
+    for (; p != end && isDigit(*p); ++p)
         mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        ++p;
-    }
     return p;
 }
 
@@ -232,36 +245,62 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Writes the decimal digits of `value` so that they end just before `end`;
-// returns where they start.
-[[gnu::always_inline]] inline char* writeDigitsBackward(char* end, std::uint64_t value)
+// returns where they start. Two digits a step, in 32-bit arithmetic while
+// the value fits, as career values do.
+template <typename Unsigned>
+[[gnu::always_inline]] inline char* writeDigitPairsBackward(char* end, Unsigned value)
 {
     while (value >= 100) {
-        const std::size_t pair = static_cast<std::size_t>(value % 100) * 2;
-        value /= 100;
-        *--end = kDigitPairs[pair + 1];
-        *--end = kDigitPairs[pair];
+        const Unsigned rest = value / 100;
+        const auto pair = static_cast<std::size_t>(value - rest * 100) * 2;
+        value = rest;
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[pair], 2);
     }
     if (value >= 10) {
-        const std::size_t pair = static_cast<std::size_t>(value) * 2;
-        *--end = kDigitPairs[pair + 1];
-        *--end = kDigitPairs[pair];
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(value) * 2], 2);
     } else {
         *--end = static_cast<char>('0' + value);
     }
     return end;
 }
 
-// How many decimal digits `value` has; career values are mostly short.
+[[gnu::always_inline]] inline char* writeDigitsBackward(char* end, std::uint64_t value)
+{
+    if (value <= UINT32_MAX)
+        return writeDigitPairsBackward(end, static_cast<std::uint32_t>(value));
+    return writeDigitPairsBackward(end, value);
+}
+
+// How many decimal digits `value` has: the bit width gives the power of
+// ten below or at it, one comparison settles which. No loop, no branch.
 [[gnu::always_inline]] inline std::size_t digitCount(std::uint64_t value)
 {
-    std::size_t count = 1;
-    for (; value >= 10000; value /= 10000)
-        count += 4;
-    if (value >= 100) {
-        value /= 100;
-        count += 2;
-    }
-    return value >= 10 ? count + 1 : count;
+    static constexpr std::array<std::uint64_t, 20> kPowers = {
+        1u,
+        10u,
+        100u,
+        1000u,
+        10000u,
+        100000u,
+        1000000u,
+        10000000u,
+        100000000u,
+        1000000000u,
+        10000000000u,
+        100000000000u,
+        1000000000000u,
+        10000000000000u,
+        100000000000000u,
+        1000000000000000u,
+        10000000000000000u,
+        100000000000000000u,
+        1000000000000000000u,
+        10000000000000000000u,
+    };
+    const auto guess = static_cast<std::size_t>((std::bit_width(value | 1) * 1233) >> 12);
+    return guess + ((value | 1) >= kPowers[guess] ? 1 : 0);
 }
 
 [[gnu::always_inline]] inline std::uint64_t magnitudeOf(std::int64_t value)
@@ -299,28 +338,36 @@ constexpr char kDigitPairs[] =
     return hundredths;
 }
 
-[[gnu::always_inline]] inline std::size_t hundredthsTextSize(std::int64_t hundredths)
-{
-    const std::uint64_t magnitude = magnitudeOf(hundredths);
-    const auto cents = static_cast<unsigned>(magnitude % 100);
-    const std::size_t decimals = cents == 0 ? 0 : (cents % 10 == 0 ? 2 : 3);
-    return digitCount(magnitude / 100) + decimals + (hundredths < 0 ? 1 : 0);
-}
-
 // Number text of a count of hundredths, written so that it ends just
 // before `end`: the whole part, then the decimals without a trailing zero.
-[[gnu::always_inline]] inline char* writeHundredthsBackward(char* end, std::int64_t hundredths)
+// `cents` and `whole` are the count's parts, `size` its text's length.
+struct Hundredths {
+    std::uint64_t whole;
+    unsigned cents;
+    bool negative;
+    std::size_t size;
+};
+
+[[gnu::always_inline]] inline Hundredths splitHundredths(std::int64_t hundredths)
 {
     const std::uint64_t magnitude = magnitudeOf(hundredths);
-    const auto cents = static_cast<unsigned>(magnitude % 100);
-    if (cents % 10 != 0)
-        *--end = static_cast<char>('0' + cents % 10);
-    if (cents != 0) {
-        *--end = static_cast<char>('0' + cents / 10);
+    Hundredths h{magnitude / 100, 0, hundredths < 0, 0};
+    h.cents = static_cast<unsigned>(magnitude - h.whole * 100);
+    const std::size_t decimals = h.cents == 0 ? 0 : (h.cents % 10 == 0 ? 2 : 3);
+    h.size = (h.negative ? 1 : 0) + digitCount(h.whole) + decimals;
+    return h;
+}
+
+[[gnu::always_inline]] inline char* writeHundredthsBackward(char* end, const Hundredths& h)
+{
+    if (h.cents % 10 != 0)
+        *--end = static_cast<char>('0' + h.cents % 10);
+    if (h.cents != 0) {
+        *--end = static_cast<char>('0' + h.cents / 10);
         *--end = '.';
     }
-    char* first = writeDigitsBackward(end, magnitude / 100);
-    if (hundredths < 0)
+    char* first = writeDigitsBackward(end, h.whole);
+    if (h.negative)
         *--first = '-';
     return first;
 }
@@ -402,7 +449,7 @@ std::string_view formatNumber(double value, NumberTextBuffer& buf)
         return {first, static_cast<std::size_t>(end - first)};
     }
     if (const auto hundredths = exactHundredths(value)) {
-        const char* first = writeHundredthsBackward(end, *hundredths);
+        const char* first = writeHundredthsBackward(end, splitHundredths(*hundredths));
         return {first, static_cast<std::size_t>(end - first)};
     }
     return {buf.data(), formatGeneral(value, buf.data(), buf.size())};
@@ -450,14 +497,35 @@ void putText(std::string& out, std::string_view text)
 }
 
 // Gives `out` the length of the text about to be written over it. A press
-// mostly writes texts as long as before or a character or two longer or
-// shorter, which this does without resize's general way.
-[[gnu::always_inline]] inline void fitLength(std::string& out, std::size_t size)
+// mostly writes texts as long as those they replace; the change of length,
+// a character or two, is kept out of line, without resize's general way.
+[[gnu::noinline]] void changeLength(std::string& out, std::size_t size)
 {
     while (out.size() < size)
         out.push_back('0');
     if (out.size() > size)
         out.erase(size);
+}
+
+[[gnu::always_inline]] inline void fitLength(std::string& out, std::size_t size)
+{
+    if (out.size() != size)
+        changeLength(out, size);
+}
+
+// Integer text and hundredths text straight into `out`.
+[[gnu::always_inline]] inline void writeInteger(std::string& out, std::int64_t value)
+{
+    const std::size_t size = integerTextSize(value);
+    fitLength(out, size);
+    writeIntegerBackward(out.data() + size, value);
+}
+
+[[gnu::always_inline]] inline void writeHundredths(std::string& out, std::int64_t hundredths)
+{
+    const Hundredths h = splitHundredths(hundredths);
+    fitLength(out, h.size);
+    writeHundredthsBackward(out.data() + h.size, h);
 }
 
 }  // namespace
@@ -472,7 +540,7 @@ double lenientParse(std::string_view text)
 std::optional<double> strictReal(std::string_view text)
 {
     if (const auto plain = plainNumber(text))
-        return *plain == 0 ? 0.0 : *plain;
+        return *plain + 0.0;  // "-0.0" reads as plain zero
     return strictGeneral(text);
 }
 
@@ -518,12 +586,7 @@ std::optional<std::int16_t> strictInt16(std::string_view text)
 
 // Whole numbers and exact hundredths, the values a press writes, go straight
 // into the string's own storage.
-void assignIntegerText(std::string& out, std::int64_t value)
-{
-    const std::size_t size = integerTextSize(value);
-    fitLength(out, size);
-    writeIntegerBackward(out.data() + size, value);
-}
+void assignIntegerText(std::string& out, std::int64_t value) { writeInteger(out, value); }
 
 void assignHundredthsText(std::string& out, double hundredths)
 {
@@ -534,26 +597,74 @@ void assignHundredthsText(std::string& out, double hundredths)
         assignNumberText(out, hundredths / 100);
         return;
     }
-    const auto whole = static_cast<std::int64_t>(hundredths);
-    const std::size_t size = hundredthsTextSize(whole);
-    fitLength(out, size);
-    writeHundredthsBackward(out.data() + size, whole);
+    writeHundredths(out, static_cast<std::int64_t>(hundredths));
 }
 
 void assignNumberText(std::string& out, double value)
 {
     if (isPlainWhole(value)) {  // zero of either sign included: "0"
-        assignIntegerText(out, static_cast<std::int64_t>(value));
+        writeInteger(out, static_cast<std::int64_t>(value));
         return;
     }
     if (const auto hundredths = exactHundredths(value)) {
-        const std::size_t size = hundredthsTextSize(*hundredths);
-        fitLength(out, size);
-        writeHundredthsBackward(out.data() + size, *hundredths);
+        writeHundredths(out, *hundredths);
         return;
     }
     NumberTextBuffer buf;
     putText(out, formatNumber(value, buf));
+}
+
+namespace {
+
+// Digits alone, with no leading zero unless the number is 0.
+bool isWholeDigits(std::string_view text)
+{
+    if (text.empty() || (text.size() > 1 && text.front() == '0'))
+        return false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::uint32_t four = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; end - p >= 4; p += 4)
+            if (!fourDigits(p, four))
+                return false;
+    }
+    for (; p != end; ++p)
+        if (!isDigit(*p))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool addsAsWholeDigits(std::string_view text, std::string_view addend)
+{
+    // Below 10^14 each, the sum stays below 10^15 and every value is exact.
+    return text.size() < 15 && addend.size() <= text.size() && isWholeDigits(text)
+        && isWholeDigits(addend);
+}
+
+void addWholeDigits(std::string& text, std::string_view addend)
+{
+    // Column by column from the right, as on paper; the ASCII digits add
+    // with '0' taken off once.
+    char* const digits = text.data();
+    std::size_t column = text.size();
+    const char* const added = addend.data();
+    int carry = 0;
+    for (std::size_t i = addend.size(); i-- > 0;) {
+        --column;
+        int sum = digits[column] + added[i] - '0' + carry;
+        carry = sum > '9' ? 1 : 0;
+        digits[column] = static_cast<char>(sum - 10 * carry);
+    }
+    while (carry != 0 && column != 0) {
+        --column;
+        carry = digits[column] == '9' ? 1 : 0;
+        digits[column] = carry != 0 ? '0' : static_cast<char>(digits[column] + 1);
+    }
+    if (carry != 0)
+        text.insert(text.begin(), '1');
 }
 
 double numberTextValue(double value)

@@ -56,7 +56,8 @@ double batFactor(std::int16_t bat)
 // What the match itself comes to, worked out before anything is written so
 // that a value the rules cannot use leaves the record as it was.
 struct MatchResult {
-    double balance;
+    bool salaryByDigits;        // the salary adds to the balance on the texts' digits
+    double balance;             // otherwise, the sum
     std::int32_t matches;
     std::int16_t batCondition;  // after this match's wear
     double skill;
@@ -74,9 +75,14 @@ struct MatchResult {
 MatchResult playMatch(const CareerRecord& record, RandomSource& random)
 {
     MatchResult m{};
-    m.balance = lenientParse(record.balance) + lenientParse(record.salary);
-    if (!std::isfinite(m.balance))
-        throw CareerDataError("The career cannot go on: its balance is out of range.");
+    // A balance and a salary the game wrote add up on their digits, with no
+    // text read and written again; others go through their values.
+    m.salaryByDigits = addsAsWholeDigits(record.balance, record.salary);
+    if (!m.salaryByDigits) {
+        m.balance = lenientParse(record.balance) + lenientParse(record.salary);
+        if (!std::isfinite(m.balance))
+            throw CareerDataError("The career cannot go on: its balance is out of range.");
+    }
     m.matches = storeChecked<std::int32_t>(record.matches.count() + 1.0, "The number of matches");
 
     // Every match wears the bat by five.
@@ -116,7 +122,10 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
 
 void writeMatch(CareerRecord& record, const MatchResult& m)
 {
-    assignNumberText(record.balance, m.balance);
+    if (m.salaryByDigits)
+        addWholeDigits(record.balance, record.salary);
+    else
+        assignNumberText(record.balance, m.balance);
     record.matches.set(m.matches);
     assignIntegerText(record.batPercentage, m.batCondition);
     assignNumberText(record.matchScore, m.score);
@@ -201,8 +210,8 @@ PressEnd endCareer(PlayerView& view, const Message& why, PressEnd how)
     return how;
 }
 
-// A worn-out bat, too little skill, too many poor matches. The bat and the
-// balance are as this match wrote them: nothing since has changed them.
+// A worn-out bat, too little skill, too many poor matches. The bat is as this
+// match wrote it: nothing since has changed it.
 std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, const MatchResult& m,
                                          double skill, PressContext& context)
 {
@@ -212,7 +221,7 @@ std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, const Match
         context.events.batWornOut = true;
         view.showMessage(kBatUnplayable);
         view.openBatStore();
-        if (numberTextValue(m.balance) < 4000) {
+        if (lenientParse(record.balance) < 4000) {
             view.hideBatStore();
             return endCareer(view, kNoMoneyForBat, PressEnd::NoMoneyForBat);
         }

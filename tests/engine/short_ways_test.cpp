@@ -13,6 +13,7 @@
 
 #include "core/checked.h"
 #include "core/convert.h"
+#include "core/counted_text.h"
 #include "press_fixture.h"
 
 namespace battenley::testing {
@@ -304,6 +305,118 @@ TEST_F(BatShare, ScoreForEveryBatConditionIsTheWrittenFormula)
         const double expected = std::floor((static_cast<double>(r) * 61.0) * share);
         EXPECT_EQ(record.matchScore, numberText(expected)) << "bat " << bat;
     }
+}
+
+}  // namespace
+}  // namespace battenley::testing
+
+namespace battenley::testing {
+namespace {
+
+// The salary added to the balance on the digits of their texts writes what
+// the sum of their values would.
+TEST(WholeDigits, SumsAsTheValuesWouldBeWritten)
+{
+    const struct {
+        const char* text;
+        const char* addend;
+        bool onDigits;
+    } cases[] = {
+        {"61500", "1500", true},
+        {"1500", "1500", true},
+        {"8500", "1500", true},  // carries into a new column
+        {"99999", "1", true},    // carries through every column
+        {"9999", "3500", true},  // and out of the first
+        {"0", "0", true},
+        {"12345678901234", "9", true},  // fourteen digits: the longest taken
+        {"99999999999999", "99999999999999", true},
+        {"123456789012345", "1", false},  // fifteen
+        {"0", "1500", false},             // the addend longer than the text
+        {"-500", "1500", false},
+        {"0500", "1500", false},  // a leading zero
+        {"1500", "0150", false},
+        {"12.5", "1500", false},
+        {"1500", "15.5", false},
+        {"", "1500", false},
+        {"1500", "", false},
+        {" 1500", "1500", false},
+        {"1e4", "1500", false},
+        {"15a0", "1500", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(addsAsWholeDigits(c.text, c.addend), c.onDigits) << c.text << " + " << c.addend;
+        if (!c.onDigits)
+            continue;
+        std::string text = c.text;
+        std::string expected = "x";
+        assignNumberText(expected, lenientParse(c.text) + lenientParse(c.addend));
+        addWholeDigits(text, c.addend);
+        EXPECT_EQ(text, expected) << c.text << " + " << c.addend;
+    }
+}
+
+TEST(WholeDigits, EverySumOfManyAgreesWithTheValues)
+{
+    for (std::int64_t a = 0; a < 30000; a += 7)
+        for (const std::int64_t b : {0, 1, 9, 99, 1500, 2000, 3500, 9999}) {
+            const std::string addend = integerText(b);
+            std::string text = integerText(a);
+            if (!addsAsWholeDigits(text, addend))
+                continue;
+            addWholeDigits(text, addend);
+            ASSERT_EQ(text, integerText(a + b)) << a << " + " << b;
+        }
+}
+
+// A count that moves up a little changes its text in place; whatever way
+// it was written before, set() leaves the integer text of the new count.
+TEST(CountedTextSteps, EverySetLeavesTheIntegerText)
+{
+    const struct {
+        const char* before;  // as a saved game held it; nullptr: set(start)
+        std::int32_t start;
+        std::int32_t after;
+    } cases[] = {
+        {nullptr, 0, 1},
+        {nullptr, 9, 10},
+        {nullptr, 99, 100},
+        {nullptr, 199, 200},
+        {nullptr, 1234, 1290},
+        {nullptr, 5, 5},
+        {nullptr, 12, 11},
+        {nullptr, 500, 1499},
+        {nullptr, 500, 1500},
+        {nullptr, -5, -4},
+        {nullptr, -1, 0},
+        {nullptr, 0, -1},
+        {nullptr, 2147483000, 2147483647},
+        {"", 0, 1},
+        {"05", 5, 6},
+        {" 12 ", 12, 13},
+        {"1e2", 100, 101},
+        {"-0", 0, 0},
+        {"7", 7, 7},
+    };
+    for (const auto& c : cases) {
+        CountedText counted(c.start);
+        if (c.before) {
+            const auto read = CountedText::fromText(c.before);
+            ASSERT_TRUE(read) << c.before;
+            counted = *read;
+        }
+        counted.set(c.after);
+        EXPECT_EQ(counted.count(), c.after);
+        EXPECT_EQ(counted.text(), integerText(c.after))
+            << (c.before ? c.before : integerText(c.start)) << " -> " << c.after;
+        EXPECT_EQ(counted, CountedText(c.after)) << "the same count and text compare equal";
+    }
+    // Step by step through carries, as the matches of a long career go.
+    CountedText matches(0);
+    for (std::int32_t n = 1; n <= 12000; ++n) {
+        matches.set(n);
+        ASSERT_EQ(matches.text(), integerText(n));
+    }
+    EXPECT_EQ(CountedText::fromText("5"), CountedText(5));
 }
 
 }  // namespace
