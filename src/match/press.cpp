@@ -24,16 +24,15 @@ double strictOrThrow(std::string_view text, const char* what)
     return *value;
 }
 
-// Rating moves with the band the score falls in.
+// Rating moves with the band the score falls in: -3 below 10, then -1, 1,
+// 2, 3, 4 from 10, 15, 20, 30, 40, and 5 from 50. Counted from the bands'
+// lower bounds, without a branch for the processor to guess: the score is
+// chance itself. (The score is a number here: one that is not throws when
+// it is added to the total runs.)
 double ratingChange(double score)
 {
-    if (score < 10) return -3;
-    if (score < 15) return -1;
-    if (score < 20) return 1;
-    if (score < 30) return 2;
-    if (score < 40) return 3;
-    if (score < 50) return 4;
-    return 5;
+    return -3 + 2 * (score >= 10) + 2 * (score >= 15) + (score >= 20) + (score >= 30)
+        + (score >= 40) + (score >= 50);
 }
 
 // The bat's share of the score, (bat / 10) / 6, divided just as written. The
