@@ -6,6 +6,7 @@
 #include <cmath>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/checked.h"
@@ -51,11 +52,15 @@ struct ChunkTally {
     std::vector<std::int64_t> runs;
 };
 
+// Plays one chunk into `tally`, which is left incomplete when a stop
+// request comes first. Counts are kept here and stored once, so threads
+// never write next to each other while they play.
 void playChunk(const OutlookRequest& request, std::int64_t chunk, OutlookPlayer& player,
-               std::stop_token stop, ChunkTally& tally)
+               std::stop_token stop, ChunkTally& result)
 {
     const std::int64_t first = chunk * kOutlookChunk;
     const std::int64_t last = std::min(request.careers, first + kOutlookChunk);
+    ChunkTally tally;
     tally.matches.reserve(static_cast<std::size_t>(last - first));
     tally.runs.reserve(static_cast<std::size_t>(last - first));
     for (std::int64_t index = first; index < last; ++index) {
@@ -76,6 +81,7 @@ void playChunk(const OutlookRequest& request, std::int64_t chunk, OutlookPlayer&
         tally.runs.push_back(played.runs);
     }
     tally.complete = true;
+    result = std::move(tally);
 }
 
 // The value at zero-based rank `rank` of `values` once sorted.

@@ -248,11 +248,24 @@ constexpr Row kEndingRows[kOutlookEndings] = {
     {"broken_off", "Broken off: values out of range"},
 };
 
+// The level as the person reading the outlook knows it.
+std::string levelName(std::int16_t level)
+{
+    switch (level) {
+    case 0: return "club";
+    case 1: return "city team";
+    case 2: return "state team";
+    case 3: return "international team";
+    case 4: return "captain";
+    default: return "level " + whole(level);
+    }
+}
+
 void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
                 const Outlook& outlook)
 {
     const CareerRecord& record = game.record;
-    out << "Career outlook for " << record.playerName << " (" << record.caption << ", "
+    out << "Career outlook for " << record.playerName << " (" << levelName(record.level) << ", "
         << record.matches.count() << " matches at this level, skill " << record.skill
         << ", balance Rs." << record.balance << ")\n";
     out << "Player: " << HonestPlayer::kDescription << "\n";

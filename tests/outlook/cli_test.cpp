@@ -108,7 +108,7 @@ TEST_F(OutlookProgram, PrintsTheOutlookOfAValidSavedGame)
     EXPECT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(ran.err, "");
     for (const char* line :
-         {"Career outlook for Rahul \"Rocket\" Sharma (Level : City , 20 matches at this level",
+         {"Career outlook for Rahul \"Rocket\" Sharma (city team, 20 matches at this level",
           "300 careers played on, seed 5, at most 100000 matches each.",
           "Reaches (chance, 95 % interval)",
           "  City team                         100.00 %   (98.74 % to 100.00 %)", "  Captain",
