@@ -62,7 +62,7 @@ void BM_Press(benchmark::State& state)
         if (playNextMatch(record, context) != PressEnd::Played) {
             record = newCareer();
             ++careers;
-        } else if (lenientParse(record.batPercentage) <= 0 && batAffordable(record)) {
+        } else if (context.events.batWornOut && batAffordable(record)) {
             buyBat(record);
         }
         benchmark::DoNotOptimize(record);

@@ -2,12 +2,27 @@
 # Installs the game as a desktop application (program, desktop entry,
 # AppStream metainfo, hicolor icons) and packs it as a Debian package:
 #   cpack -G DEB   (in the build folder)
-# Only the game is installed; tests and benchmarks never are.
+# Only the game and its command-line outlook are installed; tests and
+# benchmarks never are.
+include(GNUInstallDirs)
+
+# The career outlook needs no Qt, so it installs with the engine alone too,
+# to games/ like the game, with its manual page compressed as policy asks.
+if(TARGET battenley-outlook)
+    install(TARGETS battenley-outlook RUNTIME DESTINATION games COMPONENT game)
+    set(outlook_man ${CMAKE_BINARY_DIR}/packaging/doc/battenley-outlook.6)
+    add_custom_command(OUTPUT ${outlook_man}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/battenley-outlook.6 ${outlook_man}
+        COMMAND gzip -9nf ${outlook_man}
+        DEPENDS ${CMAKE_CURRENT_LIST_DIR}/battenley-outlook.6
+        VERBATIM)
+    add_custom_target(battenley_outlook_docs ALL DEPENDS ${outlook_man}.gz)
+    install(FILES ${outlook_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+endif()
+
 if(NOT TARGET battenley)
     return()
 endif()
-
-include(GNUInstallDirs)
 
 set(BATTENLEY_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

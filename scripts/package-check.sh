@@ -76,12 +76,15 @@ png_size() {
 }
 
 [ -x "$program" ] || fail "$program is not installed"
+[ -x /usr/games/battenley-outlook ] || fail "/usr/games/battenley-outlook is not installed"
+/usr/games/battenley-outlook --help >/dev/null || fail "battenley-outlook --help failed"
 for side in $icon_sizes; do
     icon="/usr/share/icons/hicolor/${side}x${side}/apps/battenley.png"
     [ -f "$icon" ] || fail "$icon is not installed"
     [ "$(png_size "$icon")" = "${side}x${side}" ] || fail "$icon is $(png_size "$icon")"
 done
-for f in /usr/share/man/man6/battenley.6.gz /usr/share/doc/battenley/copyright; do
+for f in /usr/share/man/man6/battenley.6.gz /usr/share/man/man6/battenley-outlook.6.gz \
+    /usr/share/doc/battenley/copyright; do
     [ -f "$f" ] || fail "$f is not installed"
 done
 strays="$(dpkg -L battenley | grep -E '^/usr/(include|lib)/|test|bench' || true)"

@@ -55,9 +55,14 @@ bool promotionDue(const CareerRecord& record, double rawAverage)
     const auto rating = strictReal(record.rating);
     if (!rating)
         throw CareerDataError("The career cannot go on: its rating is not a number.");
+    return promotionDue(record.matches.count(), rawAverage, *rating);
+}
+
+bool promotionDue(std::int32_t matches, double rawAverage, double rating)
+{
     const bool averageHigh = rawAverage > 20;
-    const bool enoughMatches = record.matches.count() >= 12;
-    const bool ratedHigh = *rating >= 15;
+    const bool enoughMatches = matches >= 12;
+    const bool ratedHigh = rating >= 15;
     return averageHigh && enoughMatches && ratedHigh;
 }
 
@@ -83,7 +88,8 @@ void enterLevel(CareerRecord& record, std::int16_t level, const HomeDetails& hom
 
 bool retirementDue(const CareerRecord& record)
 {
-    return lenientParse(record.matches.text()) > 200 && record.level == kCaptainLevel;
+    // A count always agrees with its text.
+    return record.matches.count() > 200 && record.level == kCaptainLevel;
 }
 
 void announceRetirement(MessageBoxes& boxes)

@@ -12,6 +12,10 @@ namespace battenley {
 // Throws CareerDataError when the rating is not a number.
 bool promotionDue(const CareerRecord& record, double rawAverage);
 
+// The same with the rating as its text reads, for a caller that has just
+// written it.
+bool promotionDue(std::int32_t matches, double rawAverage, double rating);
+
 // Applies the new `level` (which the caller has already put in the record):
 // clears the level's statistics below the captaincy, announces the new team
 // or the captaincy, and sets team name, salary, skill and caption.

@@ -3,7 +3,6 @@
 
 #include <limits>
 #include <stdexcept>
-#include <string>
 
 #include "core/convert.h"
 
@@ -17,15 +16,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws CareerDataError saying that `what` is out of range. Out of line, so
+// that storeChecked stays small enough to be inlined where counters move.
+[[noreturn]] void throwOutOfRange(const char* what);
+
 // Stores a double into an integer of type Int, halves to even; throws
 // CareerDataError naming `what` when the value does not fit.
 template <typename Int>
 Int storeChecked(double value, const char* what)
 {
+    constexpr double lowest = static_cast<double>(std::numeric_limits<Int>::min());
+    constexpr double highest = static_cast<double>(std::numeric_limits<Int>::max());
+    // Counters mostly move by whole steps, which need no rounding.
+    if (value >= lowest && value <= highest
+        && static_cast<double>(static_cast<Int>(value)) == value)
+        return static_cast<Int>(value);
     const double rounded = roundHalfEven(value);
-    if (!(rounded >= static_cast<double>(std::numeric_limits<Int>::min())
-          && rounded <= static_cast<double>(std::numeric_limits<Int>::max())))
-        throw CareerDataError(std::string(what) + " is out of range.");
+    if (!(rounded >= lowest && rounded <= highest))
+        throwOutOfRange(what);
     return static_cast<Int>(rounded);
 }
 

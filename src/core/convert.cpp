@@ -1,8 +1,10 @@
 #include "core/convert.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace battenley {
@@ -45,7 +47,8 @@ public:
     std::optional<double> value() const
     {
         double v = 0;
-        const auto [end, ec] = std::from_chars(data(), data() + size_, v, std::chars_format::general);
+        const auto [end, ec] =
+            std::from_chars(data(), data() + size_, v, std::chars_format::general);
         if (ec == std::errc::result_out_of_range && end == data() + size_ && belowOne())
             return 0.0;
         if (ec != std::errc() || end != data() + size_ || !std::isfinite(v))
@@ -77,7 +80,8 @@ private:
             return magnitude < 0;
         const std::string_view exponentText = text.substr(e + 1);
         long long exponent = 0;
-        const auto res = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        const auto res = std::from_chars(exponentText.data(),
+                                         exponentText.data() + exponentText.size(), exponent);
         if (res.ec == std::errc::result_out_of_range)
             return exponentText.starts_with('-');
         // magnitude is bounded by the text's length; the exponent is not.
@@ -144,38 +148,235 @@ std::size_t scanNumber(std::string_view text, std::size_t pos, Skip skip, Number
     return pos;
 }
 
-// Most career values are short whole numbers: read those without the
-// general machinery. Gives nothing when the text is anything else.
-std::optional<double> plainWholeNumber(std::string_view text)
+// The short ways below are marked always_inline: they run several times in
+// every press, and as calls they would cost about as much as their work.
+
+// Exact powers of ten: a mantissa below 2^53 divided by one of them is the
+// correctly rounded value of the decimal, as from_chars would give it.
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The four characters at `p` as a number from 0 to 9999 when all four are
+// digits, read in one go from a little-endian word: a byte is a digit when
+// its high half is 3 both as it is and with 6 added.
+[[gnu::always_inline]] inline bool fourDigits(const char* p, std::uint32_t& value)
 {
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative)
-        i = 1;
-    const std::size_t digits = text.size() - i;
-    if (digits == 0 || digits > 15)
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        if (!isDigit(text[i]))
-            return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return static_cast<double>(negative ? -value : value);
+    std::uint32_t chunk;
+    std::memcpy(&chunk, p, sizeof chunk);
+    if ((chunk & 0xF0F0F0F0u) != 0x30303030u
+        || ((chunk + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+        return false;
+    chunk &= 0x0F0F0F0Fu;
+    chunk = (chunk * 10 + (chunk >> 8)) & 0x00FF00FFu;  // two two-digit numbers
+    value = (chunk * 100 + (chunk >> 16)) & 0xFFFFu;
+    return true;
 }
 
-// Writes `value` (finite, rounded to 15 significant digits) in plain decimal
-// form into `buf`, returns the length.
-std::size_t formatNumber(double value, char* buf, std::size_t capacity)
+// Appends the digits from `p` on to `mantissa`, four at a time while it can;
+// returns where the digits end.
+[[gnu::always_inline]] inline const char* takeDigits(const char* p, const char* end,
+                                                     std::uint64_t& mantissa)
 {
-    if (value == 0 || !std::isfinite(value)) {
-        buf[0] = '0';
-        return 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (std::uint32_t four = 0; end - p >= 4 && fourDigits(p, four); p += 4)
+            mantissa = mantissa * 10000 + four;
     }
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        const auto res = std::to_chars(buf, buf + capacity, static_cast<std::int64_t>(value));
-        return static_cast<std::size_t>(res.ptr - buf);
+    for (; p != end && isDigit(*p); ++p)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    return p;
+}
+
+// Most career values are short plain numbers, as the game writes them: an
+// optional minus, digits, and perhaps a full stop with more digits, fifteen
+// digits at most. Read those without the general machinery; anything else
+// gives nothing. A whole "-0" is plain zero, as its integer is; "-0.0" keeps
+// the sign that from_chars gives it.
+[[gnu::always_inline]] inline std::optional<double> plainNumber(std::string_view text)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    std::uint64_t mantissa = 0;  // wraps on long runs of digits, which are refused
+    const char* const first = p;
+    p = takeDigits(p, end, mantissa);
+    const auto wholeDigits = p - first;
+    if (p == end) {
+        if (wholeDigits == 0 || wholeDigits > 15)
+            return std::nullopt;
+        const auto whole = static_cast<std::int64_t>(mantissa);
+        return static_cast<double>(negative ? -whole : whole);
     }
+    if (*p != '.' || wholeDigits == 0)
+        return std::nullopt;
+    const char* const fraction = ++p;
+    p = takeDigits(p, end, mantissa);
+    const auto fractionDigits = p - fraction;
+    if (p != end || fractionDigits == 0 || wholeDigits + fractionDigits > 15)
+        return std::nullopt;
+    const double value =
+        static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+    return negative ? -value : value;
+}
+
+// Plain integer text of at most nine digits: an optional minus and digits.
+[[gnu::always_inline]] inline std::optional<std::int32_t> plainSmallInteger(std::string_view text)
+{
+    const std::size_t size = text.size();
+    const bool negative = size != 0 && text[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    if (size == i || size - i > 9)
+        return std::nullopt;
+    std::int32_t value = 0;
+    for (; i < size; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + static_cast<std::int32_t>(digit);
+    }
+    return negative ? -value : value;
+}
+
+// Two decimal digits at a time, for writing whole numbers.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the decimal digits of `value` so that they end just before `end`;
+// returns where they start. Two digits a step, in 32-bit arithmetic while
+// the value fits, as career values do.
+template <typename Unsigned>
+[[gnu::always_inline]] inline char* writeDigitPairsBackward(char* end, Unsigned value)
+{
+    while (value >= 100) {
+        const Unsigned rest = value / 100;
+        const auto pair = static_cast<std::size_t>(value - rest * 100) * 2;
+        value = rest;
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[pair], 2);
+    }
+    if (value >= 10) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(value) * 2], 2);
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
+[[gnu::always_inline]] inline char* writeDigitsBackward(char* end, std::uint64_t value)
+{
+    if (value <= UINT32_MAX)
+        return writeDigitPairsBackward(end, static_cast<std::uint32_t>(value));
+    return writeDigitPairsBackward(end, value);
+}
+
+// How many decimal digits `value` has: the bit width gives the power of
+// ten below or at it, one comparison settles which. No loop, no branch.
+[[gnu::always_inline]] inline std::size_t digitCount(std::uint64_t value)
+{
+    static constexpr std::array<std::uint64_t, 20> kPowers = {
+        1u,
+        10u,
+        100u,
+        1000u,
+        10000u,
+        100000u,
+        1000000u,
+        10000000u,
+        100000000u,
+        1000000000u,
+        10000000000u,
+        100000000000u,
+        1000000000000u,
+        10000000000000u,
+        100000000000000u,
+        1000000000000000u,
+        10000000000000000u,
+        100000000000000000u,
+        1000000000000000000u,
+        10000000000000000000u,
+    };
+    const auto guess = static_cast<std::size_t>((std::bit_width(value | 1) * 1233) >> 12);
+    return guess + ((value | 1) >= kPowers[guess] ? 1 : 0);
+}
+
+[[gnu::always_inline]] inline std::uint64_t magnitudeOf(std::int64_t value)
+{
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+[[gnu::always_inline]] inline std::size_t integerTextSize(std::int64_t value)
+{
+    return digitCount(magnitudeOf(value)) + (value < 0 ? 1 : 0);
+}
+
+// Integer text of `value`, written so that it ends just before `end`.
+[[gnu::always_inline]] inline char* writeIntegerBackward(char* end, std::int64_t value)
+{
+    char* first = writeDigitsBackward(end, magnitudeOf(value));
+    if (value < 0)
+        *--first = '-';
+    return first;
+}
+
+// The value as a whole number of hundredths, when it is the double nearest
+// to that many hundredths and below 10^13. Its number text is then those
+// hundredths written out: at that size the fifteen significant digits
+// reach the second decimal, and the double lies nearer to the decimal than
+// half a step of the fifteenth digit, so rounding gives the decimal back.
+[[gnu::always_inline]] inline std::optional<std::int64_t> exactHundredths(double value)
+{
+    if (!(std::fabs(value) < 1e13))
+        return std::nullopt;
+    const double scaled = value * 100;
+    const auto hundredths = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    if (static_cast<double>(hundredths) / 100 != value)
+        return std::nullopt;
+    return hundredths;
+}
+
+// Number text of a count of hundredths, written so that it ends just
+// before `end`: the whole part, then the decimals without a trailing zero.
+// `cents` and `whole` are the count's parts, `size` its text's length.
+struct Hundredths {
+    std::uint64_t whole;
+    unsigned cents;
+    bool negative;
+    std::size_t size;
+};
+
+[[gnu::always_inline]] inline Hundredths splitHundredths(std::int64_t hundredths)
+{
+    const std::uint64_t magnitude = magnitudeOf(hundredths);
+    Hundredths h{magnitude / 100, 0, hundredths < 0, 0};
+    h.cents = static_cast<unsigned>(magnitude - h.whole * 100);
+    const std::size_t decimals = h.cents == 0 ? 0 : (h.cents % 10 == 0 ? 2 : 3);
+    h.size = (h.negative ? 1 : 0) + digitCount(h.whole) + decimals;
+    return h;
+}
+
+[[gnu::always_inline]] inline char* writeHundredthsBackward(char* end, const Hundredths& h)
+{
+    if (h.cents % 10 != 0)
+        *--end = static_cast<char>('0' + h.cents % 10);
+    if (h.cents != 0) {
+        *--end = static_cast<char>('0' + h.cents / 10);
+        *--end = '.';
+    }
+    char* first = writeDigitsBackward(end, h.whole);
+    if (h.negative)
+        *--first = '-';
+    return first;
+}
+
+// Writes `value` (finite, not zero) rounded to 15 significant digits in
+// plain decimal form into `buf`, returns the length. Any value; the career's
+// usual ones take the short ways in formatNumber.
+std::size_t formatGeneral(double value, char* buf, std::size_t capacity)
+{
     // Fifteen digits of the very largest doubles would round past the
     // largest double and not read back: those round towards zero instead.
     constexpr double kLargestReadable = 1.79769313486231e308;
@@ -225,13 +426,39 @@ std::size_t formatNumber(double value, char* buf, std::size_t capacity)
 // Room for the longest plain form of a double: a sign and 309 integer
 // digits, or "-0.", 323 zeros and 15 significant digits.
 constexpr std::size_t kNumberTextCapacity = 352;
+using NumberTextBuffer = std::array<char, kNumberTextCapacity>;
 
-}  // namespace
-
-double lenientParse(std::string_view text)
+// Whether the number text of `value` is its integer text, which reads back
+// as the value itself.
+[[gnu::always_inline]] inline bool isPlainWhole(double value)
 {
-    if (const auto whole = plainWholeNumber(text))
-        return *whole;
+    return std::fabs(value) < 1e15
+        && static_cast<double>(static_cast<std::int64_t>(value)) == value;
+}
+
+// The number text of `value`, written somewhere in `buf`.
+std::string_view formatNumber(double value, NumberTextBuffer& buf)
+{
+    char* const end = buf.data() + buf.size();
+    if (value == 0 || !std::isfinite(value)) {
+        buf[0] = '0';
+        return {buf.data(), 1};
+    }
+    if (isPlainWhole(value)) {
+        const char* first = writeIntegerBackward(end, static_cast<std::int64_t>(value));
+        return {first, static_cast<std::size_t>(end - first)};
+    }
+    if (const auto hundredths = exactHundredths(value)) {
+        const char* first = writeHundredthsBackward(end, splitHundredths(*hundredths));
+        return {first, static_cast<std::size_t>(end - first)};
+    }
+    return {buf.data(), formatGeneral(value, buf.data(), buf.size())};
+}
+
+// The general reads, kept out of line so that the short ways above stay
+// cheap to call.
+[[gnu::noinline]] double lenientGeneral(std::string_view text)
+{
     NumberBuffer buffer;
     int digits = 0;
     scanNumber(text, 0, isLenientBlank, buffer, digits);
@@ -240,10 +467,8 @@ double lenientParse(std::string_view text)
     return buffer.value().value_or(0.0);
 }
 
-std::optional<double> strictReal(std::string_view text)
+[[gnu::noinline]] std::optional<double> strictGeneral(std::string_view text)
 {
-    if (const auto whole = plainWholeNumber(text))
-        return *whole == 0 ? 0.0 : *whole;
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && isStrictBlank(text[first]))
@@ -253,7 +478,8 @@ std::optional<double> strictReal(std::string_view text)
     const std::string_view core = text.substr(first, last - first);
     NumberBuffer buffer;
     int digits = 0;
-    const std::size_t stop = scanNumber(core, 0, [](char) { return false; }, buffer, digits);
+    const std::size_t stop = scanNumber(
+        core, 0, [](char) { return false; }, buffer, digits);
     if (digits == 0 || stop != core.size())
         return std::nullopt;
     const auto value = buffer.value();
@@ -262,8 +488,75 @@ std::optional<double> strictReal(std::string_view text)
     return value;
 }
 
+// Puts `text` into `out`, reusing its storage. Cheaper than assign, which
+// allows for the text being part of `out` itself; ours never is.
+void putText(std::string& out, std::string_view text)
+{
+    out.clear();
+    out.append(text.data(), text.size());
+}
+
+// Gives `out` the length of the text about to be written over it. A press
+// mostly writes texts as long as those they replace; the change of length,
+// a character or two, is kept out of line, without resize's general way.
+[[gnu::noinline]] void changeLength(std::string& out, std::size_t size)
+{
+    while (out.size() < size)
+        out.push_back('0');
+    if (out.size() > size)
+        out.erase(size);
+}
+
+[[gnu::always_inline]] inline void fitLength(std::string& out, std::size_t size)
+{
+    if (out.size() != size)
+        changeLength(out, size);
+}
+
+// Integer text and hundredths text straight into `out`.
+[[gnu::always_inline]] inline void writeInteger(std::string& out, std::int64_t value)
+{
+    const std::size_t size = integerTextSize(value);
+    fitLength(out, size);
+    writeIntegerBackward(out.data() + size, value);
+}
+
+[[gnu::always_inline]] inline void writeHundredths(std::string& out, std::int64_t hundredths)
+{
+    const Hundredths h = splitHundredths(hundredths);
+    fitLength(out, h.size);
+    writeHundredthsBackward(out.data() + h.size, h);
+}
+
+}  // namespace
+
+double lenientParse(std::string_view text)
+{
+    if (const auto plain = plainNumber(text))
+        return *plain;
+    return lenientGeneral(text);
+}
+
+std::optional<double> strictReal(std::string_view text)
+{
+    if (const auto plain = plainNumber(text))
+        return *plain + 0.0;  // "-0.0" reads as plain zero
+    return strictGeneral(text);
+}
+
 double roundHalfEven(double value)
 {
+    // Below 2^52 a double's whole part fits an integer and its fraction is
+    // exact; zero keeps its sign, as floor would.
+    if (std::fabs(value) < 4503599627370496.0 && value != 0) {
+        auto below = static_cast<std::int64_t>(value);  // towards zero
+        if (static_cast<double>(below) > value)
+            --below;
+        const double fraction = value - static_cast<double>(below);
+        if (fraction > 0.5 || (fraction == 0.5 && below % 2 != 0))
+            ++below;
+        return static_cast<double>(below);
+    }
     const double below = std::floor(value);
     const double fraction = value - below;
     if (fraction > 0.5)
@@ -275,6 +568,13 @@ double roundHalfEven(double value)
 
 std::optional<std::int16_t> strictInt16(std::string_view text)
 {
+    // A bat percentage as the game writes it needs neither a double nor
+    // rounding.
+    if (const auto whole = plainSmallInteger(text)) {
+        if (*whole < -32768 || *whole > 32767)
+            return std::nullopt;
+        return static_cast<std::int16_t>(*whole);
+    }
     const auto value = strictReal(text);
     if (!value)
         return std::nullopt;
@@ -284,23 +584,99 @@ std::optional<std::int16_t> strictInt16(std::string_view text)
     return static_cast<std::int16_t>(rounded);
 }
 
-void assignIntegerText(std::string& out, std::int64_t value)
+// Whole numbers and exact hundredths, the values a press writes, go straight
+// into the string's own storage.
+void assignIntegerText(std::string& out, std::int64_t value) { writeInteger(out, value); }
+
+void assignHundredthsText(std::string& out, double hundredths)
 {
-    std::array<char, 24> buf;
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    out.assign(buf.data(), res.ptr);
+    // Below 10^15 hundredths, hundredths / 100 is the double nearest to that
+    // many hundredths and below 10^13: its text is the hundredths written out.
+    if (!(std::fabs(hundredths) < 1e15)
+        || static_cast<double>(static_cast<std::int64_t>(hundredths)) != hundredths) {
+        assignNumberText(out, hundredths / 100);
+        return;
+    }
+    writeHundredths(out, static_cast<std::int64_t>(hundredths));
 }
 
 void assignNumberText(std::string& out, double value)
 {
-    std::array<char, kNumberTextCapacity> buf;
-    out.assign(buf.data(), formatNumber(value, buf.data(), buf.size()));
+    if (isPlainWhole(value)) {  // zero of either sign included: "0"
+        writeInteger(out, static_cast<std::int64_t>(value));
+        return;
+    }
+    if (const auto hundredths = exactHundredths(value)) {
+        writeHundredths(out, *hundredths);
+        return;
+    }
+    NumberTextBuffer buf;
+    putText(out, formatNumber(value, buf));
+}
+
+namespace {
+
+// Digits alone, with no leading zero unless the number is 0.
+bool isWholeDigits(std::string_view text)
+{
+    if (text.empty() || (text.size() > 1 && text.front() == '0'))
+        return false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::uint32_t four = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; end - p >= 4; p += 4)
+            if (!fourDigits(p, four))
+                return false;
+    }
+    for (; p != end; ++p)
+        if (!isDigit(*p))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool addsAsWholeDigits(std::string_view text, std::string_view addend)
+{
+    // Below 10^14 each, the sum stays below 10^15 and every value is exact.
+    return text.size() < 15 && addend.size() <= text.size() && isWholeDigits(text)
+        && isWholeDigits(addend);
+}
+
+void addWholeDigits(std::string& text, std::string_view addend)
+{
+    // Column by column from the right, as on paper; the ASCII digits add
+    // with '0' taken off once.
+    char* const digits = text.data();
+    std::size_t column = text.size();
+    const char* const added = addend.data();
+    int carry = 0;
+    for (std::size_t i = addend.size(); i-- > 0;) {
+        --column;
+        int sum = digits[column] + added[i] - '0' + carry;
+        carry = sum > '9' ? 1 : 0;
+        digits[column] = static_cast<char>(sum - 10 * carry);
+    }
+    while (carry != 0 && column != 0) {
+        --column;
+        carry = digits[column] == '9' ? 1 : 0;
+        digits[column] = carry != 0 ? '0' : static_cast<char>(digits[column] + 1);
+    }
+    if (carry != 0)
+        text.insert(text.begin(), '1');
 }
 
 double numberTextValue(double value)
 {
-    std::array<char, kNumberTextCapacity> buf;
-    return lenientParse(std::string_view(buf.data(), formatNumber(value, buf.data(), buf.size())));
+    if (value == 0 || !std::isfinite(value))
+        return 0;
+    // Whole numbers and exact hundredths are written so that they read back
+    // as themselves.
+    if (isPlainWhole(value) || exactHundredths(value))
+        return value;
+    NumberTextBuffer buf;
+    return lenientParse(formatNumber(value, buf));
 }
 
 std::string integerText(std::int64_t value)

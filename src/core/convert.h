@@ -50,4 +50,17 @@ double numberTextValue(double value);
 void assignIntegerText(std::string& out, std::int64_t value);
 void assignNumberText(std::string& out, double value);
 
+// Sums of whole numbers worked out on their digits, for a balance and a
+// salary as the game writes them: whether both texts are digits alone, with
+// no leading zero, the first at least as long as the second and shorter
+// than fifteen digits; then addWholeDigits writes into `text` exactly what
+// assignNumberText(text, lenientParse(text) + lenientParse(addend)) would.
+bool addsAsWholeDigits(std::string_view text, std::string_view addend);
+void addWholeDigits(std::string& text, std::string_view addend);
+
+// What assignNumberText(out, hundredths / 100) writes, for a whole number of
+// hundredths such as a rounded average; without the division for the usual
+// sizes.
+void assignHundredthsText(std::string& out, double hundredths);
+
 }  // namespace battenley

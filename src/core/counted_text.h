@@ -32,6 +32,10 @@ public:
 private:
     std::int32_t count_ = 0;
     std::string text_;
+    // Whether text_ is the integer text of count_, as set() writes it: then
+    // a count that moves up by a little changes only the text's last digits.
+    // Always follows from count_ and text_, so equality means the same.
+    bool plain_ = false;
 };
 
 }  // namespace battenley

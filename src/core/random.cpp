@@ -65,7 +65,10 @@ void Random::reseedFromClock()
 int RandomSource::drawBelow(int n)
 {
     // The draw is k / 2^24, exact in double, so the product stays below n.
-    return static_cast<int>(std::floor(static_cast<double>(draw()) * n));
+    // Its floor without a call: truncation, one lower below zero.
+    const double scaled = static_cast<double>(draw()) * n;
+    const int whole = static_cast<int>(scaled);
+    return whole > scaled ? whole - 1 : whole;
 }
 
 }  // namespace battenley

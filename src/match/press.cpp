@@ -24,22 +24,39 @@ double strictOrThrow(std::string_view text, const char* what)
     return *value;
 }
 
-// Rating moves with the band the score falls in.
+// Rating moves with the band the score falls in: -3 below 10, then -1, 1,
+// 2, 3, 4 from 10, 15, 20, 30, 40, and 5 from 50. Counted from the bands'
+// lower bounds, without a branch for the processor to guess: the score is
+// chance itself. (The score is a number here: one that is not throws when
+// it is added to the total runs.)
 double ratingChange(double score)
 {
-    if (score < 10) return -3;
-    if (score < 15) return -1;
-    if (score < 20) return 1;
-    if (score < 30) return 2;
-    if (score < 40) return 3;
-    if (score < 50) return 4;
-    return 5;
+    return -3 + 2 * (score >= 10) + 2 * (score >= 15) + (score >= 20) + (score >= 30)
+        + (score >= 40) + (score >= 50);
+}
+
+// The bat's share of the score, (bat / 10) / 6, divided just as written. The
+// two divisions stand on the way to every other value of the match, so the
+// conditions a bat goes through come from a table of the same quotients.
+const std::array<double, 101> kBatFactors = [] {
+    std::array<double, 101> factors{};
+    for (std::size_t bat = 0; bat < factors.size(); ++bat)
+        factors[bat] = (static_cast<int>(bat) / 10.0) / 6.0;
+    return factors;
+}();
+
+double batFactor(std::int16_t bat)
+{
+    if (bat >= 0 && static_cast<std::size_t>(bat) < kBatFactors.size())
+        return kBatFactors[static_cast<std::size_t>(bat)];
+    return (bat / 10.0) / 6.0;
 }
 
 // What the match itself comes to, worked out before anything is written so
 // that a value the rules cannot use leaves the record as it was.
 struct MatchResult {
-    double balance;
+    bool salaryByDigits;        // the salary adds to the balance on the texts' digits
+    double balance;             // otherwise, the sum
     std::int32_t matches;
     std::int16_t batCondition;  // after this match's wear
     double skill;
@@ -51,14 +68,20 @@ struct MatchResult {
     std::int32_t totalRuns;
     double rawAverage;
     double ratingAfterScore;    // the score's band added, as its text reads back
+    double rating;              // and the catches added: the rating written
 };
 
 MatchResult playMatch(const CareerRecord& record, RandomSource& random)
 {
     MatchResult m{};
-    m.balance = lenientParse(record.balance) + lenientParse(record.salary);
-    if (!std::isfinite(m.balance))
-        throw CareerDataError("The career cannot go on: its balance is out of range.");
+    // A balance and a salary the game wrote add up on their digits, with no
+    // text read and written again; others go through their values.
+    m.salaryByDigits = addsAsWholeDigits(record.balance, record.salary);
+    if (!m.salaryByDigits) {
+        m.balance = lenientParse(record.balance) + lenientParse(record.salary);
+        if (!std::isfinite(m.balance))
+            throw CareerDataError("The career cannot go on: its balance is out of range.");
+    }
     m.matches = storeChecked<std::int32_t>(record.matches.count() + 1.0, "The number of matches");
 
     // Every match wears the bat by five.
@@ -68,7 +91,7 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
     m.batCondition = storeChecked<std::int16_t>(*wornFrom - 5.0, "The bat percentage");
 
     // The score: the worn bat and the skill scale one draw.
-    const double q = (m.batCondition / 10.0) / 6.0;
+    const double q = batFactor(m.batCondition);
     m.skill = strictOrThrow(record.skill, "skill");
     const double r = random.draw(static_cast<float>(m.skill * q));
     m.score = std::floor((r * m.skill) * q);
@@ -92,13 +115,16 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
     // The rating takes the band's change through its text before the
     // catches are added to it.
     m.ratingAfterScore = numberTextValue(lenientParse(record.rating) + ratingChange(m.score));
+    m.rating = m.catches > 0 ? m.ratingAfterScore + m.catches : m.ratingAfterScore;
     return m;
 }
 
 void writeMatch(CareerRecord& record, const MatchResult& m)
 {
-    static constexpr std::array<std::string_view, 3> kCatchTexts = {"0", "1", "2"};
-    assignNumberText(record.balance, m.balance);
+    if (m.salaryByDigits)
+        addWholeDigits(record.balance, record.salary);
+    else
+        assignNumberText(record.balance, m.balance);
     record.matches.set(m.matches);
     assignIntegerText(record.batPercentage, m.batCondition);
     assignNumberText(record.matchScore, m.score);
@@ -106,13 +132,12 @@ void writeMatch(CareerRecord& record, const MatchResult& m)
         record.fifties.set(m.fifties);
     if (m.hundreds != record.hundreds.count())
         record.hundreds.set(m.hundreds);
-    record.matchCatches.assign(kCatchTexts[static_cast<std::size_t>(m.catches)]);
+    record.matchCatches.clear();
+    record.matchCatches.push_back(static_cast<char>('0' + m.catches));
     record.totalCatches.set(m.totalCatches);
     record.totalRuns.set(m.totalRuns);
-    assignNumberText(record.average, roundHalfEven(m.rawAverage * 100) / 100);
-    assignNumberText(record.rating, m.ratingAfterScore);
-    if (m.catches > 0)
-        assignNumberText(record.rating, m.ratingAfterScore + m.catches);
+    assignHundredthsText(record.average, roundHalfEven(m.rawAverage * 100));
+    assignNumberText(record.rating, m.rating);
 }
 
 // Skill news: each rule that applies overwrites the report's line. Returns
@@ -140,11 +165,13 @@ double tellSkillNews(CareerRecord& record, const MatchResult& m, PressContext& c
 }
 
 // Below the captaincy, a player who qualifies is selected one time in five.
-void promoteWhenSelected(CareerRecord& record, double rawAverage, PressContext& context)
+void promoteWhenSelected(CareerRecord& record, const MatchResult& m, PressContext& context)
 {
     if (record.level < kClubLevel || record.level >= kCaptainLevel)
         return;
-    if (!promotionDue(record, rawAverage) || context.random.drawBelow(5) != 3)
+    // The rating as the text just written reads.
+    const bool due = promotionDue(record.matches.count(), m.rawAverage, numberTextValue(m.rating));
+    if (!due || context.random.drawBelow(5) != 3)
         return;
     ++record.level;
     context.events.promoted = true;
@@ -182,16 +209,18 @@ PressEnd endCareer(PlayerView& view, const Message& why, PressEnd how)
     return how;
 }
 
-// A worn-out bat, too little skill, too many poor matches.
-std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, double skill, double rawAverage,
-                                         PressContext& context)
+// A worn-out bat, too little skill, too many poor matches. The bat is as this
+// match wrote it: nothing since has changed it.
+std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, const MatchResult& m,
+                                         double skill, PressContext& context)
 {
     PlayerView& view = context.view;
-    if (lenientParse(record.batPercentage) <= 0) {
+    const double rawAverage = m.rawAverage;
+    if (m.batCondition <= 0) {
         context.events.batWornOut = true;
         view.showMessage(kBatUnplayable);
         view.openBatStore();
-        if (strictOrThrow(record.balance, "balance") < 4000) {
+        if (lenientParse(record.balance) < 4000) {
             view.hideBatStore();
             return endCareer(view, kNoMoneyForBat, PressEnd::NoMoneyForBat);
         }
@@ -228,6 +257,7 @@ PressEnd playNextMatch(CareerRecord& record, PressContext& context)
     PlayerView& view = context.view;
     context.events = {};
     const MatchResult m = playMatch(record, context.random);
+    context.events.score = m.score;
     writeMatch(record, m);
 
     const double skill = tellSkillNews(record, m, context);
@@ -238,12 +268,12 @@ PressEnd playNextMatch(CareerRecord& record, PressContext& context)
         view.showMenu();
         return PressEnd::Retired;
     }
-    promoteWhenSelected(record, m.rawAverage, context);
+    promoteWhenSelected(record, m, context);
 
     showReport(record, view);
     context.events.newHighScore = announceHighScore(record, m.score, view);
 
-    if (const std::optional<PressEnd> end = endingAfterMatch(record, skill, m.rawAverage, context))
+    if (const std::optional<PressEnd> end = endingAfterMatch(record, m, skill, context))
         return *end;
     return meetBookie(record, context);
 }

@@ -24,6 +24,7 @@ enum class PressEnd {
 struct MatchEvents {
     enum class Bookie { NotMet, Refused, Taken };
 
+    double score = 0;             // the match's runs, known even when the press ends the career
     std::string_view reportLine;  // the skill news, as the report shows it
     bool thousandRuns = false;    // the 1000-run bonus came with this match
     bool promoted = false;        // a new team, or the captaincy

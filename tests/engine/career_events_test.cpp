@@ -312,6 +312,22 @@ TEST_F(Events, FiredAfterThirtyMatchesBelowFifteen)
     }
 }
 
+// The match's runs reach whoever keeps the career's history even from a
+// press that ends the career and closes the record.
+TEST_F(Events, TheScoreComesWithTheEventsOfEveryPress)
+{
+    record.matches.set(30);
+    record.totalRuns.set(100);
+    record.highScore = "50";
+    EXPECT_EQ(play({drawFor(10), kNoCatch}), PressEnd::Fired);
+    EXPECT_EQ(events.score, 10);
+
+    record = CareerRecord{};
+    record.highScore = "50";
+    EXPECT_EQ(play({drawFor(23), kNoCatch, kNoBookie}), PressEnd::Played);
+    EXPECT_EQ(events.score, 23);
+}
+
 TEST_F(Events, BookieOfferAnsweredCancelChangesNothing)
 {
     record.balance = "100";

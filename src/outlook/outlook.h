@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The career outlook: many continuations of one career, each played to its
+// end through the real press, and what they came to.
+//
+// Results depend on the record, the number of careers and the seed alone,
+// never on the number of threads: the careers are cut into fixed chunks,
+// each chunk seeded from the base seed and its index, and the chunks are
+// put together in their order whichever thread played them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <string_view>
+
+#include "core/career_record.h"
+#include "core/random.h"
+#include "match/player_view.h"
+#include "match/press.h"
+
+namespace battenley {
+
+// How the simulated player plays: the press asks it through the boxes, and
+// between presses it may spend the balance. One object per continuation
+// at a time; clone() gives another thread its own.
+class OutlookPlayer : public PlayerView {
+public:
+    // How this player plays, in one line for the person reading the outlook.
+    virtual std::string_view description() const = 0;
+
+    // What the player does before each match (the bat store stays open
+    // after a press that wore the bat out, so a purchase lands here).
+    virtual void beforeMatch(CareerRecord& record) = 0;
+
+    virtual std::unique_ptr<OutlookPlayer> clone() const = 0;
+};
+
+// The levels a continuation can reach and the ways it can end.
+enum class OutlookLevel { City, State, International, Captain };
+inline constexpr std::size_t kOutlookLevels = 4;
+
+enum class OutlookEnding {
+    NoMoneyForBat,
+    SkillExhausted,
+    Fired,
+    FoundGuilty,
+    Retired,
+    StillPlaying,  // reached the cap on matches
+    BrokenOff,     // the record's values left their range (CareerDataError)
+};
+inline constexpr std::size_t kOutlookEndings = 7;
+
+// A time of day for one continuation that depends on its seed alone: it
+// starts at a time drawn from the seed and moves on by one to ten seconds
+// (in steps of 1/1024 s) at each reading, as a player pressing "Play Next
+// Match" every few seconds would see it. The press reads it once a match,
+// when it reseeds the generator before the catches.
+class OutlookClock final : public Clock {
+public:
+    explicit OutlookClock(std::uint64_t seed);
+    double secondsSinceMidnight() const override;
+
+private:
+    mutable std::uint64_t state_;
+    mutable std::uint64_t ticks_;  // 1/1024 s since midnight
+};
+
+// The generator seed and clock seed of continuation `index` under
+// `baseSeed`: a function of the seed, the continuation's chunk and its place
+// in the chunk.
+struct ContinuationSeeds {
+    std::uint32_t generator;  // the 24-bit state Random starts from
+    std::uint64_t clock;
+};
+ContinuationSeeds continuationSeeds(std::uint64_t baseSeed, std::int64_t index);
+
+// The careers a chunk holds: fixed, so that results never depend on how the
+// chunks are shared out.
+inline constexpr std::int64_t kOutlookChunk = 64;
+
+// How one continuation went.
+struct Continuation {
+    OutlookEnding ending = OutlookEnding::StillPlaying;
+    std::int64_t matches = 0;  // presses played, the ending one included
+    std::int64_t runs = 0;     // runs scored in them
+    std::int16_t highestLevel = kClubLevel;
+    bool cancelled = false;  // stopped between matches by the stop token
+};
+
+// Plays `record` on until its career ends or `matchCap` matches have been
+// played: the player's turn before each match, then one press. `record` and
+// `run` are left as the last press left them.
+Continuation playContinuation(CareerRecord& record, CareerRun& run, const HomeDetails& home,
+                              RandomSource& random, OutlookPlayer& player, std::int64_t matchCap,
+                              std::stop_token stop = {});
+
+struct OutlookRequest {
+    CareerRecord record;
+    HomeDetails home;  // names the teams of a promotion
+    bool thousandRunBonusGiven = false;
+    std::int64_t careers = 10000;
+    std::uint64_t seed = 1;
+    unsigned threads = 0;  // 0: one for each core
+    std::int64_t matchCap = 100000;
+};
+
+// A share of the careers, with its 95 % Wilson score interval.
+struct Probability {
+    std::int64_t count = 0;
+    double estimate = 0;
+    double low = 0;
+    double high = 0;
+
+    bool operator==(const Probability&) const = default;
+};
+
+// `count` out of `total`, with its interval; all zero when total is 0.
+Probability wilson(std::int64_t count, std::int64_t total);
+
+struct Outlook {
+    std::int64_t careers = 0;  // continuations counted (fewer than asked when cancelled)
+    bool cancelled = false;
+    std::array<Probability, kOutlookLevels> reached{};   // by OutlookLevel
+    std::array<Probability, kOutlookEndings> endings{};  // by OutlookEnding
+    // Over all counted continuations; a capped one counts the cap. The
+    // median is the lower middle value; the 90th percentile the smallest
+    // value that at least 90 % of the continuations do not exceed.
+    std::int64_t medianMatches = 0;
+    std::int64_t percentile90Matches = 0;
+    std::int64_t medianRuns = 0;     // runs scored from the start of the outlook
+    std::int64_t matchesPlayed = 0;  // by all counted continuations together
+
+    bool operator==(const Outlook&) const = default;
+};
+
+// Called from the worker threads, one call at a time, after each chunk.
+using OutlookProgress = std::function<void(std::int64_t careersDone, std::int64_t careers)>;
+
+// Plays request.careers continuations on `threads` threads. A stop request
+// is seen between matches: the outlook then returns at once, marked
+// cancelled, counting the chunks that were complete.
+Outlook simulateOutlook(const OutlookRequest& request, const OutlookPlayer& player,
+                        std::stop_token stop = {}, const OutlookProgress& progress = {});
+
+}  // namespace battenley
