@@ -388,8 +388,9 @@ void CareerBookWindow::showOrRaise()
             move(placed.topLeft());
         }
     }
+    if (isVisible())
+        raise();
     show();
-    raise();
     activateWindow();
 }
 
@@ -411,7 +412,9 @@ void CareerBookWindow::showEvent(QShowEvent* event)
 void CareerBookWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    // Told once: the next showing reads the history afresh without it.
     notice_.clear();
+    stale_ = true;
 }
 
 void CareerBookWindow::refresh()

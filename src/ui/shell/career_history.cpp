@@ -88,10 +88,14 @@ void CareerHistory::loaded(const HomeDetails& home, const CareerRecord& record,
 
 void CareerHistory::left(const CareerRecord& record)
 {
-    forCurrent([&](history::HistoryStore& store, CareerId id) {
-        store.endCareer(id, history::Ending::Left, record);
-    });
+    const CareerId leaving = current_;
+    // Gone from play before anyone hears of it.
     current_ = CareerId::None;
+    if (leaving == CareerId::None)
+        return;
+    store().endCareer(leaving, history::Ending::Left, record);
+    if (recorded_)
+        recorded_();
 }
 
 }  // namespace battenley::ui

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -27,11 +28,11 @@ namespace battenley::ui {
 
 namespace {
 
-// Runs an action once the window it watches has been painted for the first
-// time, from the event loop, so that the window is on screen before it.
-class AfterFirstPaint : public QObject {
+// Runs an action once a window is on screen: after the event loop has
+// handled its first exposure, which draws it.
+class AfterExposed : public QObject {
 public:
-    AfterFirstPaint(QWidget& window, std::function<void()> action)
+    AfterExposed(QWindow& window, std::function<void()> action)
         : QObject(&window), action_(std::move(action))
     {
         window.installEventFilter(this);
@@ -40,7 +41,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, watched, std::move(action_));
             deleteLater();
@@ -79,7 +80,13 @@ void Game::start()
 // goes up first. Anything that needs the history sooner opens it itself.
 void Game::openHistoryOnceDrawn(QWidget& splash)
 {
-    new AfterFirstPaint(splash, [this] { history_.open(); });
+    const auto open = [this] { history_.open(); };
+    QWindow* window = splash.windowHandle();
+    // Some platforms expose a window within show() itself.
+    if (window && !window->isExposed())
+        new AfterExposed(*window, open);
+    else
+        QTimer::singleShot(0, this, open);
 }
 
 void Game::exitGame()
