@@ -119,6 +119,8 @@ QTableView* table(const char* name, QAbstractItemModel* model)
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setHighlightSections(false);
+    // Columns fit the rows near the top, not every row of a long career.
+    view->horizontalHeader()->setResizeContentsPrecision(50);
     view->setFocusPolicy(Qt::StrongFocus);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() * 3 / 2);
@@ -491,7 +493,10 @@ void CareerBookWindow::fillHallOfFame(const std::vector<CareerSummary>& careers)
 {
     const CareerId selected = selectedCareer();
     const CareerId inPlay = history_.current();
-    fame_->setRowCount(0);
+    // Filled aside and then put in at once: sorted once, not row by row.
+    auto* filled = tableModel(this, {kFameHeaders[0], kFameHeaders[1], kFameHeaders[2],
+                                     kFameHeaders[3], kFameHeaders[4], kFameHeaders[5],
+                                     kFameHeaders[6], kFameHeaders[7], kFameHeaders[8]});
     for (const CareerSummary& c : careers) {
         QList<QStandardItem*> cells(FameColumnCount);
         cells[FamePlayer] = textCell(toQString(c.home.name));
@@ -515,8 +520,11 @@ void CareerBookWindow::fillHallOfFame(const std::vector<CareerSummary>& careers)
                 cell->setFont(bold);
             }
         }
-        fame_->appendRow(cells);
+        filled->appendRow(cells);
     }
+    fameSorted_->setSourceModel(filled);
+    delete fame_;
+    fame_ = filled;
     fameTable_->resizeColumnsToContents();
 
     for (int r = 0; r < fameSorted_->rowCount(); ++r) {
