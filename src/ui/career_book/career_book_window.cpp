@@ -214,12 +214,12 @@ double tickStep(double span, int ticks)
     return 10 * power;
 }
 
+// Half a match either side, so the first and last points are not cut by
+// the chart's edges.
 void setMatchRange(QValueAxis* axis, double first, double last)
 {
-    if (last <= first)
-        last = first + 1;
-    axis->setRange(first, last);
-    axis->setTickInterval(tickStep(last - first, 8));
+    axis->setRange(first - 0.5, last + 0.5);
+    axis->setTickInterval(tickStep(last - first + 1, 8));
 }
 
 void setFigureRange(QValueAxis* axis, double low, double high)
