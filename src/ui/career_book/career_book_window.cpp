@@ -54,18 +54,18 @@ const char* const kFameHeaders[] = {"Player",     "Team",          "Matches",
                                     "Highest Level", "Ending",     "Ended"};
 constexpr std::size_t kAverageSpan = 10;
 
-// Parts of a box laid out in order; a Stretch takes the room left over.
+// What a box holds, laid out in order; a Stretch takes the room left over.
 struct Stretch {};
-using Part = std::variant<QWidget*, QLayout*, Stretch>;
+using Piece = std::variant<QWidget*, QLayout*, Stretch>;
 
 template <class Box>
-Box* laidOut(std::initializer_list<Part> parts)
+Box* laidOut(std::initializer_list<Piece> pieces)
 {
     auto* box = new Box;
-    for (const Part& part : parts) {
-        if (QWidget* const* widget = std::get_if<QWidget*>(&part))
+    for (const Piece& piece : pieces) {
+        if (QWidget* const* widget = std::get_if<QWidget*>(&piece))
             box->addWidget(*widget);
-        else if (QLayout* const* inner = std::get_if<QLayout*>(&part))
+        else if (QLayout* const* inner = std::get_if<QLayout*>(&piece))
             box->addLayout(*inner);
         else
             box->addStretch(1);
@@ -73,14 +73,14 @@ Box* laidOut(std::initializer_list<Part> parts)
     return box;
 }
 
-QVBoxLayout* column(std::initializer_list<Part> parts)
+QVBoxLayout* column(std::initializer_list<Piece> pieces)
 {
-    return laidOut<QVBoxLayout>(parts);
+    return laidOut<QVBoxLayout>(pieces);
 }
 
-QHBoxLayout* row(std::initializer_list<Part> parts)
+QHBoxLayout* row(std::initializer_list<Piece> pieces)
 {
-    return laidOut<QHBoxLayout>(parts);
+    return laidOut<QHBoxLayout>(pieces);
 }
 
 QWidget* page(QLayout* layout)

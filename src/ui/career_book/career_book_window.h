@@ -33,8 +33,8 @@ class CareerHistory;
 
 namespace career_book {
 
-// The names of the window's parts: their objectNames and the names screen
-// readers hear.
+// The names of the window's controls, tables and charts: their objectNames
+// and the names screen readers hear.
 inline constexpr char kMatchesTable[] = "Matches";
 inline constexpr char kHallOfFameTable[] = "Hall Of Fame";
 inline constexpr char kScoresChart[] = "Scores";
