@@ -114,8 +114,9 @@ Transcript playWholeCareer(GameInFolder& g)
                        .arg(static_cast<int>(box.icon));
         // Money from the bookie the first time, and no more.
         if (box.buttons == Buttons::OkCancel)
-            g.dialogs.answers = {t.boxes.filter(QStringLiteral("Bookie")).size() > 1 ? Answer::Cancel
-                                                                                      : Answer::Ok};
+            g.dialogs.answers = {t.boxes.filter(QStringLiteral("Bookie")).size() > 1
+                                     ? Answer::Cancel
+                                     : Answer::Ok};
     };
     g.draws.script = {kQuietDraw};
     g.newCareer();
@@ -247,7 +248,8 @@ private slots:
         const QTableView& matches = *tableNamed(book, career_book::kMatchesTable);
         QCOMPARE(matches.accessibleName(), QStringLiteral("Matches"));
         QCOMPARE(matches.model()->rowCount(), 3);
-        QCOMPARE(matches.model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Event"));
+        QCOMPARE(matches.model()->headerData(7, Qt::Horizontal).toString(),
+                 QStringLiteral("Event"));
         // Match, Score, Catches, Skill, Rating, Level, Balance, Event; newest first.
         QCOMPARE(rowTexts(matches, 0),
                  (QStringList{"3", "5", "0", "27", "-1", "Club", "4500", ""}));
@@ -258,7 +260,8 @@ private slots:
 
         QCOMPARE(labelText(book, career_book::kCareerTitle),
                  QStringLiteral("Ann %1 %2").arg(QChar(0x2014)).arg(club));
-        QVERIFY(labelText(book, career_book::kCareerState).startsWith(QStringLiteral("In play now.")));
+        QVERIFY(labelText(book, career_book::kCareerState)
+                    .startsWith(QStringLiteral("In play now.")));
         for (auto [field, value] : {std::pair{"Matches", "3"}, {"Runs", "37"}, {"Average", "12.33"},
                                     {"Fifties", "0"}, {"Hundreds", "0"}, {"High Score", "20"},
                                     {"Level", "Club"}})
@@ -303,7 +306,8 @@ private slots:
         buyBat(*f);
         QCOMPARE(recorded.size(), 2);
 
-        const std::vector<history::SpendingEntry> spent = store().spending(f->game.history().current());
+        const std::vector<history::SpendingEntry> spent =
+            store().spending(f->game.history().current());
         QCOMPARE(spent.size(), std::size_t{2});
         QCOMPARE(spent[0].kind, history::SpendingEntry::Kind::Practice);
         QCOMPARE(spent[0].practiceOption, 0);
@@ -410,7 +414,8 @@ private slots:
         QCOMPARE(rowTexts(fame, 0)[career_book::FameMatches], QString::number(matches));
         QVERIFY(!rowTexts(fame, 0)[career_book::FameEnded].isEmpty());
         QCOMPARE(book.shownCareer(), first);
-        QVERIFY(labelText(book, career_book::kCareerState).startsWith(ending + QStringLiteral(" on ")));
+        QVERIFY(labelText(book, career_book::kCareerState)
+                    .startsWith(ending + QStringLiteral(" on ")));
         if (prepare == 5)
             QCOMPARE(rowTexts(*tableNamed(book, career_book::kMatchesTable), 0)
                          [career_book::MatchEvent],
@@ -479,7 +484,7 @@ private slots:
         StatisticsScreen& data = f->newCareer(QStringLiteral("Bea"));
         playScore(*f, 9);
         CareerBookWindow& book = openBook(data);
-        QPushButton* back = book.findChild<QPushButton*>(QLatin1String(career_book::kBackToCurrent));
+        auto* back = book.findChild<QPushButton*>(QLatin1String(career_book::kBackToCurrent));
         QVERIFY(!back->isVisible());
 
         // Alt+H to the hall of fame, Tab to its table, down to Ann, Enter.

@@ -23,8 +23,9 @@ bool save(QWidget& screen, const QDir& folder, int number, const QString& name =
     if (!QTest::qWaitForWindowExposed(&screen))
         QTest::qWait(200);
     QCoreApplication::processEvents();
-    const QString file =
-        folder.filePath(QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(name.isEmpty() ? screen.objectName() : name));
+    const QString file = folder.filePath(QStringLiteral("%1-%2.png")
+                                             .arg(number, 2, 10, QLatin1Char('0'))
+                                             .arg(name.isEmpty() ? screen.objectName() : name));
     const bool saved = screen.grab().save(file);
     qInfo("%s %s", saved ? "saved" : "could not save", qPrintable(file));
     return saved;

@@ -171,8 +171,9 @@ QLineSeries* line(const char* name, QColor colour, Qt::PenStyle style = Qt::Soli
 }
 
 // A chart of figures against the match number.
-QChartView* chartView(const char* name, const char* figures, std::initializer_list<QXYSeries*> series,
-                      QValueAxis*& matchAxis, QValueAxis*& figureAxis)
+QChartView* chartView(const char* name, const char* figures,
+                      std::initializer_list<QXYSeries*> series, QValueAxis*& matchAxis,
+                      QValueAxis*& figureAxis)
 {
     auto* chart = new QChart;
     chart->setTitle(QLatin1String(name));
@@ -263,7 +264,8 @@ void CareerBookWindow::build()
 
     auto* closeBook = named(new QPushButton(QStringLiteral("Close")), kCloseBook);
     connect(closeBook, &QPushButton::clicked, this, &QWidget::close);
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
+    for (const QKeySequence& key :
+         {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 
     setLayout(column({status_, tabs_, row({Stretch{}, closeBook})}));
@@ -507,7 +509,8 @@ void CareerBookWindow::fillHallOfFame(const std::vector<CareerSummary>& careers)
         cells[FameHighScore] = numberCell(c.highScore);
         cells[FameHighestLevel] = textCell(levelName(c.highestLevel));
         cells[FameHighestLevel]->setData(c.highestLevel, kSortRole);
-        cells[FameEnding] = textCell(c.id == inPlay ? QStringLiteral("In progress") : endingText(c));
+        cells[FameEnding] =
+            textCell(c.id == inPlay ? QStringLiteral("In progress") : endingText(c));
         cells[FameEnded] = textCell(momentText(c.endedAt));
         cells[FameEnded]->setData(c.endedAt.isValid() ? c.endedAt.toMSecsSinceEpoch() : 0,
                                   kSortRole);
@@ -536,7 +539,8 @@ void CareerBookWindow::fillHallOfFame(const std::vector<CareerSummary>& careers)
     showSelected_->setEnabled(selectedCareer() != CareerId::None);
 }
 
-void CareerBookWindow::fillCareer(const CareerSummary* career, const std::vector<MatchEntry>& matches)
+void CareerBookWindow::fillCareer(const CareerSummary* career,
+                                  const std::vector<MatchEntry>& matches)
 {
     const CareerId inPlay = history_.current();
     backToCurrent_->setVisible(inPlay != CareerId::None && shown_ != inPlay);
@@ -555,7 +559,8 @@ void CareerBookWindow::fillCareer(const CareerSummary* career, const std::vector
             state = career->id == inPlay ? QStringLiteral("In play now.")
                                          : QStringLiteral("In progress.");
         else
-            state = QStringLiteral("%1 on %2.").arg(endingText(*career), momentText(career->endedAt));
+            state = QStringLiteral("%1 on %2.")
+                        .arg(endingText(*career), momentText(career->endedAt));
         state += QStringLiteral(" Began %1").arg(momentText(career->startedAt));
         if (career->origin == history::Origin::ContinuedFromSavedGame)
             state += QStringLiteral(", continued from a saved game");
@@ -645,7 +650,8 @@ void CareerBookWindow::fillCharts(const std::vector<MatchEntry>& matches)
                              .arg(*high)
                              .arg(averages.back(), 0, 'f', 1);
     if (!promotedAfter.isEmpty())
-        scoresText += QStringLiteral(" Promoted in match %1.").arg(promotedAfter.join(QStringLiteral(", ")));
+        scoresText += QStringLiteral(" Promoted in match %1.")
+                          .arg(promotedAfter.join(QStringLiteral(", ")));
     scoresView_->setAccessibleDescription(scoresText);
     skillView_->setAccessibleDescription(
         QStringLiteral("Skill and rating after each of %1 matches; skill now %2, rating %3.")

@@ -70,7 +70,9 @@ void CareerHistory::practised(int option, const CareerRecord& after)
 
 void CareerHistory::batBought(const CareerRecord& after)
 {
-    forCurrent([&](history::HistoryStore& store, CareerId id) { store.recordBatPurchase(id, after); });
+    forCurrent([&](history::HistoryStore& store, CareerId id) {
+        store.recordBatPurchase(id, after);
+    });
 }
 
 void CareerHistory::saved(const QByteArray& sha256)

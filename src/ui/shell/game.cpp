@@ -57,7 +57,8 @@ private:
 
 Game::Game(GameServices services)
     : services_(std::move(services)),
-      history_(services_.historyPath.isEmpty() ? CareerHistory::defaultPath() : services_.historyPath,
+      history_(services_.historyPath.isEmpty() ? CareerHistory::defaultPath()
+                                                : services_.historyPath,
                [this] { emit historyRecorded(); })
 {
 }
