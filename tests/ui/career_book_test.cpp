@@ -545,6 +545,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), order);
         QTest::keyClick(order, Qt::Key_End);
         QCOMPARE(columnTexts(fame, career_book::FamePlayer), (QStringList{"Ann", "Bea", "Cal"}));
+        QTest::keyClick(order, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &fame);
         QCOMPARE(fame.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
 
         // The averages too sort as numbers: 35.00, 10.00, 9.00 descending.

@@ -373,10 +373,16 @@ QWidget* CareerBookWindow::buildHallOfFamePage()
     connect(fameTable_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { showSelected_->setEnabled(selectedCareer() != CareerId::None); });
 
-    return page(column({row({buddyLabel(QStringLiteral("Sort &by:"), sortColumn_), sortColumn_,
-                             buddyLabel(QStringLiteral("&Order:"), sortOrder_), sortOrder_,
-                             Stretch{}}),
-                        fameTable_, row({Stretch{}, showSelected_})}));
+    QWidget* hallOfFame =
+        page(column({row({buddyLabel(QStringLiteral("Sort &by:"), sortColumn_), sortColumn_,
+                          buddyLabel(QStringLiteral("&Order:"), sortOrder_), sortOrder_,
+                          Stretch{}}),
+                     fameTable_, row({Stretch{}, showSelected_})}));
+    // Tab goes down the page as it reads, not in the order things were made.
+    setTabOrder(sortColumn_, sortOrder_);
+    setTabOrder(sortOrder_, fameTable_);
+    setTabOrder(fameTable_, showSelected_);
+    return hallOfFame;
 }
 
 void CareerBookWindow::showOrRaise()
