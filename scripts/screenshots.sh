@@ -1,6 +1,8 @@
 #!/bin/sh
-# Draws each of the game's eleven screens under a virtual X display and
-# saves a PNG of each into the folder given (default: build/screenshots).
+# Draws each of the game's eleven screens and the Career Book's two tabs
+# under a virtual X display and saves a PNG of each into the folder given
+# (default: build/screenshots), then the same at twice the scale into its
+# folder scale-200 (on a screen twice the size, so the windows fit as at 100 %).
 # BUILD_DIR names the build folder to use (default: build).
 set -eu
 cd "$(dirname "$0")/.."
@@ -9,6 +11,8 @@ build="${BUILD_DIR:-build}"
 
 cmake -S . -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target screenshot_tool
-mkdir -p "$out"
+mkdir -p "$out" "$out/scale-200"
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
     env QT_QPA_PLATFORM=xcb "$build/tests/ui/screenshot_tool" "$out"
+xvfb-run --auto-servernum --server-args="-screen 0 2560x2048x24" \
+    env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$build/tests/ui/screenshot_tool" "$out/scale-200"

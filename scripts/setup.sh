@@ -6,7 +6,7 @@ set -eu
 
 packages="
   g++ make cmake pkg-config
-  qt6-base-dev libgl-dev libqt6sql6-sqlite qt6-charts-dev
+  qt6-base-dev libgl-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format git
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-wine

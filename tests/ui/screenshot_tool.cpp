@@ -1,12 +1,16 @@
-// Draws each of the eleven screens with a career on it and saves a PNG of
-// each into the folder given (default: screenshots).
+// Draws each of the eleven screens with a career on it, then the Career
+// Book's two tabs over a history of three careers, and saves a PNG of each
+// into the folder given (default: screenshots).
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
 
 #include "support/game_fixture.h"
+#include "support/scripted_career.h"
+#include "ui/career_book/career_book_window.h"
 
 using namespace battenley;
 using namespace battenley::ui;
@@ -14,13 +18,14 @@ using namespace battenley::ui::testing;
 
 namespace {
 
-bool save(Screen& screen, const QDir& folder, int number)
+bool save(QWidget& screen, const QDir& folder, int number, const QString& name = {})
 {
     if (!QTest::qWaitForWindowExposed(&screen))
         QTest::qWait(200);
     QCoreApplication::processEvents();
-    const QString file =
-        folder.filePath(QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(screen.objectName()));
+    const QString file = folder.filePath(QStringLiteral("%1-%2.png")
+                                             .arg(number, 2, 10, QLatin1Char('0'))
+                                             .arg(name.isEmpty() ? screen.objectName() : name));
     const bool saved = screen.grab().save(file);
     qInfo("%s %s", saved ? "saved" : "could not save", qPrintable(file));
     return saved;
@@ -38,6 +43,36 @@ void sampleCareer(CareerRecord& r)
     r.highScore = "58";
     r.fifties.set(2);
     r.batPercentage = "60";
+}
+
+// Three careers for the Career Book: one left after a few matches, one
+// fired, and the one in play, two dozen matches long with a promotion.
+void sampleHistory(GameFixture& book)
+{
+    book.newCareer(QStringLiteral("Asha Rane"), QStringLiteral("Nagpur"),
+                   QStringLiteral("Maharashtra"), QStringLiteral("India"));
+    for (int score : {14, 31, 9, 22, 27})
+        playScore(book, score);
+    QTest::mouseClick(statistics_design::exitToMenu.in(*book.game.find<StatisticsScreen>()),
+                      Qt::LeftButton);
+
+    book.newCareer(QStringLiteral("Dev Kulkarni"), QStringLiteral("Pune"),
+                   QStringLiteral("Maharashtra"), QStringLiteral("India"));
+    for (int score : {6, 12, 3, 18, 8, 11, 2, 15, 9, 7})
+        playScore(book, score);
+    // Twenty matches more than were played: the next poor one is his last.
+    book.game.find<StatisticsScreen>()->change([](CareerRecord& r) { r.matches.set(30); });
+    playScore(book, 4);
+
+    book.newCareer(QStringLiteral("Tolvar Morvane"), QStringLiteral("Pune"),
+                   QStringLiteral("Maharashtra"), QStringLiteral("India"));
+    const int scores[] = {12, 24, 31, 8, 27, 35, 22, 41, 19, 28, 33, 26, 38, 30, 17,
+                          21, 9,  25, 14, 27, 31, 11, 23, 29, 18, 26};
+    for (int score : scores) {
+        if (lenientParse(book.game.find<StatisticsScreen>()->record().batPercentage) <= 10)
+            buyBat(book);
+        playScore(book, score, true);
+    }
 }
 
 }  // namespace
@@ -90,5 +125,13 @@ int main(int argc, char* argv[])
     SpendingScreen::open<BatStoreScreen>(game);
     shoot(*game.find<BatStoreScreen>());
     shoot(game.show<AboutScreen>());
-    return allSaved && number == 11 ? 0 : 1;
+
+    GameFixture book;
+    sampleHistory(book);
+    book.game.showCareerBook();
+    CareerBookWindow& window = *book.game.careerBook();
+    allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-ThisCareer")) && allSaved;
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);
+    allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-HallOfFame")) && allSaved;
+    return allSaved && number == 13 ? 0 : 1;
 }

@@ -119,6 +119,8 @@ const ControlDesign kControls[] = {
      .left = 2880, .top = 6600, .width = 1695, .height = 255, .tab = 18},
     {.control = aboutTheGame, .kind = Kind::Button, .text = {"&About The Game"},
      .left = 4560, .top = 6600, .width = 1695, .height = 255, .tab = 3},
+    {.control = openCareerBook, .kind = Kind::Button, .text = {"&Career Book"},
+     .left = 6240, .top = 6600, .width = 1695, .height = 255, .tab = 20},
 };
 
 }  // namespace

@@ -61,6 +61,8 @@ BATTENLEY_CONTROL(QPushButton, buyNewBat, "Command5");
 BATTENLEY_CONTROL(QPushButton, exitToMenu, "Command3");
 BATTENLEY_CONTROL(QPushButton, saveGame, "Command6");
 BATTENLEY_CONTROL(QPushButton, aboutTheGame, "Command4");
+// Not in the first drawing of the screen: it takes the next free identifier.
+BATTENLEY_CONTROL(QPushButton, openCareerBook, "Command7");
 
 // The career's sixteen fields in the record's order; matchScoreBox and
 // matchCatchesBox are kept for the report and never shown.

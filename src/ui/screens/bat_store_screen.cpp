@@ -17,8 +17,10 @@ BatStoreScreen::BatStoreScreen(Game& game) : SpendingScreen(game, bat_store_desi
 // career there is no record to charge.
 void BatStoreScreen::buy()
 {
-    if (StatisticsScreen* data = careerInPlay())
+    if (StatisticsScreen* data = careerInPlay()) {
         data->change(buyBat);
+        game().history().batBought(data->record());
+    }
     game().close<BatStoreScreen>();
 }
 

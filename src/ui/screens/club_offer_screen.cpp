@@ -2,6 +2,7 @@
 
 #include "career/club.h"
 #include "ui/designs/club_offer_design.h"
+#include "ui/screens/details_screen.h"
 #include "ui/screens/menu_screen.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
@@ -22,6 +23,7 @@ void ClubOfferScreen::acceptClub()
     const std::string club = toStdString(clubLabel_->text());
     data.change([&](CareerRecord& record) { record.teamName = club; });
     game().hide<ClubOfferScreen>();
+    game().history().careerBegun(game().screen<DetailsScreen>().details(), data.record());
 }
 
 // The offer stands for the rest of the run.

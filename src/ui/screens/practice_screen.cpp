@@ -50,6 +50,7 @@ void PracticeScreen::takePractice()
         record.skill = practised.skill;
         record.balance = practised.balance;
     });
+    game().history().practised(chosen, data->record());
     game().close<PracticeScreen>();
 }
 

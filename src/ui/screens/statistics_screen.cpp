@@ -21,6 +21,7 @@ StatisticsScreen::StatisticsScreen(Game& game) : Screen(game, statistics_design:
     onClick(statistics_design::exitToMenu, &StatisticsScreen::exitToMenu);
     onClick(statistics_design::saveGame, &StatisticsScreen::saveGame);
     onClick(statistics_design::aboutTheGame, &StatisticsScreen::aboutTheGame);
+    onClick(statistics_design::openCareerBook, &StatisticsScreen::openCareerBook);
     showRecord();
 }
 
@@ -58,9 +59,11 @@ void StatisticsScreen::buyNewBat()
     SpendingScreen::open<BatStoreScreen>(game());
 }
 
-// Leaving to the menu discards the career; it is not saved.
+// Leaving to the menu discards the career; it is not saved. Its history
+// keeps it, as left.
 void StatisticsScreen::exitToMenu()
 {
+    game().history().left(record_);
     leaveFor<StatisticsScreen, MenuScreen>();
 }
 
@@ -72,6 +75,11 @@ void StatisticsScreen::saveGame()
 void StatisticsScreen::aboutTheGame()
 {
     game().show<AboutScreen>();
+}
+
+void StatisticsScreen::openCareerBook()
+{
+    game().showCareerBook();
 }
 
 void StatisticsScreen::closeBoxPressed()

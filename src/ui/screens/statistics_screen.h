@@ -46,6 +46,7 @@ private:
     void exitToMenu();
     void saveGame();
     void aboutTheGame();
+    void openCareerBook();
 
     CareerRecord record_;
     std::array<QLineEdit*, CareerRecord::kFieldCount> fieldBoxes_{};

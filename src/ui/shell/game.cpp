@@ -1,10 +1,16 @@
 #include "ui/shell/game.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+
 #include <algorithm>
+#include <optional>
 
 #include "core/checked.h"
 #include "match/press.h"
 #include "save/saved_game.h"
+#include "ui/career_book/career_book_window.h"
 #include "ui/screens/about_screen.h"
 #include "ui/screens/bat_store_screen.h"
 #include "ui/screens/club_offer_screen.h"
@@ -20,10 +26,46 @@
 
 namespace battenley::ui {
 
-Game::Game(GameServices services) : services_(std::move(services)) {}
+namespace {
+
+// Runs an action once a window is on screen: after the event loop has
+// handled its first exposure, which draws it.
+class AfterExposed : public QObject {
+public:
+    AfterExposed(QWindow& window, std::function<void()> action)
+        : QObject(&window), action_(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, std::move(action_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+Game::Game(GameServices services)
+    : services_(std::move(services)),
+      history_(services_.historyPath.isEmpty() ? CareerHistory::defaultPath()
+                                                : services_.historyPath,
+               [this] { emit historyRecorded(); })
+{
+}
 
 Game::~Game()
 {
+    careerBook_.reset();
     std::apply([](auto&... slot) { (slot.reset(), ...); }, screens_);
     for (const QPointer<QWidget>& closed : closing_)
         delete closed.data();
@@ -32,13 +74,37 @@ Game::~Game()
 void Game::start()
 {
     services_.random.reseedFromClock();
-    show<SplashScreen>();
+    openHistoryOnceDrawn(show<SplashScreen>());
+}
+
+// Opening the history checks its file, which may take a moment: the splash
+// goes up first. Anything that needs the history sooner opens it itself.
+void Game::openHistoryOnceDrawn(QWidget& splash)
+{
+    const auto open = [this] { history_.open(); };
+    QWindow* window = splash.windowHandle();
+    // Some platforms expose a window within show() itself.
+    if (window && !window->isExposed())
+        new AfterExposed(*window, open);
+    else
+        QTimer::singleShot(0, this, open);
 }
 
 void Game::exitGame()
 {
     std::apply([this](auto&... slot) { (this->discardSlot(slot), ...); }, screens_);
+    if (careerBook_)
+        careerBook_->hide();
     services_.endProgram();
+}
+
+void Game::showCareerBook()
+{
+    if (!careerBook_) {
+        careerBook_ = std::make_unique<CareerBookWindow>(history_);
+        connect(this, &Game::historyRecorded, careerBook_.get(), &CareerBookWindow::refresh);
+    }
+    careerBook_->showOrRaise();
 }
 
 void Game::playMatch()
@@ -48,13 +114,20 @@ void Game::playMatch()
         return;
     // The details as typed (or loaded) name the teams of a promotion.
     const HomeDetails home = screen<DetailsScreen>().details();
+    // An ending closes the statistics screen, and with it the career in play:
+    // the match is the career's that was in play when the press began.
+    const history::CareerId career = history_.current();
+    const QPointer<StatisticsScreen> played(data);
     ScreensPlayerView view(*this);
     PressContext context{services_.random, view, home, run_};
+    std::optional<PressEnd> end;
     try {
-        playNextMatch(data->record(), context);
+        end = playNextMatch(data->record(), context);
     } catch (const CareerDataError& error) {
         reportCareerError(error.what());
     }
+    if (end && played)
+        history_.matchPlayed(career, played->record(), context.events, *end);
     if (StatisticsScreen* still = find<StatisticsScreen>())
         still->showRecord();
 }

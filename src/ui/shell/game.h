@@ -13,10 +13,12 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "core/career_record.h"
 #include "core/random.h"
+#include "ui/shell/career_history.h"
 #include "ui/shell/dialogs.h"
 
 namespace battenley::ui {
@@ -32,6 +34,7 @@ class MatchReportScreen;
 class PracticeScreen;
 class BatStoreScreen;
 class AboutScreen;
+class CareerBookWindow;
 
 // What the game needs from the world around it.
 struct GameServices {
@@ -39,6 +42,8 @@ struct GameServices {
     RandomSource& random;
     std::function<void()> endProgram;              // leave the event loop
     std::function<bool()> startSystemInformation;  // the system-information tool
+    // The career history's file; empty: CareerHistory::defaultPath().
+    QString historyPath = {};
 };
 
 class Game : public QObject {
@@ -47,7 +52,8 @@ public:
     explicit Game(GameServices services);
     ~Game() override;
 
-    // The start-up: seed the generator from the time of day, show the splash.
+    // The start-up: seed the generator from the time of day, show the splash,
+    // and open the career history once the splash has been drawn.
     void start();
 
     // "Exit Game": every screen goes, then the program ends; nothing asked.
@@ -62,6 +68,14 @@ public:
     Dialogs& dialogs() { return services_.dialogs; }
     RandomSource& random() { return services_.random; }
     bool startSystemInformation() { return services_.startSystemInformation(); }
+
+    // The career history and the career in play; the store opens on first
+    // use if start-up has not opened it yet.
+    CareerHistory& history() { return history_; }
+
+    // Shows the one Career Book window, not modal, or brings it to the front.
+    void showCareerBook();
+    CareerBookWindow* careerBook() const { return careerBook_.get(); }
 
     // The screen if it exists.
     template <class S>
@@ -111,17 +125,26 @@ public:
 signals:
     // A screen went from hidden or not created to shown.
     void screenShown(const QString& name);
+    // The career history was asked to keep an event: a career begun, left or
+    // loaded, a match, practice, a bat, a save.
+    void historyRecorded();
 
 private:
     template <class S>
     void discardSlot(std::unique_ptr<S>& slot)
     {
-        if (slot)
-            discard(slot.release());
+        if (!slot)
+            return;
+        // The statistics screen holds the career: with it goes the career in play.
+        if constexpr (std::is_same_v<S, StatisticsScreen>)
+            history_.statisticsClosed();
+        discard(slot.release());
     }
     void discard(QWidget* screen);
+    void openHistoryOnceDrawn(QWidget& splash);
 
     GameServices services_;
+    CareerHistory history_;
     CareerRun run_;
     std::tuple<std::unique_ptr<SplashScreen>, std::unique_ptr<TitleScreen>,
                std::unique_ptr<IntroductionScreen>, std::unique_ptr<MenuScreen>,
@@ -131,6 +154,7 @@ private:
                std::unique_ptr<AboutScreen>>
         screens_;
     std::vector<QPointer<QWidget>> closing_;
+    std::unique_ptr<CareerBookWindow> careerBook_;
 };
 
 }  // namespace battenley::ui

@@ -70,6 +70,7 @@ void saveGame(Game& game)
         refuse(game, QStringLiteral("The game could not be saved to %1: %2").arg(*path, *failure));
         return;
     }
+    game.history().saved(history::HistoryStore::digestOf(bytes));
     tell(game.dialogs(), "Game saved");
 }
 
@@ -122,6 +123,9 @@ void loadGame(Game& game)
     game.screen<StatisticsScreen>().load(saved.record);
     game.hide<MenuScreen>();
     game.show<StatisticsScreen>();
+    game.history().loaded(saved.home, saved.record,
+                          history::HistoryStore::digestOf(std::string_view(
+                              bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     tell(game.dialogs(), "Game Loaded");
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -54,6 +55,17 @@ using battenley::testing::drawForScore;
 using battenley::testing::kQuietDraw;
 
 struct GameFixture {
+    // The career history in a folder of the fixture's own.
+    GameFixture() : GameFixture(QString()) {}
+    // The career history at `historyAt` instead, when it is not empty.
+    explicit GameFixture(const QString& historyAt)
+        : historyPath(historyAt.isEmpty() ? historyFolder.filePath(QStringLiteral("careers.sqlite"))
+                                          : historyAt)
+    {
+    }
+
+    QTemporaryDir historyFolder;
+    QString historyPath;
     // A clock that stands still at 12:34:56.25; the draws a test sets out
     // come first, the seeded generator gives the rest.
     battenley::testing::FakeClock clock{45296.25};
@@ -69,7 +81,8 @@ struct GameFixture {
                .startSystemInformation = [this] {
                    ++systemInformationCalls;
                    return systemInformationStarts;
-               }}};
+               },
+               .historyPath = historyPath}};
 
     template <class S>
     bool shown() const

@@ -8,6 +8,8 @@
 namespace battenley::ui::testing {
 
 struct GameInFolder : GameFixture {
+    using GameFixture::GameFixture;
+
     QTemporaryDir folder;
 
     QString inFolder(const QString& name) const { return folder.filePath(name); }

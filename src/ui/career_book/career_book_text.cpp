@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/career_book/career_book_text.h"
+
+#include <array>
+
+namespace battenley::ui::career_book {
+
+using history::Ending;
+
+QString levelName(int level)
+{
+    static const std::array<QString, 5> names = {
+        QStringLiteral("Club"), QStringLiteral("City"), QStringLiteral("State"),
+        QStringLiteral("International"), QStringLiteral("Captain")};
+    if (level < 0 || level >= static_cast<int>(names.size()))
+        return QStringLiteral("Level %1").arg(level);
+    return names[static_cast<std::size_t>(level)];
+}
+
+QString endingText(const history::CareerSummary& career)
+{
+    const auto at = [&](const char* how) {
+        return QStringLiteral("%1 (%2)").arg(QLatin1String(how), levelName(career.level));
+    };
+    switch (career.ending) {
+    case Ending::InProgress: return QStringLiteral("In progress");
+    case Ending::Left: return QStringLiteral("Left");
+    case Ending::NoMoneyForBat: return at("Game over");
+    case Ending::SkillExhausted: return at("Skill exhausted");
+    case Ending::Fired: return at("Fired");
+    case Ending::FoundGuilty: return at("Found guilty");
+    case Ending::Retired: return at("Retired");
+    }
+    return at("Ended");
+}
+
+QStringList matchEvents(const history::MatchEntry& match)
+{
+    QStringList events;
+    if (match.promoted)
+        events << QStringLiteral("Promoted");
+    if (match.newHighScore)
+        events << QStringLiteral("New high score");
+    if (match.thousandRuns)
+        events << QStringLiteral("1000 runs");
+    if (match.batWornOut)
+        events << QStringLiteral("Bat worn out");
+    if (match.bookie == MatchEvents::Bookie::Taken)
+        events << QStringLiteral("Bookie taken");
+    else if (match.bookie == MatchEvents::Bookie::Refused)
+        events << QStringLiteral("Bookie refused");
+    return events;
+}
+
+std::vector<double> movingAverage(const std::vector<double>& values, std::size_t span)
+{
+    std::vector<double> averages;
+    averages.reserve(values.size());
+    double sum = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        sum += values[i];
+        if (span > 0 && i >= span)
+            sum -= values[i - span];
+        const std::size_t count = span > 0 && i + 1 > span ? span : i + 1;
+        averages.push_back(sum / static_cast<double>(count));
+    }
+    return averages;
+}
+
+double averageOf(const history::CareerSummary& career)
+{
+    if (career.matches <= 0)
+        return 0;
+    return static_cast<double>(career.runs) / static_cast<double>(career.matches);
+}
+
+QString averageText(const history::CareerSummary& career)
+{
+    return QString::number(averageOf(career), 'f', 2);
+}
+
+QString momentText(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return {};
+    return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+}  // namespace battenley::ui::career_book

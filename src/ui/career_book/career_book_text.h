@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the Career Book words and works out what the history holds.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <vector>
+
+#include "history/history_store.h"
+
+namespace battenley::ui::career_book {
+
+// "Club", "City", "State", "International", "Captain" for levels 0 to 4.
+QString levelName(int level);
+
+// How the career stands: "In progress", "Left", or how it ended and at
+// what level, as "Fired (State)".
+QString endingText(const history::CareerSummary& career);
+
+// What a match brought beyond its figures, in the order the press finds
+// it: "Promoted", "New high score", "1000 runs", "Bat worn out", "Bookie
+// taken" or "Bookie refused". Empty for a match that brought nothing.
+QStringList matchEvents(const history::MatchEntry& match);
+
+// Each value's mean with the values before it, `span` at most.
+std::vector<double> movingAverage(const std::vector<double>& values, std::size_t span);
+
+// The career's whole runs per match, with two decimals ("0.00" before any).
+QString averageText(const history::CareerSummary& career);
+double averageOf(const history::CareerSummary& career);
+
+// A moment as the book shows it: local time to the minute, "2024-05-12 14:03".
+QString momentText(const QDateTime& moment);
+
+}  // namespace battenley::ui::career_book

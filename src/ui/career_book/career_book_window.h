@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Career Book: a window of its own beside the game's screens, resizable
+// and not modal. "This Career" shows one career's matches as charts, a
+// summary and a log; "Hall Of Fame" lists every career the history keeps.
+// Choosing a career in the hall of fame shows it under "This Career" until
+// the player goes back to the career in play.
+//
+// It only reads the history; the game never waits for it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+#include "history/history_store.h"
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QScatterSeries;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QValueAxis;
+
+namespace battenley::ui {
+
+class CareerHistory;
+
+namespace career_book {
+
+// The names of the window's controls, tables and charts: their objectNames
+// and the names screen readers hear.
+inline constexpr char kMatchesTable[] = "Matches";
+inline constexpr char kHallOfFameTable[] = "Hall Of Fame";
+inline constexpr char kScoresChart[] = "Scores";
+inline constexpr char kSkillChart[] = "Skill and Rating";
+inline constexpr char kHistoryStatus[] = "History status";
+inline constexpr char kCareerTitle[] = "Career";
+inline constexpr char kCareerState[] = "Career state";
+inline constexpr char kSummary[] = "Summary";
+inline constexpr char kBackToCurrent[] = "Back to the career in play";
+inline constexpr char kShowSelected[] = "Show the selected career";
+inline constexpr char kSortColumn[] = "Sort by";
+inline constexpr char kSortOrder[] = "Order";
+inline constexpr char kCloseBook[] = "Close";
+
+// The columns of the two tables.
+enum MatchColumn {
+    MatchNumber, MatchScore, MatchCatches, MatchSkill, MatchRating, MatchLevel, MatchBalance,
+    MatchEvent, MatchColumnCount
+};
+enum FameColumn {
+    FamePlayer, FameTeam, FameMatches, FameRuns, FameAverage, FameHighScore, FameHighestLevel,
+    FameEnding, FameEnded, FameColumnCount
+};
+
+// What a table cell sorts by: numbers as numbers.
+inline constexpr int kSortRole = Qt::UserRole + 1;
+// The career a hall-of-fame row is.
+inline constexpr int kCareerRole = Qt::UserRole + 2;
+
+}  // namespace career_book
+
+class CareerBookWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CareerBookWindow(CareerHistory& history, QWidget* parent = nullptr);
+    ~CareerBookWindow() override;
+
+    // Shows the window up to date, placed on the screen the first time, or
+    // brings it to the front when it is up already.
+    void showOrRaise();
+
+    // The career "This Career" shows; none when the history holds none.
+    history::CareerId shownCareer() const { return shown_; }
+
+    // Shows the career under "This Career"; None, or the career in play,
+    // goes back to following play.
+    void showCareer(history::CareerId id);
+
+public slots:
+    // Reads the history again. While the window is hidden it only notes
+    // that it must, and reads it when next shown.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void build();
+    QWidget* buildCareerPage();
+    QWidget* buildHallOfFamePage();
+
+    void showStatus(const history::HistoryStore& store);
+    void fillHallOfFame(const std::vector<history::CareerSummary>& careers);
+    void fillCareer(const history::CareerSummary* career,
+                    const std::vector<history::MatchEntry>& matches);
+    void fillCharts(const std::vector<history::MatchEntry>& matches);
+    history::CareerId careerToShow(const std::vector<history::CareerSummary>& careers);
+    history::CareerId selectedCareer() const;
+    void showSelectedCareer();
+    void sortFromChoices();
+    void choicesFromSort();
+
+    CareerHistory& history_;
+    history::CareerId shown_ = history::CareerId::None;
+    history::CareerId chosen_ = history::CareerId::None;   // picked in the hall of fame
+    history::CareerId lastInPlay_ = history::CareerId::None;
+    bool stale_ = true;
+    bool placed_ = false;
+    QString notice_;  // told while the window is up, then forgotten
+
+    QLabel* status_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QWidget* careerPage_ = nullptr;
+
+    QLabel* careerTitle_ = nullptr;
+    QLabel* careerState_ = nullptr;
+    QPushButton* backToCurrent_ = nullptr;
+    std::vector<QLabel*> summaryValues_;
+    QChartView* scoresView_ = nullptr;
+    QLineSeries* scores_ = nullptr;
+    QLineSeries* scoresAverage_ = nullptr;
+    QScatterSeries* promotions_ = nullptr;
+    QValueAxis* scoresX_ = nullptr;
+    QValueAxis* scoresY_ = nullptr;
+    QChartView* skillView_ = nullptr;
+    QLineSeries* skill_ = nullptr;
+    QLineSeries* rating_ = nullptr;
+    QValueAxis* skillX_ = nullptr;
+    QValueAxis* skillY_ = nullptr;
+    QStandardItemModel* matches_ = nullptr;
+    QTableView* matchesTable_ = nullptr;
+
+    QComboBox* sortColumn_ = nullptr;
+    QComboBox* sortOrder_ = nullptr;
+    QStandardItemModel* fame_ = nullptr;
+    QSortFilterProxyModel* fameSorted_ = nullptr;
+    QTableView* fameTable_ = nullptr;
+    QPushButton* showSelected_ = nullptr;
+};
+
+}  // namespace battenley::ui
