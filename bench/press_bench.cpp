@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses of "Play &Next Match" per second on the engine alone, and the heap
 // allocations they make (there should be none once a career is under way).
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text/number conversions on any text, and numberText on any double
 // (the input's first eight bytes):
 // - lenientParse never fails, gives a finite value, and agrees with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets do when a property fails: say which one, show the
 // values involved, and abort so that libFuzzer keeps the input.
 #pragma once

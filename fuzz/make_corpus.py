@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the committed seed corpus of the fuzz targets, once, by hand:
     python3 fuzz/make_corpus.py
 Valid saved games and typical damage for the reader; texts the career keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given to the saved-game reader come back as a refusal with a
 // message and a title, or as a whole career: one the writer can carry
 // (written and read again it is the same career), whose counts agree with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's window icon as the PNG files of the hicolor icon theme:
 //   battenley_make_icons OUTPUT_FOLDER SIZE...
 // gives OUTPUT_FOLDER/<SIZE>x<SIZE>/apps/battenley.png for each size.

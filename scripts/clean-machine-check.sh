@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the README's test command on a fresh machine: makes a minimal
 # Debian 12 with debootstrap, copies the repository in and runs
 # scripts/test.sh there as root, then deletes that system again.

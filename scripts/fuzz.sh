@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the saved-game reader and the text/number conversions with
 # libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer.
 #

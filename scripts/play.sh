@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set up, build and start the game.
 set -eu
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws each of the game's eleven screens and the Career Book's two tabs
 # under a virtual X display and saves a PNG of each into the folder given
 # (default: build/screenshots), then the same at twice the scale into its

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set up, build and run every test, headless: the normal build, the package
 # check, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then a minute of fuzzing.

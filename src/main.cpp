@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Battenley: a cricket career game.
 
 #include <QApplication>

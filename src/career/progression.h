@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Promotion, the level each team brings, and retirement.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Money turned into skill (practice) or into a new bat (bat store).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The career record: everything one career is. Values live as the texts the
 // player sees and are converted on each use.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counters of fixed width: leaving the width is an error, never a wrap.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text <-> number conversions of the career record.
 //
 // Every career value lives as text and is converted on each use. The four

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole number the rules count with, held together with the text the
 // player sees for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game tells the player in a modal box, and what the player answers.
 #pragma once
 

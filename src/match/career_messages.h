@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a match tells the player: the report's skill news and the boxes.
 #pragma once
 

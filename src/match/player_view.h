@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match's view of the player: what a press of "Play &Next Match" shows
 // and asks while it runs.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One press of "Play &Next Match": the match, then its career events.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktops without a registry: look for a system-information tool on the PATH.
 #include "platform/system_information.h"
 

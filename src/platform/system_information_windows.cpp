@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: the system-information tool's place is kept in the registry.
 #include "platform/system_information.h"
 

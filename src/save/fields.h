@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of a saved game's records, on the level of bytes.
 //
 // A text is written between double quotes, a quote inside it doubled. On

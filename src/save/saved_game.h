@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game file: a quoted header record and one record of 22 fields.
 //
 // Works on bytes so that it can be tested in memory; opening and writing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "save/saved_game_layout.h"
 
 #include <stdexcept>

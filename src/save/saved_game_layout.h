@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each value of a career stands in record 2 of a saved game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the texts of a career become the bytes of a saved game and back.
 //
 // Saved games are Windows-1252 so that older copies of the game read them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252, the single-byte code page of saved games.
 //
 // The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws that make a match come out as a test wants.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player view that remembers every call, answers boxes from a queue and
 // keeps a copy of the record as it stood when each box came up.
 #pragma once

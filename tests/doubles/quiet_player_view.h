@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player view that shows nothing and accepts every box; tests and
 // benchmarks override what they want to watch.
 #pragma once

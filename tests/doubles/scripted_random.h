@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chance and time as a test sets them out, for the engine's tests and the
 // screens' alike.
 #pragma once

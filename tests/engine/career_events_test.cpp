@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What follows a match: skill news, retirement, promotion, the report, the
 // high score, the worn-out bat, the ends of a career and the bookie.
 #include "press_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A career at the press of "Play &Next Match", with scripted chance.
 #pragma once
 

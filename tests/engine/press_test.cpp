@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match itself: salary, wear, score, milestones, catches, average, rating.
 #include <climits>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "career/progression.h"
 
 #include "doubles/fake_player_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many careers, played to their ends with random choices between matches and
 // random answers to every box; after each press the record must still be
 // whole. Seeded: a failure names the seed that reproduces it.

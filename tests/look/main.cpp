@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look tests paint and measure text, so they run inside a Qt application
 // with the game's fonts loaded, as the game does.
 #include "ui/look/fonts.h"

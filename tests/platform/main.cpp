@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform tests start programs and look for them on a PATH, inside a
 // Qt application as the game does.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Careers and the files they are saved as, written out by hand.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // docs/controls.md names each control of each screen by its role beside the
 // identifier it was drawn under. The designs are the truth: the file must
 // list every window and every control, in design order, and nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input through the real screens: details that are empty, huge, or
 // full of separators, quotes, line ends and characters outside Latin-1 come
 // back from a saved game exactly as they were typed; files that are no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at a random moment (the power cut, the task manager) leaves
 // the old saved game or the new one, each whole to the last byte, and never
 // anything in between. The game is a child process saving over the file

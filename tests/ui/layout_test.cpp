@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen as designed: size, frame, icon, texts that fit, keyboard
 // order, first focus, access keys and the names screen readers hear.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Play &Next Match" through the real screens: the statistics, the match
 // report, the boxes over them and every way a career can end.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the menu, a new career and the screen rules: shown, hidden and
 // closed screens, close boxes and the end of the program.
 #include <QSignalSpy>

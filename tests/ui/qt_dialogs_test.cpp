@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real boxes and file dialogs, answered by a timer while they are up.
 #include <QFileDialog>
 #include <QLineEdit>

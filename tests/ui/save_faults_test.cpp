@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving when the disk lets the game down. "Game saved" comes only once the
 // new file is whole and in place; any failure says so in a box and leaves
 // the old file byte for byte as it was, with nothing left beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save Game" and "Load Game" through the file dialogs: the file's bytes, a
 // career that comes back whole, and files and folders that cannot be used.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: saves a career through the game's own "Save Game", for the
 // test that kills it part way through.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded soak of the real screens: thousands of random clicks, keys,
 // access keys, close boxes and typing on whatever windows of the game are
 // up, every box and file dialog answered at random. After each action the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws each of the eleven screens with a career on it, then the Career
 // Book's two tabs over a history of three careers, and saves a PNG of each
 // into the folder given (default: screenshots).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice and the bat store: what the balance enables when they open, what
 // a purchase does, balances that changed while they stood open, and the
 // career they charge when theirs has ended.

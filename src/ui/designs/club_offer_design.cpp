@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/designs/club_offer_design.h"
 
 #include "ui/designs/designs.h"

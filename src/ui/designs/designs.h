@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the eleven screens' designs share: colours and the heading font.
 // Each design, with a handle on each of its controls, has a header of its
 // own beside this one (statistics_design.h, ...).

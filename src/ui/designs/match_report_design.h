@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match report's design: the score, the catches and the skill news of a
 // match.
 // Each control has a handle below, in the design's order, named for its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's design.
 // Each control has a handle below, in the design's order, named for its
 // role; the handle keeps the identifier it was drawn under.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash's design: the maker's picture, and the timer that moves the
 // game on to the title.
 // Each control has a handle below, in the design's order, named for its

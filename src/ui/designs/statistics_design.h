@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics screen's design: the career's sixteen fields and the
 // buttons that lead on.
 // Each control has a handle below, in the design's order, named for its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen's design as data: the window and every control with its place,
 // text, font and colours, in the form the screens were drawn in.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An option button as the player knows them: taking the focus selects it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces the screens were laid out with, and the free faces that stand in
 // for them on Linux. Sizes are set in pixels (points at 96 dpi) so the fixed
 // layouts hold whatever the desktop's font dpi.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's addresses, shown on the title and About screens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About screen: title, credits, the maker's addresses and the
 // system-information tool.
 #pragma once

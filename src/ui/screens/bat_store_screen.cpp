@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/screens/bat_store_screen.h"
 
 #include "career/spending.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bat store: a new bat for Rs. 4000.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The club offer of a new career, drawn once per run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/screens/details_screen.h"
 
 #include "ui/designs/details_design.h"

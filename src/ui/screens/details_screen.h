@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's details: name, city, state and country. Never closed in a
 // run: the promotions and the saved game read the details here.
 #pragma once

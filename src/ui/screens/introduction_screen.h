@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The introduction: story, aims and rules, read once per run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/screens/match_report_screen.h"
 
 #include "ui/designs/match_report_design.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match report: the score, the catches and the skill news of a match.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the eleven windows have in common: built from a design, centred
 // when shown, the first control in keyboard order focused the first time,
 // and a close box that does what the screen's own button does.

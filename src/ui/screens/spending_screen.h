@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice and the bat store: screens that spend the money of the career in
 // play. A screen left open by a career that has ended serves the career in
 // play now (the store is the store); with no career at all, its purchase

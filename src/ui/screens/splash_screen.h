@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash: the maker's picture for two seconds, then the title screen.
 #pragma once
 

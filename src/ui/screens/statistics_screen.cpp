@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/screens/statistics_screen.h"
 
 #include "ui/designs/statistics_design.h"

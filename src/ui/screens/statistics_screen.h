@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics screen: the hub of a career. It holds the career record
 // and shows it; closing the screen discards the career.
 #pragma once

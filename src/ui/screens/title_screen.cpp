@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/screens/title_screen.h"
 
 #include "ui/designs/title_design.h"

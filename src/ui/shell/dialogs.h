@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every modal box and file dialog of the game goes through this interface,
 // so that tests can read each prompt and give each answer.
 #pragma once

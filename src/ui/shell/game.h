@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's shell: its services and the one instance of each screen.
 //
 // A screen is not created, created and hidden, or shown. Showing creates it

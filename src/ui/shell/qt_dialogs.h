@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's boxes and file dialogs as Qt draws them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save Game" and "Load Game": the career to and from a file the player
 // chooses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/screens_player_view.h"
 
 #include "ui/screens/bat_store_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player as a press of "Play &Next Match" sees them: the game's screens and boxes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Career texts are UTF-8 std::strings; the screens show QStrings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boxes and file dialogs for the screen tests: every prompt is kept, every
 // answer comes from the test.
 #pragma once

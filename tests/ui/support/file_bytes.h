@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as bytes, for tests that must see a saved game exactly as it lies
 // on disk.
 #pragma once

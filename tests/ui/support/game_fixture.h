@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game for a screen test: real screens, fake boxes and file
 // dialogs, a clock that stands still and draws the test can set out.
 #pragma once

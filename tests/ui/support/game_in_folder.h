@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game and an empty folder of its own, for tests that save and load.
 #pragma once
 

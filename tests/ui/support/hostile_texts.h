@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Player's details a careless or hostile player might type: the texts that
 // break naive files (separators, quotes, line ends), blanks at the edges,
 // characters outside Latin-1 and texts far too long for a name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every screen test class shares: the game's fonts and the test mode
 // of the standard paths set up once, and for each test function a whole
 // game and an empty folder of its own, discarded after it.
