@@ -95,7 +95,7 @@ BENCHMARK(BM_OpenCareerBook)->Unit(benchmark::kMillisecond);
 class HalfDraws final : public RandomSource {
 public:
     float draw(float) override { return 0.5f; }
-    void reseedFromClock() override {}
+    void reseedFromClock() override { }
 };
 
 enum Keeping { NotKept, Kept, KeptWithBookOpen };
@@ -142,8 +142,8 @@ void BM_PressThroughShell(benchmark::State& state)
     }
     if (!game.find<StatisticsScreen>())
         state.SkipWithError("the career ended");
-    state.counters["matches kept"] = static_cast<double>(
-        game.history().store().matches(game.history().current()).size());
+    state.counters["matches kept"] =
+        static_cast<double>(game.history().store().matches(game.history().current()).size());
 }
 BENCHMARK(BM_PressThroughShell)
     ->ArgName("keeping")

@@ -9,11 +9,11 @@
 
 #include "career/spending.h"
 #include "core/career_record.h"
-#include "core/random.h"
-#include "match/press.h"
 #include "core/convert.h"
+#include "core/random.h"
 #include "doubles/quiet_player_view.h"
 #include "doubles/scripted_random.h"
+#include "match/press.h"
 
 namespace {
 
@@ -37,7 +37,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace battenley {
 namespace {
-
 
 CareerRecord newCareer()
 {

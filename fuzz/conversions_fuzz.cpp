@@ -96,7 +96,8 @@ std::optional<DecimalNumber> documentedNumber(std::string_view text)
     const std::size_t first = mantissa.find_first_not_of('0');
     if (first != std::string::npos) {
         number.zero = false;
-        number.magnitude = static_cast<long long>(whole.size()) - 1 - static_cast<long long>(first) + exponent;
+        number.magnitude =
+            static_cast<long long>(whole.size()) - 1 - static_cast<long long>(first) + exponent;
     }
     return number;
 }
@@ -125,7 +126,8 @@ std::optional<double> documentedValue(std::string_view text)
 std::optional<double> roundedTo15(double value)
 {
     char buf[40];
-    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     double rounded = 0;
     if (std::from_chars(buf, written.ptr, rounded).ec != std::errc())
         return std::nullopt;
@@ -161,9 +163,11 @@ void checkNumberText(double value)
         require(text == "0", "numberText writes a non-finite value as 0", text);
         return;
     }
-    require(isPlainDecimal(text), "numberText writes plain decimal", shownValue(value) + " -> " + shown(text));
+    require(isPlainDecimal(text), "numberText writes plain decimal",
+            shownValue(value) + " -> " + shown(text));
     const auto back = strictReal(text);
-    require(back.has_value(), "strictReal reads numberText back", shownDouble(value) + " -> " + shown(text));
+    require(back.has_value(), "strictReal reads numberText back",
+            shownDouble(value) + " -> " + shown(text));
     const std::optional<double> rounded = roundedTo15(value);
     if (rounded) {
         require(numberText(*back) == numberText(*rounded) && *back == *rounded,
@@ -216,7 +220,8 @@ void checkText(std::string_view text)
         require(!int16, "strictInt16 refuses what leaves 16 bits", shown(text));
         return;
     }
-    require(int16 == static_cast<std::int16_t>(half), "strictInt16 is strictReal rounded half to even",
+    require(int16 == static_cast<std::int16_t>(half),
+            "strictInt16 is strictReal rounded half to even",
             shown(text) + " -> " + (int16 ? integerText(*int16) : std::string("no value")));
     require(strictInt16(integerText(*int16)) == int16, "strictInt16 reads integerText back",
             integerText(*int16));

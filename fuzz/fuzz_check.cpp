@@ -43,7 +43,8 @@ std::string shown(std::string_view bytes)
 std::string shownDouble(double value)
 {
     std::array<char, 64> buf;
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::hex);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::hex);
     return std::string(buf.data(), res.ptr);
 }
 

@@ -42,12 +42,12 @@ std::string difference(const SavedGame& a, const SavedGame& b)
         if (n == kLevelField) {
             if (a.record.level != b.record.level)
                 return "field 17 (level): " + integerText(a.record.level) + " then "
-                       + integerText(b.record.level);
+                    + integerText(b.record.level);
             continue;
         }
         if (savedText(a, n) != savedText(b, n))
             return "field " + integerText(n) + ": " + shown(savedText(a, n)) + " then "
-                   + shown(savedText(b, n));
+                + shown(savedText(b, n));
     }
     return "a count";
 }
@@ -60,8 +60,10 @@ void checkCareer(const SavedGame& game)
         const CountedText& counted;
         std::string_view name;
     } counts[] = {
-        {4, record.matches, "matches"},        {6, record.totalRuns, "totalRuns"},
-        {11, record.totalCatches, "totalCatches"}, {14, record.fifties, "fifties"},
+        {4, record.matches, "matches"},
+        {6, record.totalRuns, "totalRuns"},
+        {11, record.totalCatches, "totalCatches"},
+        {14, record.fifties, "fifties"},
         {15, record.hundreds, "hundreds"},
     };
     for (const auto& c : counts)
@@ -71,7 +73,8 @@ void checkCareer(const SavedGame& game)
                 std::string(c.name) + " = " + integerText(c.counted.count()) + ", field "
                     + integerText(c.field) + " = " + shown(record.fieldText(c.field)));
 
-    require(strictReal(record.skill).has_value(), "a loaded skill passes strictReal", shown(record.skill));
+    require(strictReal(record.skill).has_value(), "a loaded skill passes strictReal",
+            shown(record.skill));
     require(strictReal(record.balance).has_value(), "a loaded balance passes strictReal",
             shown(record.balance));
     require(strictInt16(record.batPercentage).has_value(),
@@ -108,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception& e) {
         fuzz::propertyFailed("reading, writing and reading back never throw", e.what());
     } catch (...) {
-        fuzz::propertyFailed("reading, writing and reading back never throw", "(not a std::exception)");
+        fuzz::propertyFailed("reading, writing and reading back never throw",
+                             "(not a std::exception)");
     }
     return 0;
 }

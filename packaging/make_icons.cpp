@@ -18,7 +18,8 @@
 
 namespace {
 
-bool parseSide(const char* text, int& side) {
+bool parseSide(const char* text, int& side)
+{
     const char* end = text + std::strlen(text);
     const auto [rest, error] = std::from_chars(text, end, side);
     return error == std::errc() && rest == end && side > 0 && side <= 1024;
@@ -26,7 +27,8 @@ bool parseSide(const char* text, int& side) {
 
 // The icon at exactly side x side: the nearest size the icon carries,
 // smoothly scaled when it carries none that fits exactly.
-QImage iconAt(const QIcon& icon, int side) {
+QImage iconAt(const QIcon& icon, int side)
+{
     const QSize size(side, side);
     QImage image = icon.pixmap(size, 1.0).toImage();
     if (image.size() != size) {
@@ -37,7 +39,8 @@ QImage iconAt(const QIcon& icon, int side) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);

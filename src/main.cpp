@@ -26,10 +26,11 @@ int main(int argc, char* argv[])
     battenley::SystemClock clock;
     battenley::Random random(clock);
     battenley::ui::QtDialogs dialogs;
-    battenley::ui::Game game({.dialogs = dialogs,
-                              .random = random,
-                              .endProgram = [] { QCoreApplication::exit(0); },
-                              .startSystemInformation = battenley::platform::startSystemInformationTool});
+    battenley::ui::Game game(
+        {.dialogs = dialogs,
+         .random = random,
+         .endProgram = [] { QCoreApplication::exit(0); },
+         .startSystemInformation = battenley::platform::startSystemInformationTool});
     game.start();
     return QApplication::exec();
 }

@@ -10,11 +10,8 @@
 namespace battenley {
 
 inline constexpr std::array<std::string_view, 5> kClubs = {
-    "MSCA Club",
-    "Junoir Railways Club",
-    "Azad Maiden Sports Assoiciation",
-    "SPC Club",
-    "Trade India Club",
+    "MSCA Club", "Junoir Railways Club", "Azad Maiden Sports Assoiciation",
+    "SPC Club",  "Trade India Club",
 };
 
 // Reseeds from the clock, then draws one of the five clubs.

@@ -21,11 +21,14 @@ struct LevelEntry {
 };
 
 const std::array<LevelEntry, 3> kLevels = {{
-    {" You Have Been Selected In The City Team. Your Statistics Will Be Reset. Your Salary is now Rs.2000",
+    {" You Have Been Selected In The City Team. Your Statistics Will Be Reset. Your Salary is now "
+     "Rs.2000",
      &HomeDetails::city, "2000", kCaptionCity, "25"},
-    {" You Have Been Selected In The State Team. Your Statistics Will Be Reset. Your Salary is now Rs.2500",
+    {" You Have Been Selected In The State Team. Your Statistics Will Be Reset. Your Salary is now "
+     "Rs.2500",
      &HomeDetails::state, "2500", kCaptionState, "22"},
-    {" You Have Been Selected In The International Team. Your Statistics Will Be Reset. Your Salary is now Rs.3500",
+    {" You Have Been Selected In The International Team. Your Statistics Will Be Reset. Your "
+     "Salary is now Rs.3500",
      &HomeDetails::country, "3500", kCaptionCountry, "20"},
 }};
 
@@ -35,8 +38,8 @@ constexpr Message kCaptaincy{
     .prompt = "Congratulations. You Have Been Assigned The Captaincy Of Your Team.",
     .title = "Congratulation",
     .icon = Icon::Information};
-constexpr Message kRetirement{
-    .prompt = "And then the time came, when you had to reitre", .title = "You Retire"};
+constexpr Message kRetirement{.prompt = "And then the time came, when you had to reitre",
+                              .title = "You Retire"};
 
 // A new team starts the player's statistics afresh; skill, money and the
 // bat carry over.
@@ -93,9 +96,6 @@ bool retirementDue(const CareerRecord& record)
     return record.matches.count() > 200 && record.level == kCaptainLevel;
 }
 
-void announceRetirement(MessageBoxes& boxes)
-{
-    boxes.showMessage(kRetirement);
-}
+void announceRetirement(MessageBoxes& boxes) { boxes.showMessage(kRetirement); }
 
 }  // namespace battenley

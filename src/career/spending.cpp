@@ -43,10 +43,7 @@ void practise(CareerRecord& record, int option)
     assignNumberText(record.balance, balance - chosen.price);
 }
 
-bool batAffordable(const CareerRecord& record)
-{
-    return strictBalance(record) >= kBatPrice;
-}
+bool batAffordable(const CareerRecord& record) { return strictBalance(record) >= kBatPrice; }
 
 void buyBat(CareerRecord& record)
 {

@@ -25,25 +25,25 @@ struct CareerRecord {
     // The sixteen values in the order a saved game holds them (fields 1 to
     // 16). matchScore and matchCatches are the last match's, never shown
     // among the statistics.
-    std::string playerName;                     // 1
-    std::string average;                        // 2: total runs per match, two decimals
-    std::string teamName;                       // 3
-    CountedText matches;                        // 4: matches played at this level
-    std::string matchScore;                     // 5
-    CountedText totalRuns{0};                   // 6: "Total Score"
-    std::string skill{"30"};                    // 7
-    std::string salary{"1500"};                 // 8: rupees per match
-    std::string balance{"0"};                   // 9: rupees, may be negative
-    std::string matchCatches;                   // 10: "0", "1" or "2"
-    CountedText totalCatches{0};                // 11
-    std::string rating{"0"};                    // 12
-    std::string highScore{"0"};                 // 13
-    CountedText fifties{0};                     // 14: scores of 50 or more
-    CountedText hundreds{0};                    // 15: scores of 100 or more
-    std::string batPercentage{"100"};           // 16: the bat's condition
+    std::string playerName;            // 1
+    std::string average;               // 2: total runs per match, two decimals
+    std::string teamName;              // 3
+    CountedText matches;               // 4: matches played at this level
+    std::string matchScore;            // 5
+    CountedText totalRuns{0};          // 6: "Total Score"
+    std::string skill{"30"};           // 7
+    std::string salary{"1500"};        // 8: rupees per match
+    std::string balance{"0"};          // 9: rupees, may be negative
+    std::string matchCatches;          // 10: "0", "1" or "2"
+    CountedText totalCatches{0};       // 11
+    std::string rating{"0"};           // 12
+    std::string highScore{"0"};        // 13
+    CountedText fifties{0};            // 14: scores of 50 or more
+    CountedText hundreds{0};           // 15: scores of 100 or more
+    std::string batPercentage{"100"};  // 16: the bat's condition
 
-    std::int16_t level = kClubLevel;            // saved as field 17
-    std::string caption{kCaptionClub};          // names the level; field 22
+    std::int16_t level = kClubLevel;    // saved as field 17
+    std::string caption{kCaptionClub};  // names the level; field 22
 
     static constexpr int kFieldCount = 16;
     // Value n (1 to 16) as text, in saved-game order.

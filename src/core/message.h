@@ -28,10 +28,11 @@ public:
     constexpr Prompt(const char (&text)[N]) : Prompt(std::string_view(text, N - 1))
     {
     }
-    constexpr Prompt(std::string_view text) : pieces_{text}, count_(1) {}
+    constexpr Prompt(std::string_view text) : pieces_{text}, count_(1) { }
     template <class... More>
-        requires(sizeof...(More) >= 1 && sizeof...(More) < kMaxPieces)
-    constexpr Prompt(std::string_view first, const More&... more)
+    requires(sizeof...(More) >= 1
+             && sizeof...(More) < kMaxPieces) constexpr Prompt(std::string_view first,
+                                                               const More&... more)
         : pieces_{first, std::string_view(more)...}, count_(1 + sizeof...(More))
     {
     }

@@ -12,10 +12,7 @@ namespace {
 constexpr std::uint32_t kMask = 0xFFFFFF;
 constexpr float kScale = 1.0f / 16777216.0f;  // 2^-24
 
-std::uint32_t step(std::uint32_t state)
-{
-    return (state * 1140671485u + 12820163u) & kMask;
-}
+std::uint32_t step(std::uint32_t state) { return (state * 1140671485u + 12820163u) & kMask; }
 
 }  // namespace
 
@@ -58,10 +55,7 @@ void Random::reseed(float secondsSinceMidnight)
     state_ = (mixed << 8) | (state_ & 0xFF);
 }
 
-void Random::reseedFromClock()
-{
-    reseed(static_cast<float>(clock_.secondsSinceMidnight()));
-}
+void Random::reseedFromClock() { reseed(static_cast<float>(clock_.secondsSinceMidnight())); }
 
 int RandomSource::drawBelow(int n)
 {

@@ -6,9 +6,9 @@
 //   career's matches, runs, catches, fifties, hundreds and high score are
 //   what it came with (base_*: the record it began with, so zero for a new
 //   career and the loaded statistics for one continued from a saved game the
-//   store had not seen) plus its match rows on the line it is on. A match adds its own figures to them in
-//   the transaction that records it; loading a saved game works them out
-//   again from the rows.
+//   store had not seen) plus its match rows on the line it is on. A match adds its own figures to
+//   them in the transaction that records it; loading a saved game works them out again from the
+//   rows.
 //
 // - Lines. Every match, bat and practice session is a step after the one
 //   before it. A saved game remembers the step it was saved at (two files of
@@ -84,20 +84,11 @@ std::string textOf(const QVariant& value)
 }
 
 // Bound as SQLite integers whatever the platform's long is.
-QVariant whole(std::int64_t value)
-{
-    return QVariant(static_cast<qlonglong>(value));
-}
+QVariant whole(std::int64_t value) { return QVariant(static_cast<qlonglong>(value)); }
 
-QVariant flag(bool value)
-{
-    return QVariant(value ? 1 : 0);
-}
+QVariant flag(bool value) { return QVariant(value ? 1 : 0); }
 
-QString timeText(const QDateTime& time)
-{
-    return time.toUTC().toString(Qt::ISODateWithMs);
-}
+QString timeText(const QDateTime& time) { return time.toUTC().toString(Qt::ISODateWithMs); }
 
 QDateTime timeOf(const QVariant& value)
 {
@@ -135,10 +126,7 @@ Fault faultOf(const QSqlError& error)
     }
 }
 
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString reasonFor(const QSqlError& error, const QString& path)
 {
@@ -312,7 +300,8 @@ constexpr int kPracticeStep = 3;
 class HistoryStore::Impl {
 public:
     Impl(const QString& path, Clock clock)
-        : path_(path), clock_(std::move(clock)),
+        : path_(path),
+          clock_(std::move(clock)),
           connection_(QStringLiteral("battenley-history-%1").arg(++connectionsMade))
     {
         if (!clock_)
@@ -483,8 +472,9 @@ HistoryStore::Impl::Opened HistoryStore::Impl::fail(const QString& why)
 void HistoryStore::Impl::open()
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        problem = kNotKept + QStringLiteral("Qt's SQLite driver is missing "
-                                            "(the package libqt6sql6-sqlite).");
+        problem = kNotKept
+            + QStringLiteral("Qt's SQLite driver is missing "
+                             "(the package libqt6sql6-sqlite).");
         return;
     }
     const QFileInfo file(path_);
@@ -494,7 +484,7 @@ void HistoryStore::Impl::open()
     }
     if (!QDir().mkpath(file.absolutePath())) {
         problem = kNotKept
-                  + QStringLiteral("the folder %1 cannot be made.").arg(shown(file.absolutePath()));
+            + QStringLiteral("the folder %1 cannot be made.").arg(shown(file.absolutePath()));
         return;
     }
     // A file put aside once is replaced by a fresh one; should that fail
@@ -510,8 +500,8 @@ void HistoryStore::Impl::open()
         if (opened == Opened::No)
             return;
         if (fresh) {
-            problem = kNotKept + QStringLiteral("a new history at %1 could not be begun.")
-                                     .arg(shown(path_));
+            problem = kNotKept
+                + QStringLiteral("a new history at %1 could not be begun.").arg(shown(path_));
             return;
         }
         if (!moveAside(opened == Opened::Foreign))
@@ -553,8 +543,8 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
     if (!ours && !fresh)
         return Opened::Foreign;
     if (version > schema::kCurrentVersion)
-        return fail(QStringLiteral("%1 was written by a newer version of Battenley.")
-                        .arg(shown(path_)));
+        return fail(
+            QStringLiteral("%1 was written by a newer version of Battenley.").arg(shown(path_)));
 
     // Ours in name must be ours in shape: every table its version holds.
     for (std::string_view table : schema::tablesAt(version)) {
@@ -622,11 +612,11 @@ bool HistoryStore::Impl::moveAside(bool foreign)
     QFile file(path_);
     if (!file.rename(aside)) {
         problem = kNotKept
-                  + QStringLiteral("%1 is %2 and could not be moved aside (%3).")
-                        .arg(shown(path_),
-                             foreign ? QStringLiteral("not a career history Battenley can read")
-                                     : QStringLiteral("damaged"),
-                             file.errorString());
+            + QStringLiteral("%1 is %2 and could not be moved aside (%3).")
+                  .arg(shown(path_),
+                       foreign ? QStringLiteral("not a career history Battenley can read")
+                               : QStringLiteral("damaged"),
+                       file.errorString());
         return false;
     }
     for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -700,25 +690,13 @@ HistoryStore::HistoryStore(const QString& path, Clock clock)
 
 HistoryStore::~HistoryStore() = default;
 
-bool HistoryStore::keeping() const
-{
-    return impl_->keeping;
-}
+bool HistoryStore::keeping() const { return impl_->keeping; }
 
-QString HistoryStore::problem() const
-{
-    return impl_->problem;
-}
+QString HistoryStore::problem() const { return impl_->problem; }
 
-QString HistoryStore::notice() const
-{
-    return impl_->notice;
-}
+QString HistoryStore::notice() const { return impl_->notice; }
 
-void HistoryStore::acknowledgeNotice()
-{
-    impl_->notice.clear();
-}
+void HistoryStore::acknowledgeNotice() { impl_->notice.clear(); }
 
 int HistoryStore::markOpenCareersLeft()
 {
@@ -877,7 +855,7 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
         totals.bindValue(QStringLiteral(":hundred"), score >= 100 ? 1 : 0);
         totals.bindValue(QStringLiteral(":step"), whole(step));
         totals.bindValue(QStringLiteral(":ending"),
-                          static_cast<int>(ending.value_or(Ending::InProgress)));
+                         static_cast<int>(ending.value_or(Ending::InProgress)));
         totals.bindValue(QStringLiteral(":ended"), ending ? QVariant(at) : QVariant());
         totals.bindValue(QStringLiteral(":id"), whole(career));
         return d.run(totals);
@@ -920,13 +898,13 @@ bool HistoryStore::recordBatPurchase(CareerId id, const CareerRecord& after)
     Impl& d = *impl_;
     return d.spend(static_cast<std::int64_t>(id), QStringLiteral("This bat purchase"), kBatStep,
                    after, [&](std::int64_t step) {
-                              QSqlQuery& q = d.query(kInsertPurchase);
-                              q.bindValue(QStringLiteral(":step"), whole(step));
-                              q.bindValue(QStringLiteral(":price"), kBatPrice);
-                              q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill));
-                              q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance));
-                              return d.run(q);
-                          });
+                       QSqlQuery& q = d.query(kInsertPurchase);
+                       q.bindValue(QStringLiteral(":step"), whole(step));
+                       q.bindValue(QStringLiteral(":price"), kBatPrice);
+                       q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill));
+                       q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance));
+                       return d.run(q);
+                   });
 }
 
 bool HistoryStore::recordPractice(CareerId id, int option, const CareerRecord& after)
@@ -940,15 +918,15 @@ bool HistoryStore::recordPractice(CareerId id, int option, const CareerRecord& a
     const PracticeOption& chosen = kPracticeOptions[static_cast<std::size_t>(option)];
     return d.spend(static_cast<std::int64_t>(id), what, kPracticeStep, after,
                    [&](std::int64_t step) {
-                              QSqlQuery& q = d.query(kInsertPractice);
-                              q.bindValue(QStringLiteral(":step"), whole(step));
-                              q.bindValue(QStringLiteral(":option"), option);
-                              q.bindValue(QStringLiteral(":price"), chosen.price);
-                              q.bindValue(QStringLiteral(":gain"), chosen.gain);
-                              q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill));
-                              q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance));
-                              return d.run(q);
-                          });
+                       QSqlQuery& q = d.query(kInsertPractice);
+                       q.bindValue(QStringLiteral(":step"), whole(step));
+                       q.bindValue(QStringLiteral(":option"), option);
+                       q.bindValue(QStringLiteral(":price"), chosen.price);
+                       q.bindValue(QStringLiteral(":gain"), chosen.gain);
+                       q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill));
+                       q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance));
+                       return d.run(q);
+                   });
 }
 
 bool HistoryStore::recordSave(CareerId id, const QByteArray& sha256)
@@ -1049,8 +1027,8 @@ std::vector<CareerSummary> HistoryStore::hallOfFame() const
     static const std::string sql = std::string(kSummaryColumns) + kHallOfFame;
     QSqlQuery& q = d.query(sql.c_str());
     if (!d.run(q)) {
-        d.problem = QStringLiteral("The hall of fame could not be read: %1")
-                        .arg(q.lastError().text());
+        d.problem =
+            QStringLiteral("The hall of fame could not be read: %1").arg(q.lastError().text());
         return careers;
     }
     while (q.next())
@@ -1087,8 +1065,8 @@ std::vector<MatchEntry> HistoryStore::matches(CareerId id) const
     QSqlQuery& q = d.query(kMatches);
     q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
     if (!d.run(q)) {
-        d.problem = QStringLiteral("The career's matches could not be read: %1")
-                        .arg(q.lastError().text());
+        d.problem =
+            QStringLiteral("The career's matches could not be read: %1").arg(q.lastError().text());
         return entries;
     }
     while (q.next()) {
@@ -1123,8 +1101,8 @@ std::vector<SpendingEntry> HistoryStore::spending(CareerId id) const
     QSqlQuery& q = d.query(kSpending);
     q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
     if (!d.run(q)) {
-        d.problem = QStringLiteral("The career's spending could not be read: %1")
-                        .arg(q.lastError().text());
+        d.problem =
+            QStringLiteral("The career's spending could not be read: %1").arg(q.lastError().text());
         return entries;
     }
     while (q.next()) {

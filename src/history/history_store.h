@@ -32,12 +32,12 @@ enum class CareerId : std::int64_t { None = 0 };
 // How a career ended. The values are written to the file: never renumber.
 enum class Ending {
     InProgress = 0,
-    NoMoneyForBat = 1,   // game over: a worn-out bat and no money for another
+    NoMoneyForBat = 1,  // game over: a worn-out bat and no money for another
     SkillExhausted = 2,
     Fired = 3,
     FoundGuilty = 4,
     Retired = 5,
-    Left = 6,            // the player walked away; loading it again carries on
+    Left = 6,  // the player walked away; loading it again carries on
 };
 
 // How a career came to the store. Written to the file: never renumber.
@@ -103,7 +103,7 @@ struct SpendingEntry {
     enum class Kind { Bat = 2, Practice = 3 };  // as written to the file
 
     Kind kind = Kind::Bat;
-    int practiceOption = -1;   // index into kPracticeOptions; -1 for a bat
+    int practiceOption = -1;  // index into kPracticeOptions; -1 for a bat
     double price = 0;
     double skillGain = 0;
     std::int64_t afterMatch = 0;  // the number of the match before it; 0 before any
@@ -117,8 +117,8 @@ struct SpendingEntry {
 // What loading a saved game carries on.
 struct Continuation {
     CareerId id = CareerId::None;
-    bool known = false;             // the store had recorded this saved game
-    std::int64_t matchNumber = 0;   // the matches the career had when it was saved
+    bool known = false;            // the store had recorded this saved game
+    std::int64_t matchNumber = 0;  // the matches the career had when it was saved
 };
 
 class HistoryStore {

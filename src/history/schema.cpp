@@ -62,10 +62,8 @@ constexpr std::array<std::string_view, 5> kVersion1 = {
     bat_worn_out INTEGER NOT NULL,
     bookie INTEGER NOT NULL,
     UNIQUE (career_id, number)
-))sql",
-    "CREATE INDEX careers_by_ending ON careers (ending)",
-    "PRAGMA application_id = 1112821337",
-    "PRAGMA user_version = 1",
+))sql",         "CREATE INDEX careers_by_ending ON careers (ending)",
+    "PRAGMA application_id = 1112821337", "PRAGMA user_version = 1",
 };
 
 // Version 2: saved-game links, bats and practice, and lines of play. Every
@@ -145,7 +143,7 @@ constexpr std::array<std::string_view, 13> kVersion2 = {
 };
 
 constexpr std::array<std::string_view, 2> kTables1 = {"careers", "matches"};
-constexpr std::array<std::string_view, 6> kTables2 = {"careers", "matches", "steps",
+constexpr std::array<std::string_view, 6> kTables2 = {"careers",   "matches",  "steps",
                                                       "purchases", "practice", "saved_games"};
 
 }  // namespace

@@ -56,8 +56,8 @@ double batFactor(std::int16_t bat)
 // What the match itself comes to, worked out before anything is written so
 // that a value the rules cannot use leaves the record as it was.
 struct MatchResult {
-    bool salaryByDigits;        // the salary adds to the balance on the texts' digits
-    double balance;             // otherwise, the sum
+    bool salaryByDigits;  // the salary adds to the balance on the texts' digits
+    double balance;       // otherwise, the sum
     std::int32_t matches;
     std::int16_t batCondition;  // after this match's wear
     double skill;
@@ -68,8 +68,8 @@ struct MatchResult {
     std::int32_t totalCatches;
     std::int32_t totalRuns;
     double rawAverage;
-    double ratingAfterScore;    // the score's band added, as its text reads back
-    double rating;              // and the catches added: the rating written
+    double ratingAfterScore;  // the score's band added, as its text reads back
+    double rating;            // and the catches added: the rating written
 };
 
 MatchResult playMatch(const CareerRecord& record, RandomSource& random)
@@ -108,8 +108,8 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
     random.reseedFromClock();
     const int c = random.drawBelow(10);
     m.catches = c == 6 ? 2 : (c == 3 ? 1 : 0);
-    m.totalCatches = storeChecked<std::int32_t>(m.catches + static_cast<double>(record.totalCatches.count()),
-                                                "The total catches");
+    m.totalCatches = storeChecked<std::int32_t>(
+        m.catches + static_cast<double>(record.totalCatches.count()), "The total catches");
     m.totalRuns = storeChecked<std::int32_t>(record.totalRuns.count() + m.score, "The total score");
     m.rawAverage = static_cast<double>(m.totalRuns) / m.matches;
 

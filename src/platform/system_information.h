@@ -33,8 +33,8 @@ inline constexpr std::uint32_t kLocalMachineKey = 0x80000002u;
 // `keyVal`. True when the value was found and read; a value of a type that
 // decodeRegistryValue does not know leaves `keyVal` as it was. On failure
 // `keyVal` is empty. Without a registry (not Windows) nothing is ever found.
-bool getKeyValue(std::uint32_t keyRoot, const std::string& keyName,
-                 const std::string& subKeyRef, std::string& keyVal);
+bool getKeyValue(std::uint32_t keyRoot, const std::string& keyName, const std::string& subKeyRef,
+                 std::string& keyVal);
 
 // The desktop system-information tools looked for on the PATH, best first:
 // HardInfo (2 and the older 1), KDE's Info Center, CPU-X and Xfce's About
@@ -45,7 +45,6 @@ QStringList systemInformationTools();
 // `searchPath` (PATH syntax). A tool that cannot be started gives way to the
 // next. Answers the path started, or nothing; an empty `searchPath` finds
 // nothing (the process's own PATH is not consulted).
-std::optional<QString> startFirstToolOnPath(const QStringList& tools,
-                                            const QString& searchPath);
+std::optional<QString> startFirstToolOnPath(const QStringList& tools, const QString& searchPath);
 
 }  // namespace battenley::platform

@@ -4,12 +4,14 @@
 
 namespace battenley::platform {
 
-bool getKeyValue(std::uint32_t, const std::string&, const std::string&, std::string& keyVal) {
+bool getKeyValue(std::uint32_t, const std::string&, const std::string&, std::string& keyVal)
+{
     keyVal.clear();
     return false;
 }
 
-bool startSystemInformationTool() {
+bool startSystemInformationTool()
+{
     return startFirstToolOnPath(systemInformationTools(), qEnvironmentVariable("PATH")).has_value();
 }
 

@@ -28,7 +28,7 @@ enum class FieldStatus {
 
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit FieldReader(std::string_view bytes) : bytes_(bytes) { }
 
     // Reads the next field into `out` (its bytes, quotes undoubled).
     FieldStatus next(std::string& out);

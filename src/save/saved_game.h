@@ -18,7 +18,8 @@ inline constexpr std::string_view kNotValidSavedGame = "Not a valid saved game";
 inline constexpr std::string_view kErrorTitle = "Error";
 // A file with the right header that cannot be read as a whole career: this
 // is followed by what is wrong with it.
-inline constexpr std::string_view kDamagedSavedGame = "This saved game is damaged and cannot be loaded: ";
+inline constexpr std::string_view kDamagedSavedGame =
+    "This saved game is damaged and cannot be loaded: ";
 
 // What a saved game holds: the whole career record and the player's details.
 struct SavedGame {

@@ -34,8 +34,8 @@ public:
 
     Answer showMessage(const Message& message) override
     {
-        messages.push_back({message.prompt.text(), std::string(message.title),
-                            message.buttons, message.icon,
+        messages.push_back({message.prompt.text(), std::string(message.title), message.buttons,
+                            message.icon,
                             watched ? std::optional<CareerRecord>(*watched) : std::nullopt});
         calls.push_back("box:" + std::string(message.title));
         if (answers.empty())

@@ -10,16 +10,16 @@ namespace battenley::testing {
 class QuietPlayerView : public PlayerView {
 public:
     Answer showMessage(const Message&) override { return Answer::Ok; }
-    void setReportMessage(std::string_view) override {}
-    void setReportScore(std::string_view) override {}
-    void setReportCatches(std::string_view) override {}
-    void showReport() override {}
-    void hideReport() override {}
-    void openBatStore() override {}
-    void hideBatStore() override {}
-    void hideStatistics() override {}
-    void closeStatistics() override {}
-    void showMenu() override {}
+    void setReportMessage(std::string_view) override { }
+    void setReportScore(std::string_view) override { }
+    void setReportCatches(std::string_view) override { }
+    void showReport() override { }
+    void hideReport() override { }
+    void openBatStore() override { }
+    void hideBatStore() override { }
+    void hideStatistics() override { }
+    void closeStatistics() override { }
+    void showMenu() override { }
 };
 
 }  // namespace battenley::testing

@@ -43,8 +43,8 @@ public:
     std::deque<float> script;
     std::vector<std::string> log;  // "draw", "draw(negative)", "repeat", "reseed"
 
-    explicit ScriptedRandom(std::initializer_list<float> draws = {}) : script(draws) {}
-    explicit ScriptedRandom(RandomSource& rest) : rest_(&rest) {}
+    explicit ScriptedRandom(std::initializer_list<float> draws = {}) : script(draws) { }
+    explicit ScriptedRandom(RandomSource& rest) : rest_(&rest) { }
 
     float draw(float argument = 1.0f) override
     {

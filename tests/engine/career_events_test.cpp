@@ -21,11 +21,9 @@ TEST_F(Events, SkillNewsKeepsTheLastRuleThatApplied)
         const char* news;  // nullptr: the line is not touched
         const char* skillAfter;
     } cases[] = {
-        {"30", 27, kReward, "35"},  // exactly skill - 3 earns the reward
-        {"30", 26, nullptr, "30"},
-        {"8", 5, kLoss, "10"},      // reward and loss both: +5 - 3
-        {"30", 5, kLoss, "27"},
-        {"30", 6, nullptr, "30"},
+        {"30", 27, kReward, "35"},                         // exactly skill - 3 earns the reward
+        {"30", 26, nullptr, "30"}, {"8", 5, kLoss, "10"},  // reward and loss both: +5 - 3
+        {"30", 5, kLoss, "27"},    {"30", 6, nullptr, "30"},
     };
     for (const auto& c : cases) {
         record = CareerRecord{};
@@ -87,8 +85,9 @@ TEST_F(Events, RewardAndBonusTogetherShowTheBonus)
 TEST_F(Events, NormalPressFillsAndShowsTheReport)
 {
     play({drawFor(12), kOneCatch, kNoBookie});
-    EXPECT_EQ(view.calls, (Calls{"reportScore", "reportCatches", "hideStatistics", "showReport",
-                                    "box:Battenley"}));
+    EXPECT_EQ(
+        view.calls,
+        (Calls{"reportScore", "reportCatches", "hideStatistics", "showReport", "box:Battenley"}));
     EXPECT_EQ(view.reportScore, "12");
     EXPECT_EQ(view.reportCatches, "1");
     // A first match is a new high score and nothing else.
@@ -196,14 +195,18 @@ TEST_F(Events, PromotionToTheCityTeam)
     ASSERT_GE(view.messages.size(), 2u);
     const ShownMessage& selected = view.messages[0];
     EXPECT_EQ(selected.title, "You Have Been Selected");
-    EXPECT_EQ(selected.prompt, " You Have Been Selected In The City Team. Your Statistics Will Be Reset. "
-                               "Your Salary is now Rs.2000");
+    EXPECT_EQ(selected.prompt,
+              " You Have Been Selected In The City Team. Your Statistics Will Be Reset. "
+              "Your Salary is now Rs.2000");
     // The statistics already read 0 while the first box is up.
     const CareerRecord& atBox = *selected.recordAtBox;
-    for (const auto* text : {&atBox.matches.text(), &atBox.totalRuns.text(), &atBox.average, &atBox.totalCatches.text(),
-                             &atBox.rating, &atBox.highScore, &atBox.fifties.text(), &atBox.hundreds.text()})
+    for (const auto* text : {&atBox.matches.text(), &atBox.totalRuns.text(), &atBox.average,
+                             &atBox.totalCatches.text(), &atBox.rating, &atBox.highScore,
+                             &atBox.fifties.text(), &atBox.hundreds.text()})
         EXPECT_EQ(*text, "0");
-    EXPECT_EQ(atBox.totalRuns.count() + atBox.totalCatches.count() + atBox.fifties.count() + atBox.hundreds.count() + atBox.matches.count(), 0);
+    EXPECT_EQ(atBox.totalRuns.count() + atBox.totalCatches.count() + atBox.fifties.count()
+                  + atBox.hundreds.count() + atBox.matches.count(),
+              0);
     EXPECT_EQ(view.messages[1].prompt, "Pune Team Signs Ravi");
     EXPECT_EQ(view.messages[1].title, "Battenley");
 
@@ -216,7 +219,8 @@ TEST_F(Events, PromotionToTheCityTeam)
     EXPECT_EQ(record.batPercentage, "95");
     // The promoting match is a new high score at the new level.
     ASSERT_EQ(view.messages.size(), 3u);
-    EXPECT_EQ(view.messages[2].prompt, "You have made a new High Score!!!Your new High Score is  25.");
+    EXPECT_EQ(view.messages[2].prompt,
+              "You have made a new High Score!!!Your new High Score is  25.");
     EXPECT_EQ(record.highScore, "25");
     EXPECT_EQ(record.matches.text(), "0");
     EXPECT_TRUE(events.promoted);
@@ -244,7 +248,8 @@ TEST_F(Events, CaptaincyOnlyCongratulates)
     play({drawFor(25), kNoCatch, kPromote, kNoBookie});
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].title, "Congratulation");
-    EXPECT_EQ(view.messages[0].prompt, "Congratulations. You Have Been Assigned The Captaincy Of Your Team.");
+    EXPECT_EQ(view.messages[0].prompt,
+              "Congratulations. You Have Been Assigned The Captaincy Of Your Team.");
     EXPECT_EQ(view.messages[0].icon, Icon::Information);
     EXPECT_EQ(record.level, 4);
     EXPECT_EQ(record.matches.text(), "12");
@@ -259,10 +264,11 @@ TEST_F(Events, WornOutBatWithoutMoneyEndsTheCareer)
     record.balance = "2499";  // 3999 after the salary
     EXPECT_EQ(play({kNoCatch}), PressEnd::NoMoneyForBat);
     EXPECT_EQ(view.calls,
-              (Calls{"reportMessage", "reportScore", "reportCatches", "hideStatistics", "showReport",
-                     "box:Buy a new bat", "openBatStore", "hideBatStore", "box:Game Over",
-                     "closeStatistics", "hideReport", "showMenu"}));
-    EXPECT_EQ(view.messages[0].prompt, " Your Bat Has Become Unplayable. You will have to buy a new bat");
+              (Calls{"reportMessage", "reportScore", "reportCatches", "hideStatistics",
+                     "showReport", "box:Buy a new bat", "openBatStore", "hideBatStore",
+                     "box:Game Over", "closeStatistics", "hideReport", "showMenu"}));
+    EXPECT_EQ(view.messages[0].prompt,
+              " Your Bat Has Become Unplayable. You will have to buy a new bat");
     EXPECT_EQ(view.messages[1].prompt,
               "You Don't Have Enough Money To Buy A Bat. You Cannot Continue Your Career.");
 }
@@ -305,7 +311,8 @@ TEST_F(Events, FiredAfterThirtyMatchesBelowFifteen)
         freshView();
         if (c.fired) {
             EXPECT_EQ(play({drawFor(10), kNoCatch}), PressEnd::Fired);
-            EXPECT_EQ(view.messages.back().prompt, "You Have Been Given Many Opportunities. You Are Fired");
+            EXPECT_EQ(view.messages.back().prompt,
+                      "You Have Been Given Many Opportunities. You Are Fired");
             EXPECT_EQ(view.messages.back().title, "You Lose");
         } else {
             EXPECT_EQ(play({drawFor(10), kNoCatch, kNoBookie}), PressEnd::Played);
@@ -340,7 +347,8 @@ TEST_F(Events, BookieOfferAnsweredCancelChangesNothing)
               "A Match Bookie Offers You Rs.60000, If You Play Badly In The Next Match.");
     EXPECT_EQ(view.messages[1].buttons, Buttons::OkCancel);
     EXPECT_EQ(record.balance, "1600");
-    EXPECT_EQ(std::count(random.log.begin(), random.log.end(), "draw"), 3) << "no inquiry after a refusal";
+    EXPECT_EQ(std::count(random.log.begin(), random.log.end(), "draw"), 3)
+        << "no inquiry after a refusal";
     EXPECT_EQ(events.bookie, MatchEvents::Bookie::Refused);
 }
 
@@ -350,7 +358,8 @@ TEST_F(Events, AcceptedBribeThenTheInquiry)
     record.balance = "100";
     EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie, kInnocent}), PressEnd::Played);
     EXPECT_EQ(record.balance, "61600");
-    EXPECT_EQ(std::count(random.log.begin(), random.log.end(), "draw"), 4) << "the inquiry drew its verdict";
+    EXPECT_EQ(std::count(random.log.begin(), random.log.end(), "draw"), 4)
+        << "the inquiry drew its verdict";
     EXPECT_EQ(events.bookie, MatchEvents::Bookie::Taken);
 
     record.batPercentage = "100";
@@ -358,8 +367,9 @@ TEST_F(Events, AcceptedBribeThenTheInquiry)
     EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie, kGuilty}), PressEnd::FoundGuilty);
     ASSERT_EQ(view.messages.size(), 2u);
     EXPECT_EQ(view.messages[1].title, "You Are Found Guilty");
-    EXPECT_EQ(view.messages[1].prompt, " In An Inquiry You Were Found Guilty Of Match Fixing. "
-                                          "You Are Sacked With You Medals Stripped Off.");
+    EXPECT_EQ(view.messages[1].prompt,
+              " In An Inquiry You Were Found Guilty Of Match Fixing. "
+              "You Are Sacked With You Medals Stripped Off.");
     // The money came in at once, before the verdict.
     EXPECT_EQ(view.messages[1].recordAtBox->balance, "123100");
     EXPECT_EQ(Calls(view.calls.end() - 3, view.calls.end()),

@@ -31,7 +31,8 @@ TEST(LenientParse, TakesTheLeadingNumberAndNeverFails)
         {"5.", 5},
         {"1e3", 1000},
         {"2D2", 200},
-        {"3e", 3},  // an exponent without digits is not part of the number
+        {"3e", 3},  // an exponent without digits is not part of the
+                    // number
         {"4e+", 4},
         {"1e999", 0},  // beyond a double: no number rather than infinity
         {"12,5", 12},
@@ -44,8 +45,9 @@ TEST(LenientParse, TakesTheLeadingNumberAndNeverFails)
 TEST(StrictReal, AcceptsOnlyAWholeNumber)
 {
     const LenientCase numbers[] = {
-        {"30", 30}, {" 12.5 ", 12.5}, {"-3", -3}, {"+3", 3}, {"1e2", 100}, {".5", 0.5},
-        {"5.", 5}, {"-0", 0}, {"\t7\t", 7},
+        {"30", 30},    {" 12.5 ", 12.5}, {"-3", -3},
+        {"+3", 3},     {"1e2", 100},     {".5", 0.5},
+        {"5.", 5},     {"-0", 0},        {"\t7\t", 7},
         {"1e-400", 0}, {"-4.9e-325", 0}, {"0.1e-99999999999999999999", 0},  // too small: zero
     };
     for (const auto& c : numbers) {
@@ -56,9 +58,9 @@ TEST(StrictReal, AcceptsOnlyAWholeNumber)
             EXPECT_FALSE(std::signbit(*value)) << "no negative zero from " << c.text;
         }
     }
-    for (const char* bad : {"", " ", "abc", "12a", "1 2", "12,5", "nan", "inf", "1e", "--1", ".", "-",
-                            "1e999", "0x10", "1\n",
-                            "59999999999999999000000000000e9223372036854775803"})
+    for (const char* bad :
+         {"", " ", "abc", "12a", "1 2", "12,5", "nan", "inf", "1e", "--1", ".", "-", "1e999",
+          "0x10", "1\n", "59999999999999999000000000000e9223372036854775803"})
         EXPECT_FALSE(strictReal(bad)) << '"' << bad << '"';
 }
 
@@ -67,8 +69,8 @@ TEST(StrictInt16, RoundsHalfToEvenWithinSixteenBits)
     const struct {
         const char* text;
         std::int16_t value;
-    } cases[] = {{"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"100", 100}, {"32767", 32767},
-                 {"-32768", -32768}, {"-32768.5", -32768}, {"32766.5", 32766}};
+    } cases[] = {{"2.5", 2},       {"3.5", 4},         {"-2.5", -2},         {"100", 100},
+                 {"32767", 32767}, {"-32768", -32768}, {"-32768.5", -32768}, {"32766.5", 32766}};
     for (const auto& c : cases) {
         const auto value = strictInt16(c.text);
         ASSERT_TRUE(value) << c.text;
@@ -138,7 +140,8 @@ struct CommaDecimals : std::numpunct<char> {
 
 TEST(Conversions, IgnoreTheUsersLocale)
 {
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     EXPECT_EQ(numberText(12.5), "12.5");
     EXPECT_EQ(numberText(1234567), "1234567");
     EXPECT_EQ(strictReal("12.5").value_or(0), 12.5);

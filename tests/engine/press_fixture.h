@@ -6,10 +6,10 @@
 
 #include "core/career_record.h"
 #include "core/convert.h"
-#include "match/press.h"
 #include "doubles/draws.h"
 #include "doubles/fake_player_view.h"
 #include "doubles/scripted_random.h"
+#include "match/press.h"
 
 namespace battenley::testing {
 
@@ -43,7 +43,8 @@ protected:
         PressContext context{random, view, home, run};
         const PressEnd end = playNextMatch(record, context);
         events = context.events;
-        EXPECT_TRUE(random.script.empty()) << random.script.size() << " scripted draws were not used";
+        EXPECT_TRUE(random.script.empty())
+            << random.script.size() << " scripted draws were not used";
         return end;
     }
 

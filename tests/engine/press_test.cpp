@@ -40,8 +40,8 @@ TEST_F(Match, RatingTakesTheBandThroughItsTextBeforeTheCatches)
         float catches;
         const char* after;
     } cases[] = {
-        {"98.77157743104549", kOneCatch, "100.771577431046"},   // in one step: ...045
-        {"97.99573780376252", kTwoCatches, "100.995737803762"}, // in one step: ...763
+        {"98.77157743104549", kOneCatch, "100.771577431046"},    // in one step: ...045
+        {"97.99573780376252", kTwoCatches, "100.995737803762"},  // in one step: ...763
         {"98.77157743104549", kNoCatch, "99.7715774310455"},
     };
     for (const auto& c : cases) {
@@ -84,7 +84,7 @@ TEST_F(Match, RatingMovesWithTheScoreBand)
         double score;
         const char* rating;
     } cases[] = {{0, "-3"}, {9, "-3"}, {10, "-1"}, {14, "-1"}, {15, "1"}, {19, "1"}, {20, "2"},
-                 {29, "2"}, {30, "3"}, {39, "3"}, {40, "4"}, {49, "4"}, {50, "5"}, {120, "5"}};
+                 {29, "2"}, {30, "3"}, {39, "3"},  {40, "4"},  {49, "4"}, {50, "5"}, {120, "5"}};
     for (const auto& c : cases) {
         record = CareerRecord{};
         record.skill = "200";
@@ -101,7 +101,8 @@ TEST_F(Match, CatchesAddToTotalAndRating)
         const char* catches;
         const char* total;
         const char* rating;
-    } cases[] = {{kNoCatch, "0", "4", "1"}, {kOneCatch, "1", "5", "2"}, {kTwoCatches, "2", "6", "3"}};
+    } cases[] = {
+        {kNoCatch, "0", "4", "1"}, {kOneCatch, "1", "5", "2"}, {kTwoCatches, "2", "6", "3"}};
     for (const auto& c : cases) {
         record = CareerRecord{};
         record.totalCatches.set(4);

@@ -9,7 +9,8 @@ namespace {
 TEST(CareerRecord, NewRecordHoldsTheDefaults)
 {
     const CareerRecord record;
-    const char* expected[] = {"", "", "", "", "", "0", "30", "1500", "0", "", "0", "0", "0", "0", "0", "100"};
+    const char* expected[] = {"",  "", "",  "",  "",  "0", "30", "1500",
+                              "0", "", "0", "0", "0", "0", "0",  "100"};
     for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
         EXPECT_EQ(record.fieldText(n), expected[n - 1]) << "field " << n;
     EXPECT_EQ(record.caption, "Level : Club");
@@ -54,10 +55,17 @@ TEST(CountedText, ASavedTextIsKeptAsWrittenAndCountsItsNumber)
         bool accepted;
         std::int32_t count;
     } cases[] = {
-        {"", true, 0},           {"20", true, 20},        {" 12 ", true, 12},
-        {"1e3", true, 1000},     {"-0", true, 0},         {"2147483647", true, INT32_MAX},
-        {"1.5", false, 0},       {"twelve", false, 0},    {"2147483648", false, 0},
-        {"-2147483649", false, 0}, {"12 runs", false, 0},
+        {"", true, 0},
+        {"20", true, 20},
+        {" 12 ", true, 12},
+        {"1e3", true, 1000},
+        {"-0", true, 0},
+        {"2147483647", true, INT32_MAX},
+        {"1.5", false, 0},
+        {"twelve", false, 0},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"12 runs", false, 0},
     };
     for (const auto& c : cases) {
         const std::optional<CountedText> read = CountedText::fromText(c.text);

@@ -9,10 +9,10 @@
 #include "career/spending.h"
 #include "core/career_record.h"
 #include "core/convert.h"
-#include "match/press.h"
-#include "save/saved_game.h"
 #include "doubles/quiet_player_view.h"
 #include "doubles/scripted_random.h"
+#include "match/press.h"
+#include "save/saved_game.h"
 
 namespace battenley::testing {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 // statistics were closed.
 class CoinView final : public QuietPlayerView {
 public:
-    explicit CoinView(std::mt19937& coin) : coin_(coin) {}
+    explicit CoinView(std::mt19937& coin) : coin_(coin) { }
     bool closed = false;
 
     Answer showMessage(const Message& message) override
@@ -110,7 +110,8 @@ TEST(Soak, HundredThousandPressesKeepEveryCareerWhole)
             ASSERT_TRUE(std::holds_alternative<SavedGame>(loaded)) << "press " << press;
             const CareerRecord& back = std::get<SavedGame>(loaded).record;
             for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
-                ASSERT_EQ(back.fieldText(n), record.fieldText(n)) << "press " << press << " field " << n;
+                ASSERT_EQ(back.fieldText(n), record.fieldText(n))
+                    << "press " << press << " field " << n;
             ASSERT_EQ(back.caption, record.caption);
             ASSERT_EQ(back.level, record.level);
             ASSERT_TRUE(back == record) << "press " << press << ": the counts came back changed";
@@ -124,8 +125,7 @@ TEST(Soak, HundredThousandPressesKeepEveryCareerWhole)
                 ++careers;
             }
             break;
-        default:
-            break;
+        default: break;
         }
 
         view.closed = false;

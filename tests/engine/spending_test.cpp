@@ -47,7 +47,8 @@ TEST(Practice, AddsTheGainAndChargesThePrice)
         EXPECT_EQ(record.balance, c.balanceAfter);
     }
     EXPECT_EQ(kPracticeOptions[0].caption, "Nets   :  Rs.10000");
-    EXPECT_EQ(kPracticeOptions[2].message, "Pysical Exercise Have Helped You Increase Your Skills By 5");
+    EXPECT_EQ(kPracticeOptions[2].message,
+              "Pysical Exercise Have Helped You Increase Your Skills By 5");
 }
 
 TEST(Practice, DamagedValuesAreRefusedWithoutChange)
@@ -89,8 +90,10 @@ TEST(Club, ReseedsThenDrawsOneOfFive)
     const struct {
         float draw;
         const char* club;
-    } cases[] = {{0.0f, "MSCA Club"}, {0.2f, "Junoir Railways Club"},
-                 {0.5f, "Azad Maiden Sports Assoiciation"}, {0.7f, "SPC Club"},
+    } cases[] = {{0.0f, "MSCA Club"},
+                 {0.2f, "Junoir Railways Club"},
+                 {0.5f, "Azad Maiden Sports Assoiciation"},
+                 {0.7f, "SPC Club"},
                  {0.99999994f, "Trade India Club"}};
     for (const auto& c : cases) {
         ScriptedRandom random{c.draw};

@@ -96,8 +96,7 @@ TEST_F(HistoryTest, NewFileIsMadeAtTheCurrentVersionWithWriteAheadLogging)
 
     RawFile file(nested);
     EXPECT_EQ(file.value(QStringLiteral("PRAGMA user_version")).toInt(), schema::kCurrentVersion);
-    EXPECT_EQ(file.value(QStringLiteral("PRAGMA application_id")).toInt(),
-              schema::kApplicationId);
+    EXPECT_EQ(file.value(QStringLiteral("PRAGMA application_id")).toInt(), schema::kApplicationId);
     EXPECT_EQ(file.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }
 
@@ -191,14 +190,13 @@ TEST_F(HistoryTest, DamagedOrForeignFileIsPutAsideAndToldOnce)
         const char* told;
     };
     const std::vector<Case> cases = {
-        {"not SQLite",
-         [](const QString& p) { return writeBytes(p, QByteArray(5000, 'x')); },
+        {"not SQLite", [](const QString& p) { return writeBytes(p, QByteArray(5000, 'x')); },
          "was not a career history Battenley can read"},
         {"another program's SQLite file",
          [](const QString& p) {
              RawFile file(p);
              return file.exec(QStringLiteral("CREATE TABLE notes (text)"))
-                    && file.exec(QStringLiteral("INSERT INTO notes VALUES ('shopping')"));
+                 && file.exec(QStringLiteral("INSERT INTO notes VALUES ('shopping')"));
          },
          "was not a career history Battenley can read"},
         {"damaged pages", [&](const QString& p) { return writeBytes(p, damagedPages); },
@@ -207,8 +205,8 @@ TEST_F(HistoryTest, DamagedOrForeignFileIsPutAsideAndToldOnce)
          [](const QString& p) {
              RawFile file(p);
              return file.exec(QStringLiteral("CREATE TABLE careers (id)"))
-                    && file.exec(QStringLiteral("PRAGMA application_id = 1112821337"))
-                    && file.exec(QStringLiteral("PRAGMA user_version = 2"));
+                 && file.exec(QStringLiteral("PRAGMA application_id = 1112821337"))
+                 && file.exec(QStringLiteral("PRAGMA user_version = 2"));
          },
          "was damaged"},
     };
@@ -223,8 +221,7 @@ TEST_F(HistoryTest, DamagedOrForeignFileIsPutAsideAndToldOnce)
         HistoryStore store(file, clock());
         EXPECT_TRUE(store.keeping()) << store.problem().toStdString();
         EXPECT_EQ(store.problem(), QString());
-        const QString aside =
-            file + QStringLiteral(".damaged-")
+        const QString aside = file + QStringLiteral(".damaged-")
             + time.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
         EXPECT_EQ(fileBytes(aside), before);
         EXPECT_TRUE(store.notice().contains(QString::fromUtf8(c.told)))
@@ -270,9 +267,10 @@ TEST_F(HistoryTest, NewerVersionIsLeftAloneAndNotKept)
     const QByteArray before = fileBytes(path());
     HistoryStore store(path(), clock());
     EXPECT_FALSE(store.keeping());
-    EXPECT_EQ(store.problem(), QStringLiteral("The career history is not being kept: %1 was "
-                                              "written by a newer version of Battenley.")
-                                   .arg(QDir::toNativeSeparators(path())));
+    EXPECT_EQ(store.problem(),
+              QStringLiteral("The career history is not being kept: %1 was "
+                             "written by a newer version of Battenley.")
+                  .arg(QDir::toNativeSeparators(path())));
     EXPECT_EQ(store.notice(), QString());
     EXPECT_EQ(fileBytes(path()), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"careers.sqlite"});
@@ -316,8 +314,9 @@ TEST_F(HistoryTest, StoreThatCannotBeWrittenKeepsNoHistory)
 
     ASSERT_TRUE(QDir().mkpath(path()));
     HistoryStore folderInTheWay(path(), clock());
-    expectNotKeeping(folderInTheWay, QStringLiteral("%1 is a folder, not a file.")
-                                         .arg(QDir::toNativeSeparators(path())));
+    expectNotKeeping(
+        folderInTheWay,
+        QStringLiteral("%1 is a folder, not a file.").arg(QDir::toNativeSeparators(path())));
 }
 
 TEST_F(HistoryTest, LockedStoreKeepsNoHistoryAndLosesNothing)
@@ -327,8 +326,8 @@ TEST_F(HistoryTest, LockedStoreKeepsNoHistoryAndLosesNothing)
         CareerRecord r = newRecord();
         ASSERT_TRUE(play(*store, store->beginCareer(kRavi, r), r, 61));
     }
-    const QString inUse = QStringLiteral("%1 is in use by another program.")
-                              .arg(QDir::toNativeSeparators(path()));
+    const QString inUse =
+        QStringLiteral("%1 is in use by another program.").arg(QDir::toNativeSeparators(path()));
     {
         RawFile other(path());
         ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
@@ -348,8 +347,9 @@ TEST_F(HistoryTest, LockedStoreKeepsNoHistoryAndLosesNothing)
         ASSERT_TRUE(other.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
         ASSERT_TRUE(other.exec(QStringLiteral("UPDATE careers SET team = team")));
         HistoryStore store(rollback, clock());
-        expectNotKeeping(store, QStringLiteral("%1 is in use by another program.")
-                                    .arg(QDir::toNativeSeparators(rollback)));
+        expectNotKeeping(store,
+                         QStringLiteral("%1 is in use by another program.")
+                             .arg(QDir::toNativeSeparators(rollback)));
         EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList{});
     }
     auto store = openStore();
@@ -370,9 +370,10 @@ TEST_F(HistoryTest, LockDuringPlayLosesOnlyThatEventWhole)
         RawFile other(path());
         ASSERT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
         EXPECT_FALSE(play(*store, id, r, 99));
-        EXPECT_EQ(store->problem(), QStringLiteral("This match was not added to the career "
-                                                   "history: %1 is in use by another program.")
-                                        .arg(QDir::toNativeSeparators(path())));
+        EXPECT_EQ(store->problem(),
+                  QStringLiteral("This match was not added to the career "
+                                 "history: %1 is in use by another program.")
+                      .arg(QDir::toNativeSeparators(path())));
         EXPECT_FALSE(store->recordBatPurchase(id, r));
         ASSERT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
     }
@@ -393,7 +394,8 @@ TEST_F(HistoryTest, TextsOfAnyKindComeBackExactly)
         megabyte += pieces[i % pieces.size()];
 
     const std::vector<std::pair<const char*, std::string>> texts = {
-        {"scripts", "रवि शास्त्री · محمد · 山田太郎 · Ζήνων · 🏏"},
+        {"scripts",
+         "रवि शास्त्री · محمد · 山田太郎 · Ζήνων · 🏏"},
         {"combining marks", "Zoe\xCC\x88 Cafe\xCC\x81"},
         {"quotes and SQL", "O'Brien \"Bob\" '); DROP TABLE careers; -- ?1 :name"},
         {"control characters", "\t\n\r\x01\x1b[31m\x1f\x7f"},

@@ -26,11 +26,11 @@
 
 #include "career/spending.h"
 #include "core/random.h"
+#include "doubles/quiet_player_view.h"
+#include "doubles/scripted_random.h"
 #include "history/history_store.h"
 #include "match/press.h"
 #include "save/saved_game.h"
-#include "doubles/quiet_player_view.h"
-#include "doubles/scripted_random.h"
 
 using namespace battenley;
 using namespace battenley::history;

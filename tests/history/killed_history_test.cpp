@@ -88,9 +88,8 @@ TEST(KilledHistory, EveryReportedRecordSurvivesAndNoEventIsHalfKept)
         const bool fromOpen = draws() % 4 != 0;
         const int wait = fromOpen ? whenRecording(draws) : whenStarting(draws);
         const std::string where = "seed " + std::to_string(seed) + " (BATTENLEY_KILL_SEED), round "
-                                  + std::to_string(round) + ", killed "
-                                  + std::to_string(wait) + " us after "
-                                  + (fromOpen ? "the file was open" : "the start");
+            + std::to_string(round) + ", killed " + std::to_string(wait) + " us after "
+            + (fromOpen ? "the file was open" : "the start");
         SCOPED_TRACE(where);
 
         QProcess child;
@@ -119,8 +118,8 @@ TEST(KilledHistory, EveryReportedRecordSurvivesAndNoEventIsHalfKept)
                                           " AND m.score = ?"),
                            {m.career, m.number, m.score})
                     .toInt();
-            ASSERT_GE(found, 1) << "match " << m.number << " of career " << m.career
-                                << " (score " << m.score << ") was reported but is not there";
+            ASSERT_GE(found, 1) << "match " << m.number << " of career " << m.career << " (score "
+                                << m.score << ") was reported but is not there";
         }
     }
     std::printf("seed %u: %zu matches reported in %d of %d rounds, all kept\n", seed, reported,

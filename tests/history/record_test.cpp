@@ -34,8 +34,8 @@ TEST_F(HistoryTest, RecordsCareersAndMatchesAndReadsThemBackInANewRun)
         eventful.thousandRuns = true;
         eventful.batWornOut = true;
         eventful.bookie = Bookie::Taken;
-        const std::array<std::tuple<int, int, MatchEvents>, 3> played = {{
-            {12, 1, dropped}, {64, 0, best}, {101, 2, eventful}}};
+        const std::array<std::tuple<int, int, MatchEvents>, 3> played = {
+            {{12, 1, dropped}, {64, 0, best}, {101, 2, eventful}}};
         for (const auto& [score, catches, events] : played) {
             ASSERT_TRUE(play(*store, a, ravi, score, catches, events));
             MatchEntry entry;
@@ -392,15 +392,23 @@ TEST_F(HistoryTest, SpendingIsKeptOnTheLineItWasMadeOn)
     const CareerId id = store->beginCareer(kRavi, r);
     buyBat(r);
     ASSERT_TRUE(store->recordBatPurchase(id, r));
-    const SpendingEntry bat{.kind = SpendingEntry::Kind::Bat, .price = kBatPrice,
-                            .afterMatch = 0, .at = time, .skill = r.skill, .balance = r.balance};
+    const SpendingEntry bat{.kind = SpendingEntry::Kind::Bat,
+                            .price = kBatPrice,
+                            .afterMatch = 0,
+                            .at = time,
+                            .skill = r.skill,
+                            .balance = r.balance};
     ASSERT_TRUE(play(*store, id, r, 35));
     practise(r, 1);
     ASSERT_TRUE(store->recordPractice(id, 1, r));
-    const SpendingEntry medical{.kind = SpendingEntry::Kind::Practice, .practiceOption = 1,
+    const SpendingEntry medical{.kind = SpendingEntry::Kind::Practice,
+                                .practiceOption = 1,
                                 .price = kPracticeOptions[1].price,
-                                .skillGain = kPracticeOptions[1].gain, .afterMatch = 1,
-                                .at = time, .skill = r.skill, .balance = r.balance};
+                                .skillGain = kPracticeOptions[1].gain,
+                                .afterMatch = 1,
+                                .at = time,
+                                .skill = r.skill,
+                                .balance = r.balance};
     EXPECT_EQ(store->career(id)->skill, r.skill);
     EXPECT_EQ(store->career(id)->balance, r.balance);
 

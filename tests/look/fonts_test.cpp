@@ -9,7 +9,8 @@
 namespace battenley::ui {
 namespace {
 
-TEST(GameFont, PixelSizeIsPointsAtNinetySixDpi) {
+TEST(GameFont, PixelSizeIsPointsAtNinetySixDpi)
+{
     const struct {
         double points;
         int pixels;
@@ -23,7 +24,8 @@ TEST(GameFont, PixelSizeIsPointsAtNinetySixDpi) {
     EXPECT_EQ(defaultFont().pixelSize(), 11);
 }
 
-TEST(GameFont, CarriesWeightAndSlantButHeadingsStayLightSmallCaps) {
+TEST(GameFont, CarriesWeightAndSlantButHeadingsStayLightSmallCaps)
+{
     const QFont title = gameFont(Face::MonotypeCorsiva, 21.75, QFont::Normal, true);
     EXPECT_TRUE(title.italic());
     EXPECT_EQ(gameFont(Face::Arial, 12, QFont::Bold).weight(), QFont::Bold);
@@ -38,7 +40,8 @@ TEST(GameFont, CarriesWeightAndSlantButHeadingsStayLightSmallCaps) {
 // What each designed face becomes on a Debian machine set up for the game:
 // the face itself where it is installed, else its free stand-in. Both the
 // game's own fonts and a font asked for by name must land there.
-TEST(GameFont, EveryDesignedFaceFindsItsStandIn) {
+TEST(GameFont, EveryDesignedFaceFindsItsStandIn)
+{
     const struct {
         Face face;
         const char* designed;
@@ -61,8 +64,8 @@ TEST(GameFont, EveryDesignedFaceFindsItsStandIn) {
         for (const QFont& font : {gameFont(c.face, 12), byName}) {
             const QString family = QFontInfo(font).family();
             // fontconfig may append the foundry: "Nimbus Sans Narrow [urw]".
-            EXPECT_TRUE(family.startsWith(QLatin1String(c.designed)) ||
-                        family.startsWith(QLatin1String(c.standIn)))
+            EXPECT_TRUE(family.startsWith(QLatin1String(c.designed))
+                        || family.startsWith(QLatin1String(c.standIn)))
                 << family.toStdString();
         }
     }

@@ -15,11 +15,11 @@
 
 #include "career/spending.h"
 #include "core/convert.h"
-#include "match/career_messages.h"
-#include "outlook/honest_player.h"
 #include "doubles/draws.h"
 #include "doubles/fake_player_view.h"
 #include "doubles/scripted_random.h"
+#include "match/career_messages.h"
+#include "outlook/honest_player.h"
 
 namespace battenley::testing {
 namespace {

@@ -19,7 +19,8 @@ struct RegistryCase {
 
 std::vector<unsigned char> bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-TEST(DecodeRegistryValue, ReadsStringsAndNumbersAndNothingElse) {
+TEST(DecodeRegistryValue, ReadsStringsAndNumbersAndNothingElse)
+{
     using namespace std::string_view_literals;
     const RegistryCase cases[] = {
         {"string cut at its terminator", 1, bytes("C:\\msinfo32.exe\0junk"sv), "C:\\msinfo32.exe"},

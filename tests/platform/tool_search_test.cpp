@@ -16,46 +16,61 @@ namespace {
 // test can see which one ran.
 class ToolSearch : public ::testing::Test {
 protected:
-    QString folder(const QString& name) {
+    QString folder(const QString& name)
+    {
         const QString path = root.filePath(name);
         QDir().mkpath(path);
         return path;
     }
 
-    QString markOf(const QString& tool) const { return root.filePath(tool + QStringLiteral(".ran")); }
-
-    QString addTool(const QString& in, const QString& name, bool executable = true) {
-        return addFile(in, name, "#!/bin/sh\necho ran > '" + markOf(name).toUtf8() + "'\n", executable);
+    QString markOf(const QString& tool) const
+    {
+        return root.filePath(tool + QStringLiteral(".ran"));
     }
 
-    QString addFile(const QString& in, const QString& name, const QByteArray& content, bool executable) {
+    QString addTool(const QString& in, const QString& name, bool executable = true)
+    {
+        return addFile(in, name, "#!/bin/sh\necho ran > '" + markOf(name).toUtf8() + "'\n",
+                       executable);
+    }
+
+    QString addFile(const QString& in, const QString& name, const QByteArray& content,
+                    bool executable)
+    {
         const QString path = QDir(in).filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
         QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-        if (executable) permissions |= QFile::ExeOwner;
+        if (executable)
+            permissions |= QFile::ExeOwner;
         file.setPermissions(permissions);
         return path;
     }
 
     // A detached tool runs on its own time: give it a few seconds to leave its mark.
-    bool ran(const QString& tool) const {
+    bool ran(const QString& tool) const
+    {
         const QDeadlineTimer deadline(10000);
         while (!QFile::exists(markOf(tool))) {
-            if (deadline.hasExpired()) return false;
+            if (deadline.hasExpired())
+                return false;
             QThread::msleep(20);
         }
         return true;
     }
 
-    static QString pathOf(const QStringList& folders) { return folders.join(QDir::listSeparator()); }
+    static QString pathOf(const QStringList& folders)
+    {
+        return folders.join(QDir::listSeparator());
+    }
 
     QTemporaryDir root;
 };
 
-TEST_F(ToolSearch, StartsTheFirstToolThatIsThere) {
+TEST_F(ToolSearch, StartsTheFirstToolThatIsThere)
+{
     const QString first = folder("first");
     const QString second = folder("second");
     addTool(first, "a-tool", false);  // present but not executable
@@ -69,7 +84,8 @@ TEST_F(ToolSearch, StartsTheFirstToolThatIsThere) {
     EXPECT_TRUE(ran("b-tool"));
 }
 
-TEST_F(ToolSearch, AToolThatCannotStartGivesWayToTheNext) {
+TEST_F(ToolSearch, AToolThatCannotStartGivesWayToTheNext)
+{
     const QString tools = folder("tools");
     addFile(tools, "broken-tool", "no program here\n", true);
     const QString expected = addTool(tools, "good-tool");
@@ -79,7 +95,8 @@ TEST_F(ToolSearch, AToolThatCannotStartGivesWayToTheNext) {
     EXPECT_EQ(startFirstToolOnPath({"broken-tool"}, tools), std::nullopt);
 }
 
-TEST_F(ToolSearch, FindsNothingWithoutTheToolsOrAPath) {
+TEST_F(ToolSearch, FindsNothingWithoutTheToolsOrAPath)
+{
     const QString tools = folder("tools");
     const QString empty = folder("empty");
     addTool(tools, "a-tool");
@@ -102,7 +119,8 @@ TEST_F(ToolSearch, FindsNothingWithoutTheToolsOrAPath) {
 
 #ifndef _WIN32
 // Without a registry the game looks on the process's PATH for a known tool.
-TEST_F(ToolSearch, SystemInformationToolComesFromThePath) {
+TEST_F(ToolSearch, SystemInformationToolComesFromThePath)
+{
     const QByteArray savedPath = qgetenv("PATH");
     const QString tools = folder("tools");
     addTool(tools, "kinfocenter");
@@ -115,7 +133,8 @@ TEST_F(ToolSearch, SystemInformationToolComesFromThePath) {
     EXPECT_TRUE(ran("kinfocenter"));
 
     std::string value = "left over";
-    EXPECT_FALSE(getKeyValue(kLocalMachineKey, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", value));
+    EXPECT_FALSE(
+        getKeyValue(kLocalMachineKey, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", value));
     EXPECT_EQ(value, "");
 }
 #endif

@@ -26,8 +26,10 @@ TEST(ReadSavedGame, RefusesADamagedFileAndSaysWhy)
         {replacedOnce(kCityCareerFile, ",1,", ",x,"), "career level"},
         {replacedOnce(kCityCareerFile, ",1,", ",32768,"), "career level"},
         {replacedOnce(kCityCareerFile, ",1,", ",,"), "career level"},
-        {replacedOnce(kCityCareerFile, "\"Level : City \"", "\"Level : City "), "closing quotation mark"},
-        {replacedOnce(kCityCareerFile, "\"Rahul Sharma\",\"33.45\"", "\"Rahul \"Sharma\",\"33.45\""),
+        {replacedOnce(kCityCareerFile, "\"Level : City \"", "\"Level : City "),
+         "closing quotation mark"},
+        {replacedOnce(kCityCareerFile, "\"Rahul Sharma\",\"33.45\"",
+                      "\"Rahul \"Sharma\",\"33.45\""),
          "stray characters"},
         {replacedOnce(kCityCareerFile, "\"33.45\"", "\"33\".45"), "stray characters"},
         {replacedOnce(kCityCareerFile, "\"41\"", "\"forty\""), "skill"},
@@ -36,7 +38,8 @@ TEST(ReadSavedGame, RefusesADamagedFileAndSaysWhy)
         {replacedOnce(kCityCareerFile, "\"60\"", "\"sixty\""), "bat percentage"},
         {replacedOnce(kCityCareerFile, "\"60\"", "\"\""), "bat percentage"},
         {replacedOnce(kCityCareerFile, "\"60\"", "\"32768\""), "bat percentage"},
-        {replacedOnce(kCityCareerFile, "\"60\"", "\"-32764\""), "bat percentage"},  // one match from overflow
+        {replacedOnce(kCityCareerFile, "\"60\"", "\"-32764\""),
+         "bat percentage"},  // one match from overflow
         {withBom(replacedOnce(kCityCareerFile, "Pune\",\"20", "Pun\xe9\",\"20")), "Unicode"},
     };
     for (const Case& c : cases) {
@@ -54,14 +57,12 @@ TEST(ReadSavedGame, RefusesCountsThatAreNotWholeNumbers)
         std::string_view reason;
     };
     const Count counts[] = {
-        {",\"20\",", "matches played"},
-        {",\"669\",", "total score"},
-        {",\"7\",", "total catches"},
-        {",\"4\",", "fifties"},
-        {",\"1\",", "hundreds"},
+        {",\"20\",", "matches played"}, {",\"669\",", "total score"}, {",\"7\",", "total catches"},
+        {",\"4\",", "fifties"},         {",\"1\",", "hundreds"},
     };
     for (const Count& count : counts) {
-        for (const std::string_view bad : {"1.5", "2147483648", "-2147483649", "x", "7 runs", " "}) {
+        for (const std::string_view bad :
+             {"1.5", "2147483648", "-2147483649", "x", "7 runs", " "}) {
             const std::string file =
                 replacedOnce(kCityCareerFile, count.field, ",\"" + std::string(bad) + "\",");
             SCOPED_TRACE(file);

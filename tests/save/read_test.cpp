@@ -32,8 +32,8 @@ TEST(ReadSavedGame, AcceptsOnlyTheExactHeaderText)
     };
     const Case cases[] = {
         {withHeader("\"Battenley Save Game\""), true},
-        {withHeader("Battenley Save Game"), true},             // a bare field is its text
-        {withHeader(" \t\"Battenley Save Game\"  "), true},    // blanks around a field
+        {withHeader("Battenley Save Game"), true},           // a bare field is its text
+        {withHeader(" \t\"Battenley Save Game\"  "), true},  // blanks around a field
         {testing::replacedOnce(kCityCareerFile, "Game\"\r\n", "Game\","), true},  // one line
         {withHeader("\"battenley save game\""), false},
         {withHeader("\"BATTENLEY SAVE GAME\""), false},
@@ -74,7 +74,8 @@ TEST(ReadSavedGame, FindsFieldsByPositionWhateverTheLines)
         withSeparator("\r"),
         withSeparator(" \t,  "),
         testing::replacedOnce(kCityCareerFile, "\"669\",\"41\",", "\"669\"\n\"41\"\r"),
-        testing::replacedOnce(kCityCareerFile, "\"Battenley Save Game\"\r\n", "\"Battenley Save Game\"\n"),
+        testing::replacedOnce(kCityCareerFile, "\"Battenley Save Game\"\r\n",
+                              "\"Battenley Save Game\"\n"),
         // no line end after the last field, or anything after it
         kCityCareerFile.substr(0, kCityCareerFile.size() - 2),
         kCityCareerFile + "\"more\",\"fields\",\"and an open quote\r\n",

@@ -24,8 +24,10 @@ inline SavedGame newCareer()
 
 inline const std::string kNewCareerFile =
     "\"Battenley Save Game\"\r\n"
-    "\"Rahul Sharma\",\"\",\"Pune Gymkhana\",\"\",\"\",\"0\",\"30\",\"1500\",\"0\",\"\",\"0\",\"0\",\"0\","
-    "\"0\",\"0\",\"100\",0,\"Rahul Sharma\",\"Pune\",\"Maharashtra\",\"India\",\"Level : Club\"\r\n";
+    "\"Rahul Sharma\",\"\",\"Pune "
+    "Gymkhana\",\"\",\"\",\"0\",\"30\",\"1500\",\"0\",\"\",\"0\",\"0\",\"0\","
+    "\"0\",\"0\",\"100\",0,\"Rahul Sharma\",\"Pune\",\"Maharashtra\",\"India\",\"Level : "
+    "Club\"\r\n";
 
 // Twenty matches into the city team.
 inline SavedGame cityCareer()
@@ -54,8 +56,11 @@ inline SavedGame cityCareer()
 
 inline const std::string kCityCareerFile =
     "\"Battenley Save Game\"\r\n"
-    "\"Rahul Sharma\",\"33.45\",\"Pune\",\"20\",\"12\",\"669\",\"41\",\"3000\",\"52500\",\"0\",\"7\",\"-2\","
-    "\"104\",\"4\",\"1\",\"60\",1,\"Rahul Sharma\",\"Pune\",\"Maharashtra\",\"India\",\"Level : City \"\r\n";
+    "\"Rahul "
+    "Sharma\",\"33.45\",\"Pune\",\"20\",\"12\",\"669\",\"41\",\"3000\",\"52500\",\"0\",\"7\",\"-"
+    "2\","
+    "\"104\",\"4\",\"1\",\"60\",1,\"Rahul Sharma\",\"Pune\",\"Maharashtra\",\"India\",\"Level : "
+    "City \"\r\n";
 
 // The career read from `bytes`; fails the test when the file is refused.
 inline SavedGame loaded(std::string_view bytes)

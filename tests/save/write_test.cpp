@@ -27,7 +27,7 @@ struct RoundTrip {
 
 void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.what; }
 
-class SavedGameRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+class SavedGameRoundTrip : public ::testing::TestWithParam<RoundTrip> { };
 
 TEST_P(SavedGameRoundTrip, LoadsBackWhatWasSaved)
 {
@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"Latin-1 and Windows-1252 letters",
                   [](SavedGame& g) { g.home.name = "Jos\u00e9 M\u00fcller \u20ac\u0152\u2122"; },
                   ",\"Jos\xe9 M\xfcller \x80\x8c\x99\",", false},
-        RoundTrip{"the code page's unused bytes", [](SavedGame& g) { g.home.name = "\u0081\u008d\u008f\u0090\u009d"; },
+        RoundTrip{"the code page's unused bytes",
+                  [](SavedGame& g) { g.home.name = "\u0081\u008d\u008f\u0090\u009d"; },
                   ",\"\x81\x8d\x8f\x90\x9d\",", false},
         RoundTrip{"Devanagari", [](SavedGame& g) { g.home.city = "\u092a\u0941\u0923\u0947"; },
                   ",\"\u092a\u0941\u0923\u0947\",", true},
@@ -67,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SavedGame& g) {
                       // Skill, balance and bat percentage must stay numbers.
                       CareerRecord& r = g.record;
-                      for (std::string* text : {&r.playerName, &r.average, &r.teamName, &r.matchScore,
-                                                &r.salary, &r.matchCatches, &r.rating, &r.highScore,
-                                                &r.caption})
+                      for (std::string* text :
+                           {&r.playerName, &r.average, &r.teamName, &r.matchScore, &r.salary,
+                            &r.matchCatches, &r.rating, &r.highScore, &r.caption})
                           text->clear();
                       for (CountedText* count :
                            {&r.matches, &r.totalRuns, &r.totalCatches, &r.fifties, &r.hundreds})
@@ -89,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         std::string name;
         for (const char c : std::string_view(info.param.what))
-            name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+            name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                ? c
+                : '_';
         return name;
     });
 
@@ -98,8 +101,8 @@ TEST(WriteSavedGame, EverySingleByteFileLoadsAndSavesBackUnchanged)
     std::string name;
     for (int byte = 0; byte < 256; ++byte)
         name += byte == '"' ? std::string("\"\"") : std::string(1, static_cast<char>(byte));
-    const std::string file = testing::replacedOnce(testing::kCityCareerFile, "\"Maharashtra\"",
-                                                   "\"" + name + "\"");
+    const std::string file =
+        testing::replacedOnce(testing::kCityCareerFile, "\"Maharashtra\"", "\"" + name + "\"");
     const SavedGame game = loaded(file);
     EXPECT_EQ(writeSavedGame(game), file);
     for (const std::string_view letter : {"\u20ac", "\u0081", "\u0178", "\u00e9", "\u00ff"})

@@ -19,8 +19,8 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "support/scripted_career.h"
 #include "support/screen_test.h"
+#include "support/scripted_career.h"
 #include "ui/career_book/career_book_window.h"
 #include "ui/layout/builder.h"
 
@@ -114,9 +114,8 @@ Transcript playWholeCareer(GameInFolder& g)
                        .arg(static_cast<int>(box.icon));
         // Money from the bookie the first time, and no more.
         if (box.buttons == Buttons::OkCancel)
-            g.dialogs.answers = {t.boxes.filter(QStringLiteral("Bookie")).size() > 1
-                                     ? Answer::Cancel
-                                     : Answer::Ok};
+            g.dialogs.answers = {
+                t.boxes.filter(QStringLiteral("Bookie")).size() > 1 ? Answer::Cancel : Answer::Ok};
     };
     g.draws.script = {kQuietDraw};
     g.newCareer();
@@ -126,11 +125,12 @@ Transcript playWholeCareer(GameInFolder& g)
         step();
     }
     // The bookie, taken and found innocent; then refused.
-    playWithDraws(g, {drawToScore(g.game.find<StatisticsScreen>()->record(), 22), kOneCatch,
-                      kBookie, kInnocent});
+    playWithDraws(g,
+                  {drawToScore(g.game.find<StatisticsScreen>()->record(), 22), kOneCatch, kBookie,
+                   kInnocent});
     step();
-    playWithDraws(g, {drawToScore(g.game.find<StatisticsScreen>()->record(), 25), kTwoCatches,
-                      kBookie});
+    playWithDraws(
+        g, {drawToScore(g.game.find<StatisticsScreen>()->record(), 25), kTwoCatches, kBookie});
     step();
     StatisticsScreen& data = *g.game.find<StatisticsScreen>();
     QTest::mouseClick(statistics_design::openPractice.in(data), Qt::LeftButton);
@@ -181,8 +181,7 @@ private slots:
         QPushButton* button = statistics_design::openCareerBook.in(data);
         QCOMPARE(button->objectName(), QStringLiteral("Command7"));
         QCOMPARE(button->text(), QStringLiteral("&Career Book"));
-        QCOMPARE(button->geometry(),
-                 QRect(pixels(6240), pixels(6600), pixels(1695), pixels(255)));
+        QCOMPARE(button->geometry(), QRect(pixels(6240), pixels(6600), pixels(1695), pixels(255)));
         QCOMPARE(button->font(), statistics_design::exitToMenu.in(data)->font());
         QVERIFY(button->isVisible() && button->isEnabled());
         const std::vector<QWidget*> order = keyboardOrder(data, data.design());
@@ -253,17 +252,22 @@ private slots:
         // Match, Score, Catches, Skill, Rating, Level, Balance, Event; newest first.
         QCOMPARE(rowTexts(matches, 0),
                  (QStringList{"3", "5", "0", "27", "-1", "Club", "4500", ""}));
-        QCOMPARE(rowTexts(matches, 1), (QStringList{"2", "20", "0", "30", "2", "Club", "3000",
-                                                    "New high score, Bookie refused"}));
+        QCOMPARE(rowTexts(matches, 1),
+                 (QStringList{"2", "20", "0", "30", "2", "Club", "3000",
+                              "New high score, Bookie refused"}));
         QCOMPARE(rowTexts(matches, 2),
                  (QStringList{"1", "12", "1", "30", "0", "Club", "1500", "New high score"}));
 
         QCOMPARE(labelText(book, career_book::kCareerTitle),
                  QStringLiteral("Ann %1 %2").arg(QChar(0x2014)).arg(club));
-        QVERIFY(labelText(book, career_book::kCareerState)
-                    .startsWith(QStringLiteral("In play now.")));
-        for (auto [field, value] : {std::pair{"Matches", "3"}, {"Runs", "37"}, {"Average", "12.33"},
-                                    {"Fifties", "0"}, {"Hundreds", "0"}, {"High Score", "20"},
+        QVERIFY(
+            labelText(book, career_book::kCareerState).startsWith(QStringLiteral("In play now.")));
+        for (auto [field, value] : {std::pair{"Matches", "3"},
+                                    {"Runs", "37"},
+                                    {"Average", "12.33"},
+                                    {"Fifties", "0"},
+                                    {"Hundreds", "0"},
+                                    {"High Score", "20"},
                                     {"Level", "Club"}})
             QCOMPARE(labelText(book, field), QLatin1String(value));
 
@@ -344,8 +348,8 @@ private slots:
             lastTen += score;
         QCOMPARE(average.back().y(), lastTen / 10);
         QCOMPARE(labelText(book, "Level"), QStringLiteral("City"));
-        QCOMPARE(rowTexts(*tableNamed(book, career_book::kHallOfFameTable), 0)
-                     [career_book::FameHighestLevel],
+        QCOMPARE(rowTexts(*tableNamed(book, career_book::kHallOfFameTable),
+                          0)[career_book::FameHighestLevel],
                  QStringLiteral("City"));
     }
 
@@ -388,9 +392,7 @@ private slots:
             });
             playWithDraws(*f, {drawToScore(r, 20), kNoCatch});
             break;
-        case 3:
-            playWithDraws(*f, {drawToScore(r, 20), kNoCatch, kBookie, kGuilty});
-            break;
+        case 3: playWithDraws(*f, {drawToScore(r, 20), kNoCatch, kBookie, kGuilty}); break;
         case 4:
             data.change([](CareerRecord& c) { c.skill = "1"; });
             playWithDraws(*f, {kQuietDraw, kNoCatch, kNoBookie});
@@ -414,12 +416,12 @@ private slots:
         QCOMPARE(rowTexts(fame, 0)[career_book::FameMatches], QString::number(matches));
         QVERIFY(!rowTexts(fame, 0)[career_book::FameEnded].isEmpty());
         QCOMPARE(book.shownCareer(), first);
-        QVERIFY(labelText(book, career_book::kCareerState)
-                    .startsWith(ending + QStringLiteral(" on ")));
+        QVERIFY(
+            labelText(book, career_book::kCareerState).startsWith(ending + QStringLiteral(" on ")));
         if (prepare == 5)
-            QCOMPARE(rowTexts(*tableNamed(book, career_book::kMatchesTable), 0)
-                         [career_book::MatchEvent],
-                     QStringLiteral("Bat worn out"));
+            QCOMPARE(
+                rowTexts(*tableNamed(book, career_book::kMatchesTable), 0)[career_book::MatchEvent],
+                QStringLiteral("Bat worn out"));
 
         // A new career: both listed, the new one in progress and on show.
         f->newCareer(QStringLiteral("Bea"));
@@ -467,8 +469,8 @@ private slots:
         QTest::mouseClick(menu_design::loadGame.in(other.game.show<MenuScreen>()), Qt::LeftButton);
         other.game.showCareerBook();
         const QWidget& otherBook = *other.game.careerBook();
-        QCOMPARE(rowTexts(*tableNamed(otherBook, career_book::kHallOfFameTable), 0)
-                     [career_book::FameMatches],
+        QCOMPARE(rowTexts(*tableNamed(otherBook, career_book::kHallOfFameTable),
+                          0)[career_book::FameMatches],
                  QStringLiteral("2"));
         QVERIFY(labelText(otherBook, career_book::kCareerState)
                     .contains(QStringLiteral("continued from a saved game")));

@@ -28,8 +28,8 @@ namespace {
 const QString kDocument = QStringLiteral(BATTENLEY_CONTROLS_DOC);
 
 struct Section {
-    QString heading;    // the screen class, then the window's identifier in brackets
-    QStringList rows;   // "role | identifier", in order
+    QString heading;   // the screen class, then the window's identifier in brackets
+    QStringList rows;  // "role | identifier", in order
 
     bool operator==(const Section&) const = default;
 };
@@ -57,8 +57,8 @@ QString markdown(const std::vector<Section>& sections)
 {
     QString out;
     for (const Section& section : sections) {
-        out += QStringLiteral("## %1\n\n| Role | Identifier |\n| --- | --- |\n")
-                   .arg(section.heading);
+        out +=
+            QStringLiteral("## %1\n\n| Role | Identifier |\n| --- | --- |\n").arg(section.heading);
         for (const QString& row : section.rows)
             out += QStringLiteral("| %1 |\n").arg(row);
         out += QLatin1Char('\n');
@@ -125,8 +125,8 @@ QStringList disagreements(const QString& document)
                 problems << QStringLiteral("%1: no row \"%2\"").arg(section.heading, row);
         for (const QString& row : at->rows)
             if (!section.rows.contains(row))
-                problems << QStringLiteral("%1: row \"%2\" names no control")
-                                .arg(section.heading, row);
+                problems
+                    << QStringLiteral("%1: row \"%2\" names no control").arg(section.heading, row);
         if (at->rows.size() == section.rows.size() && at->rows != section.rows)
             problems << QStringLiteral("%1: the rows are not in design order").arg(section.heading);
         if (QStringList(at->rows).removeDuplicates() > 0)
@@ -173,9 +173,14 @@ const ControlDesign kSampleControls[] = {
     {.control = sampleButton, .kind = Kind::Button, .text = {"&Go"}, .width = 900, .height = 300},
     {.control = sampleLabel, .kind = Kind::Label, .text = {"Name"}, .width = 900, .height = 300},
 };
-const WindowDesign kSample{.role = "SampleScreen", .name = "sampleWindow", .caption = "Sample",
-                           .width = 3000, .height = 2000, .background = qRgb(255, 255, 255),
-                           .frame = Frame::Fixed, .controls = kSampleControls};
+const WindowDesign kSample{.role = "SampleScreen",
+                           .name = "sampleWindow",
+                           .caption = "Sample",
+                           .width = 3000,
+                           .height = 2000,
+                           .background = qRgb(255, 255, 255),
+                           .frame = Frame::Fixed,
+                           .controls = kSampleControls};
 
 // The error a call throws, or "" when it throws none.
 template <class Call>
@@ -199,9 +204,9 @@ private slots:
     {
         QString error;
         const QString document = readDocument(&error);
-        const QStringList problems =
-            error.isEmpty() ? disagreements(document)
-                            : QStringList{QStringLiteral("%1: %2").arg(kDocument, error)};
+        const QStringList problems = error.isEmpty()
+            ? disagreements(document)
+            : QStringList{QStringLiteral("%1: %2").arg(kDocument, error)};
         if (!problems.isEmpty()) {
             qInfo().noquote() << QStringLiteral("The tables of %1 should read:\n\n%2")
                                      .arg(kDocument, markdown(expectedSections()));
@@ -226,9 +231,10 @@ private slots:
                             QStringLiteral("| `%1` | `%2` |")
                                 .arg(QLatin1String(statistics_design::playNextMatch.role),
                                      QLatin1String(statistics_design::playNextMatch.name)))
-                   .replace(skill, QStringLiteral("|%1|  %2 |")
-                                       .arg(QLatin1String(statistics_design::skillBox.role),
-                                            QLatin1String(statistics_design::skillBox.name)))
+                   .replace(skill,
+                            QStringLiteral("|%1|  %2 |")
+                                .arg(QLatin1String(statistics_design::skillBox.role),
+                                     QLatin1String(statistics_design::skillBox.name)))
             << true;
         QTest::newRow("a row missing")
             << QString(correct).remove(skill + QLatin1Char('\n')) << false;
@@ -237,28 +243,27 @@ private slots:
             << false;
         QTest::newRow("a row twice")
             << QString(correct).replace(skill, skill + QLatin1Char('\n') + skill) << false;
-        const QString otherIdentifier =
-            QStringLiteral("| %1 | %2 |").arg(QLatin1String(statistics_design::skillBox.role),
-                                               QLatin1String(statistics_design::salaryBox.name));
+        const QString otherIdentifier = QStringLiteral("| %1 | %2 |")
+                                            .arg(QLatin1String(statistics_design::skillBox.role),
+                                                 QLatin1String(statistics_design::salaryBox.name));
         QTest::newRow("an identifier changed")
             << QString(correct).replace(skill, otherIdentifier) << false;
         const QString otherRole =
             QStringLiteral("| skill | %1 |").arg(QLatin1String(statistics_design::skillBox.name));
         QTest::newRow("a role changed") << QString(correct).replace(skill, otherRole) << false;
-        QTest::newRow("two rows swapped")
-            << QString(correct).replace(skillLabel + QLatin1Char('\n') + skill,
-                                        skill + QLatin1Char('\n') + skillLabel)
-            << false;
+        QTest::newRow("two rows swapped") << QString(correct).replace(
+            skillLabel + QLatin1Char('\n') + skill, skill + QLatin1Char('\n') + skillLabel)
+                                          << false;
         QTest::newRow("a window's identifier changed")
             << QString(correct).replace(statistics, QStringLiteral("StatisticsScreen (stats)"))
             << false;
         const QRegularExpression lastScreen(QStringLiteral("## AboutScreen.*$"),
                                             QRegularExpression::DotMatchesEverythingOption);
         QTest::newRow("a screen missing") << QString(correct).remove(lastScreen) << false;
-        QTest::newRow("a screen too many")
-            << correct + QStringLiteral("## ScoreScreen (score)\n\n| Role | Identifier |\n"
-                                        "| --- | --- |\n| okButton | Ok1 |\n")
-            << false;
+        QTest::newRow("a screen too many") << correct
+                + QStringLiteral("## ScoreScreen (score)\n\n| Role | Identifier |\n"
+                                 "| --- | --- |\n| okButton | Ok1 |\n")
+                                           << false;
         std::vector<Section> swapped = expectedSections();
         std::swap(swapped[0], swapped[1]);
         QTest::newRow("screens out of order") << markdown(swapped) << false;
@@ -299,8 +304,9 @@ private slots:
             QWidget window;
             buildWindow(window, *design);
             for (const ControlDesign& control : design->controls) {
-                const QString where = QStringLiteral("%1 on %2").arg(QLatin1String(control.role()),
-                                                                     QLatin1String(design->role));
+                const QString where =
+                    QStringLiteral("%1 on %2")
+                        .arg(QLatin1String(control.role()), QLatin1String(design->role));
                 QVERIFY2(roles.insert(control.role()).second, qPrintable(where));
                 QVERIFY2(names.insert(control.name()).second, qPrintable(where));
                 const QList<QObject*> parts =

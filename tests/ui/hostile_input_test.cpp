@@ -5,8 +5,8 @@
 // saved game are refused with a box, and nothing on screen changes.
 #include <QtTest>
 
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,8 +16,8 @@
 
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
-#include "support/screen_test.h"
 #include "support/hostile_texts.h"
+#include "support/screen_test.h"
 #include "ui/shell/saved_games.h"
 
 using namespace battenley;
@@ -236,7 +236,8 @@ private slots:
         QTest::newRow("Unicode mark and header only") << "\xEF\xBB\xBF" + kHeader << damaged;
         QTest::newRow("Unicode mark, then bytes that are not")
             << "\xEF\xBB\xBF" + fileWithDetails("\xff\xfe") << damaged;
-        QTest::newRow("header in a NUL") << QByteArray("\"Battenley\0Save Game\"\r\n", 23) << notValid;
+        QTest::newRow("header in a NUL")
+            << QByteArray("\"Battenley\0Save Game\"\r\n", 23) << notValid;
     }
 
     // Each is refused with a box; the menu stays, the hidden career and the
@@ -257,10 +258,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("prompt");  // %1 is the path
-        QTest::newRow("100 MB") << "large" << "%1 is too large to be a saved game.";
-        QTest::newRow("link to an endless device") << "device" << "%1 is not a saved game file.";
-        QTest::newRow("named pipe") << "pipe" << "%1 is not a saved game file.";
-        QTest::newRow("folder") << "folder" << "%1 is not a saved game file.";
+        QTest::newRow("100 MB") << "large"
+                                << "%1 is too large to be a saved game.";
+        QTest::newRow("link to an endless device") << "device"
+                                                   << "%1 is not a saved game file.";
+        QTest::newRow("named pipe") << "pipe"
+                                    << "%1 is not a saved game file.";
+        QTest::newRow("folder") << "folder"
+                                << "%1 is not a saved game file.";
     }
 
     void filesThatCannotBeReadWholeAreRefused()
@@ -308,7 +313,8 @@ private:
 
         loadFromMenu(path);
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
-        QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(prompt), qPrintable(f->dialogs.boxes[0].prompt));
+        QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(prompt),
+                 qPrintable(f->dialogs.boxes[0].prompt));
         QVERIFY(f->shown<MenuScreen>());
         QCOMPARE(f->game.find<StatisticsScreen>(), &hidden);
         QVERIFY(!hidden.isVisible());

@@ -42,46 +42,61 @@ const std::vector<ScreenCase>& screenCases()
 {
     static const std::vector<ScreenCase> cases = {
         {splash_design::window, shows<SplashScreen>(), {}, nullptr},
-        {title_design::window, shows<TitleScreen>(), {title_design::proceed},
+        {title_design::window,
+         shows<TitleScreen>(),
+         {title_design::proceed},
          &title_design::proceed},
-        {introduction_design::window, shows<IntroductionScreen>(),
+        {introduction_design::window,
+         shows<IntroductionScreen>(),
          {introduction_design::proceed, introduction_design::storyBox},
          &introduction_design::proceed},
-        {menu_design::window, shows<MenuScreen>(),
+        {menu_design::window,
+         shows<MenuScreen>(),
          {menu_design::newGame, menu_design::loadGame, menu_design::exitGame},
          &menu_design::newGame},
-        {details_design::window, shows<DetailsScreen>(),
+        {details_design::window,
+         shows<DetailsScreen>(),
          {details_design::nameBox, details_design::cityBox, details_design::stateBox,
           details_design::countryBox, details_design::confirmDetails},
          &details_design::nameBox},
-        {club_offer_design::window, shows<ClubOfferScreen>(), {club_offer_design::acceptClub},
+        {club_offer_design::window,
+         shows<ClubOfferScreen>(),
+         {club_offer_design::acceptClub},
          &club_offer_design::acceptClub},
-        {statistics_design::window, shows<StatisticsScreen>(),
-         {statistics_design::playNextMatch, statistics_design::openPractice,
-          statistics_design::buyNewBat, statistics_design::aboutTheGame,
-          statistics_design::nameBox, statistics_design::averageBox, statistics_design::teamBox,
-          statistics_design::matchesBox, statistics_design::totalScoreBox,
-          statistics_design::skillBox, statistics_design::salaryBox, statistics_design::balanceBox,
+        {statistics_design::window,
+         shows<StatisticsScreen>(),
+         {statistics_design::playNextMatch,   statistics_design::openPractice,
+          statistics_design::buyNewBat,       statistics_design::aboutTheGame,
+          statistics_design::nameBox,         statistics_design::averageBox,
+          statistics_design::teamBox,         statistics_design::matchesBox,
+          statistics_design::totalScoreBox,   statistics_design::skillBox,
+          statistics_design::salaryBox,       statistics_design::balanceBox,
           statistics_design::totalCatchesBox, statistics_design::ratingBox,
-          statistics_design::highScoreBox, statistics_design::fiftiesBox,
-          statistics_design::hundredsBox, statistics_design::batPercentageBox,
-          statistics_design::saveGame, statistics_design::exitToMenu,
+          statistics_design::highScoreBox,    statistics_design::fiftiesBox,
+          statistics_design::hundredsBox,     statistics_design::batPercentageBox,
+          statistics_design::saveGame,        statistics_design::exitToMenu,
           statistics_design::openCareerBook},
          &statistics_design::playNextMatch},
-        {match_report_design::window, shows<MatchReportScreen>(),
+        {match_report_design::window,
+         shows<MatchReportScreen>(),
          {match_report_design::backToStatistics, match_report_design::scoreBox,
           match_report_design::catchesBox},
          &match_report_design::backToStatistics},
         // A new career's balance of 0 leaves every practice option disabled.
-        {practice_design::window, shows<PracticeScreen>(),
+        {practice_design::window,
+         shows<PracticeScreen>(),
          {practice_design::netsOption, practice_design::medicalOption,
           practice_design::exerciseOption, practice_design::takePractice,
           practice_design::exitPractice},
          &practice_design::takePractice},
-        {bat_store_design::window, shows<BatStoreScreen>(),
-         {bat_store_design::exitStore, bat_store_design::buy}, &bat_store_design::exitStore},
-        {about_design::window, shows<AboutScreen>(),
-         {about_design::closeAbout, about_design::systemInformation}, &about_design::closeAbout},
+        {bat_store_design::window,
+         shows<BatStoreScreen>(),
+         {bat_store_design::exitStore, bat_store_design::buy},
+         &bat_store_design::exitStore},
+        {about_design::window,
+         shows<AboutScreen>(),
+         {about_design::closeAbout, about_design::systemInformation},
+         &about_design::closeAbout},
     };
     return cases;
 }
@@ -98,8 +113,10 @@ QString withoutAccessKey(QString text)
 QRect textRect(const QLabel& label)
 {
     const QFontMetrics metrics(label.font());
-    const QString visible = label.text().trimmed().isEmpty() ? QString()
-        : label.text().left(label.text().lastIndexOf(QRegularExpression(QStringLiteral("\\S"))) + 1);
+    const QString visible = label.text().trimmed().isEmpty()
+        ? QString()
+        : label.text().left(label.text().lastIndexOf(QRegularExpression(QStringLiteral("\\S")))
+                            + 1);
     const QRect room = label.contentsRect();
     if (label.wordWrap())
         return metrics.boundingRect(QRect(room.left(), room.top(), room.width(), 10000),
@@ -130,16 +147,19 @@ QStringList overflowing(const QWidget& window)
         if (drawn.width() > room.width() || (label->wordWrap() && drawn.height() > room.height()))
             out << describe(*label, label->text(),
                             QStringLiteral("needs %1x%2 px, has %3x%4")
-                                .arg(drawn.width()).arg(drawn.height())
-                                .arg(room.width()).arg(room.height()));
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(room.width())
+                                .arg(room.height()));
         // One line is drawn from the top: its ink must end above the bottom.
         const QFontMetrics metrics(label->font());
-        const int inkBottom = room.top() + metrics.ascent()
-            + metrics.tightBoundingRect(label->text()).bottom();
+        const int inkBottom =
+            room.top() + metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom();
         if (!label->wordWrap() && inkBottom > room.bottom())
             out << describe(*label, label->text(),
                             QStringLiteral("is cut at the bottom (ink to %1 px, room to %2)")
-                                .arg(inkBottom).arg(room.bottom()));
+                                .arg(inkBottom)
+                                .arg(room.bottom()));
         const QRect inWindow(label->mapTo(&window, drawn.topLeft()), drawn.size());
         if (!window.rect().contains(inWindow))
             out << describe(*label, label->text(), QStringLiteral("is cut by the window"));
@@ -256,8 +276,9 @@ private slots:
             if (at < 0)
                 continue;
             const QChar key = text.at(at + 1).toUpper();
-            QVERIFY2(!keys.count(key), qPrintable(QStringLiteral("%1 and %2 share Alt+%3")
-                                                      .arg(keys[key], button->objectName(), key)));
+            QVERIFY2(!keys.count(key),
+                     qPrintable(QStringLiteral("%1 and %2 share Alt+%3")
+                                    .arg(keys[key], button->objectName(), key)));
             keys[key] = button->objectName();
         }
 
@@ -321,8 +342,8 @@ private slots:
     {
         QCOMPARE(introduction_design::kIntroduction.size(), std::size_t{842});
         QVERIFY(introduction_design::kIntroduction.ends_with("remember, you can get caught.\r\n"));
-        QVERIFY(introduction_design::kIntroduction.starts_with(
-            "\t       \t        Battenley 1.3\r\n"));
+        QVERIFY(
+            introduction_design::kIntroduction.starts_with("\t       \t        Battenley 1.3\r\n"));
 
         const IntroductionScreen& info = f->game.show<IntroductionScreen>();
         QString shown = toQString(introduction_design::kIntroduction);

@@ -35,29 +35,45 @@ const std::vector<Ending>& endings()
              r.totalRuns.set(8000);
          },
          // The thousand-run news is written before the retirement.
-         {0.5f, kQuietDraw}, {}, {"You Retire"}, "And then the time came, when you had to reitre",
-         true, false},
+         {0.5f, kQuietDraw},
+         {},
+         {"You Retire"},
+         "And then the time came, when you had to reitre",
+         true,
+         false},
         {"no money for a bat",
          [](CareerRecord& r) { r.batPercentage = "5"; },
-         {kQuietDraw}, {}, {"Buy a new bat", "Game Over"},
-         "You Don't Have Enough Money To Buy A Bat. You Cannot Continue Your Career.", true, true},
+         {kQuietDraw},
+         {},
+         {"Buy a new bat", "Game Over"},
+         "You Don't Have Enough Money To Buy A Bat. You Cannot Continue Your Career.",
+         true,
+         true},
         {"skill exhausted",
          [](CareerRecord& r) { r.skill = "1"; },
-         {kQuietDraw, kQuietDraw}, {}, {"You Lose"},
-         "You Don't Have Enough Skills To Play Cricket", true, false},
+         {kQuietDraw, kQuietDraw},
+         {},
+         {"You Lose"},
+         "You Don't Have Enough Skills To Play Cricket",
+         true,
+         false},
         {"fired",
-         [](CareerRecord& r) {
-             r.matches.set(30);
-         },
-         {kQuietDraw, kQuietDraw}, {}, {"You Lose"},
-         "You Have Been Given Many Opportunities. You Are Fired", true, false},
+         [](CareerRecord& r) { r.matches.set(30); },
+         {kQuietDraw, kQuietDraw},
+         {},
+         {"You Lose"},
+         "You Have Been Given Many Opportunities. You Are Fired",
+         true,
+         false},
         {"found guilty",
          [](CareerRecord&) {},
-         {kQuietDraw, kQuietDraw, 0.42f, 0.7f}, {Answer::Ok},
+         {kQuietDraw, kQuietDraw, 0.42f, 0.7f},
+         {Answer::Ok},
          {"A Bookie Seeks You...", "You Are Found Guilty"},
          " In An Inquiry You Were Found Guilty Of Match Fixing. You Are Sacked With You Medals "
          "Stripped Off.",
-         true, false},
+         true,
+         false},
     };
     return table;
 }
@@ -85,8 +101,8 @@ private slots:
         press(statistics_design::playNextMatch.in(data));
 
         QCOMPARE(shownFields(data),
-                 (QStringList{"Ann", "120", club, "1", "120", "120", "105", "1500", "1500", "2", "2",
-                              "7", "120", "1", "1", "95"}));
+                 (QStringList{"Ann", "120", club, "1", "120", "120", "105", "1500", "1500", "2",
+                              "2", "7", "120", "1", "1", "95"}));
         QVERIFY(!data.isVisible());
         QVERIFY(f->shown<MatchReportScreen>());
         const MatchReportScreen& report = *f->game.find<MatchReportScreen>();
@@ -97,7 +113,8 @@ private slots:
 
         QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
         const ShownBox& box = f->dialogs.boxes.front();
-        QCOMPARE(box.prompt, QStringLiteral("You have made a new High Score!!!Your new High Score is  120."));
+        QCOMPARE(box.prompt,
+                 QStringLiteral("You have made a new High Score!!!Your new High Score is  120."));
         QCOMPARE(box.title, QStringLiteral("Battenley"));
         QCOMPARE(box.icon, Icon::Information);
         QCOMPARE(box.buttons, Buttons::Ok);

@@ -21,7 +21,8 @@ namespace {
 
 // Acts on the modal dialog of type D as soon as it is up and ready.
 template <class D>
-void whenUp(std::function<void(D&)> act, std::function<bool(D&)> ready = [](D&) { return true; })
+void whenUp(
+    std::function<void(D&)> act, std::function<bool(D&)> ready = [](D&) { return true; })
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
@@ -38,8 +39,8 @@ void whenUp(std::function<void(D&)> act, std::function<bool(D&)> ready = [](D&) 
 
 FileDialogSpec savedGames(const QString& folder)
 {
-    return {QStringLiteral("Load Saved Game"), QStringLiteral("savegame.gam"), QStringLiteral("gam"),
-            QStringLiteral("Saved Games (*.gam);;All Files (*.*)"), folder};
+    return {QStringLiteral("Load Saved Game"), QStringLiteral("savegame.gam"),
+            QStringLiteral("gam"), QStringLiteral("Saved Games (*.gam);;All Files (*.*)"), folder};
 }
 
 }  // namespace
@@ -77,14 +78,16 @@ private slots:
             box.button(pressCancel ? QMessageBox::Cancel : QMessageBox::Ok)->click();
         });
         QtDialogs dialogs;
-        const Answer answer = dialogs.message(
-            {.prompt = " Leading blank kept", .title = "A Bookie Seeks You...",
-             .buttons = okCancel ? Buttons::OkCancel : Buttons::Ok,
-             .icon = information ? Icon::Information : Icon::None});
+        const Answer answer =
+            dialogs.message({.prompt = " Leading blank kept",
+                             .title = "A Bookie Seeks You...",
+                             .buttons = okCancel ? Buttons::OkCancel : Buttons::Ok,
+                             .icon = information ? Icon::Information : Icon::None});
         QCOMPARE(text, QStringLiteral(" Leading blank kept"));
         QCOMPARE(title, QStringLiteral("A Bookie Seeks You..."));
-        QCOMPARE(buttons, okCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                   : QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(buttons,
+                 okCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                          : QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(icon, information ? QMessageBox::Information : QMessageBox::NoIcon);
         QVERIFY(modal);
         QCOMPARE(answer, pressCancel ? Answer::Cancel : Answer::Ok);

@@ -179,7 +179,7 @@ private slots:
     // that does not exist is covered with the other saved-game tests.)
     void targetsThatCannotHoldAFile_data()
     {
-        QTest::addColumn<QString>("made");   // what is there before the save
+        QTest::addColumn<QString>("made");    // what is there before the save
         QTest::addColumn<QString>("target");  // the name given to the save
         QTest::newRow("a folder") << QStringLiteral("career.gam/") << QStringLiteral("career.gam");
         QTest::newRow("below a file")

@@ -152,7 +152,8 @@ private slots:
             << "\"battenley save game\"\r\n" + record << "Not a valid saved game";
         QTest::newRow("empty") << QByteArray("") << "Not a valid saved game";
         QTest::newRow("record cut short") << kHeader + record.left(40) << "";
-        QTest::newRow("level no number") << kHeader + QByteArray(record).replace(",0,", ",x,") << "";
+        QTest::newRow("level no number")
+            << kHeader + QByteArray(record).replace(",0,", ",x,") << "";
         QTest::newRow("missing") << QByteArray() << "The saved game ";
     }
 
@@ -166,7 +167,8 @@ private slots:
         loadFromMenu(path);
 
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
-        QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(prompt), qPrintable(f->dialogs.boxes[0].prompt));
+        QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(prompt),
+                 qPrintable(f->dialogs.boxes[0].prompt));
         QVERIFY(!f->dialogs.boxes[0].prompt.isEmpty());
         QVERIFY(f->shown<MenuScreen>());
         QVERIFY(!f->game.find<StatisticsScreen>());
@@ -183,7 +185,8 @@ private slots:
         huge.close();
         loadFromMenu(path);
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
-        QCOMPARE(f->dialogs.boxes[0].prompt, path + QStringLiteral(" is too large to be a saved game."));
+        QCOMPARE(f->dialogs.boxes[0].prompt,
+                 path + QStringLiteral(" is too large to be a saved game."));
         QVERIFY(f->shown<MenuScreen>());
         QVERIFY(!f->game.find<StatisticsScreen>());
     }

@@ -30,7 +30,8 @@ bool save(GameFixture& f, StatisticsScreen& data, const QString& path, const std
     statistics_design::saveGame.in(data)->click();
     if (f.dialogs.boxes.size() == 1 && f.dialogs.boxes[0].prompt == QStringLiteral("Game saved"))
         return true;
-    const QString box = f.dialogs.boxes.empty() ? QStringLiteral("no box") : f.dialogs.boxes[0].prompt;
+    const QString box =
+        f.dialogs.boxes.empty() ? QStringLiteral("no box") : f.dialogs.boxes[0].prompt;
     QTextStream(stderr) << "not saved: " << box << Qt::endl;
     return false;
 }

@@ -103,10 +103,10 @@ class ScreenSoakTest : public ScreenTest {
     unsigned seed = 0;
     std::mt19937 draws;
     QTemporaryDir folder;
-    QStringList savedGames;         // where saves go and loads come from
+    QStringList savedGames;                                    // where saves go and loads come from
     std::vector<std::pair<QString, QByteArray>> careersAhead;  // saved games far into a career
-    QString folderAsFile;       // a folder where a file is expected
-    QString inMissingFolder;    // in a folder that does not exist
+    QString folderAsFile;                                      // a folder where a file is expected
+    QString inMissingFolder;                                   // in a folder that does not exist
     std::deque<QString> recent;  // the last actions, for a failure's report
     int action = 0;
     int programEnds = 0;
@@ -159,7 +159,9 @@ class ScreenSoakTest : public ScreenTest {
     std::optional<QString> fileAnswer()
     {
         switch (below(10)) {
-        case 0: case 1: case 2: return std::nullopt;
+        case 0:
+        case 1:
+        case 2: return std::nullopt;
         case 3: return folderAsFile;
         case 4: return inMissingFolder;
         case 5: {
@@ -227,9 +229,10 @@ class ScreenSoakTest : public ScreenTest {
     // A key as the player presses it: to the window that has the keyboard.
     bool pressKey()
     {
-        static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
-                                       Qt::Key_Space, Qt::Key_Escape, Qt::Key_Up,    Qt::Key_Down,
-                                       Qt::Key_Left, Qt::Key_Right,  Qt::Key_A,     Qt::Key_Backspace};
+        static const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return,
+                                       Qt::Key_Enter, Qt::Key_Space,   Qt::Key_Escape,
+                                       Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Left,
+                                       Qt::Key_Right, Qt::Key_A,       Qt::Key_Backspace};
         QWidget* window = QApplication::activeWindow();
         if (!qobject_cast<Screen*>(window) || !window->isVisible())
             return false;
@@ -289,7 +292,8 @@ class ScreenSoakTest : public ScreenTest {
         auto* line = qobject_cast<QLineEdit*>(box);
         if (line && !line->isReadOnly() && chance(40)) {
             const auto& table = hostileDetails();
-            const auto& row = table[static_cast<std::size_t>(below(static_cast<int>(table.size())))];
+            const auto& row =
+                table[static_cast<std::size_t>(below(static_cast<int>(table.size())))];
             note(QStringLiteral("paste \"%1\" into %2.%3")
                      .arg(QString::fromLatin1(row.what), screen.objectName(), box->objectName()));
             line->setText(row.texts[static_cast<std::size_t>(below(4))]);
@@ -314,9 +318,10 @@ class ScreenSoakTest : public ScreenTest {
             const QLineEdit* box =
                 statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].in(*data);
             QVERIFY2(box->text() == toQString(r.fieldText(n)).left(box->maxLength()),
-                     qPrintable(about(QStringLiteral("%1 shows \"%2\", the career holds \"%3\"")
-                                          .arg(QLatin1String(fieldRole(n)))
-                                          .arg(box->text().left(40), toQString(r.fieldText(n)).left(40)))));
+                     qPrintable(about(
+                         QStringLiteral("%1 shows \"%2\", the career holds \"%3\"")
+                             .arg(QLatin1String(fieldRole(n)))
+                             .arg(box->text().left(40), toQString(r.fieldText(n)).left(40)))));
         }
         const struct {
             const std::string& field;
@@ -335,10 +340,9 @@ class ScreenSoakTest : public ScreenTest {
                                           .arg(toQString(mirror.field)))));
         const QString caption = data->windowTitle();
         const bool levelSound = r.level >= 0 && r.level <= 4;
-        QVERIFY2(levelSound && caption == expectedCaption(r.level),
-                 qPrintable(about(QStringLiteral("level %1 under \"%2\"")
-                                      .arg(r.level)
-                                      .arg(caption))));
+        QVERIFY2(
+            levelSound && caption == expectedCaption(r.level),
+            qPrintable(about(QStringLiteral("level %1 under \"%2\"").arg(r.level).arg(caption))));
         // Numbers, or empty where a new career leaves them so.
         for (int n = 2; n <= CareerRecord::kFieldCount; ++n) {
             const std::string_view text = r.fieldText(n);
@@ -373,7 +377,8 @@ class ScreenSoakTest : public ScreenTest {
             QVERIFY2(!box.prompt.isEmpty() && !box.title.isEmpty(),
                      qPrintable(about("a box without words")));
             if (box.title == QStringLiteral("Error")) {
-                QVERIFY2(unusable, qPrintable(about(QStringLiteral("error \"%1\"").arg(box.prompt))));
+                QVERIFY2(unusable,
+                         qPrintable(about(QStringLiteral("error \"%1\"").arg(box.prompt))));
                 refused = true;
             }
         }
@@ -411,9 +416,10 @@ class ScreenSoakTest : public ScreenTest {
                 const StatisticsScreen& data = *f->game.find<StatisticsScreen>();
                 QVERIFY2(data.isVisible(), qPrintable(about("loaded career not shown")));
                 for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
-                    QVERIFY2(data.record().fieldText(n) == saved.record.fieldText(n),
-                             qPrintable(about(QStringLiteral("loaded %1 differs")
-                                                  .arg(QLatin1String(fieldRole(n))))));
+                    QVERIFY2(
+                        data.record().fieldText(n) == saved.record.fieldText(n),
+                        qPrintable(about(
+                            QStringLiteral("loaded %1 differs").arg(QLatin1String(fieldRole(n))))));
                 QVERIFY2(f->game.find<DetailsScreen>()->details() == saved.home,
                          qPrintable(about("loaded details differ")));
             }
@@ -458,7 +464,8 @@ private slots:
         failing.skill = "6";
         failing.balance = "4500";
         failing.batPercentage = "5";
-        for (const auto& [name, record] : {std::pair{"rising.gam", rising}, {"captain.gam", captain},
+        for (const auto& [name, record] : {std::pair{"rising.gam", rising},
+                                           {"captain.gam", captain},
                                            {"failing.gam", failing}}) {
             careersAhead.emplace_back(folder.filePath(QString::fromLatin1(name)),
                                       bytesOf(writeSavedGame({record, home})));

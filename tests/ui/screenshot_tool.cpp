@@ -67,8 +67,8 @@ void sampleHistory(GameFixture& book)
 
     book.newCareer(QStringLiteral("Tolvar Morvane"), QStringLiteral("Pune"),
                    QStringLiteral("Maharashtra"), QStringLiteral("India"));
-    const int scores[] = {12, 24, 31, 8, 27, 35, 22, 41, 19, 28, 33, 26, 38, 30, 17,
-                          21, 9,  25, 14, 27, 31, 11, 23, 29, 18, 26};
+    const int scores[] = {12, 24, 31, 8, 27, 35, 22, 41, 19, 28, 33, 26, 38,
+                          30, 17, 21, 9, 25, 14, 27, 31, 11, 23, 29, 18, 26};
     for (int score : scores) {
         if (lenientParse(book.game.find<StatisticsScreen>()->record().batPercentage) <= 10)
             buyBat(book);

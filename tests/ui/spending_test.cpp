@@ -73,7 +73,8 @@ private slots:
             options << option.in(practice);
         for (int i = 0; i < options.size(); ++i) {
             QCOMPARE(options[i]->isEnabled(), enabled[i]);
-            QCOMPARE(options[i]->text(), toQString(kPracticeOptions[static_cast<std::size_t>(i)].caption));
+            QCOMPARE(options[i]->text(),
+                     toQString(kPracticeOptions[static_cast<std::size_t>(i)].caption));
         }
         // Nets takes the focus whenever it can, and with it the selection.
         QCOMPARE(practice_design::netsOption.in(practice)->isChecked(), enabled[0]);
@@ -100,14 +101,17 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("skill");
         QTest::addColumn<QString>("balanceAfter");
-        QTest::newRow("nets") << "10000" << 0
-                              << "Nets Have Helped You Increase Your Skills By 2" << "32" << "0";
-        QTest::newRow("medical") << "52000" << 1
-                                 << "Medical Enhancements Have Helped You Increase Your Skills By 15"
-                                 << "45" << "12000";
+        QTest::newRow("nets") << "10000" << 0 << "Nets Have Helped You Increase Your Skills By 2"
+                              << "32"
+                              << "0";
+        QTest::newRow("medical")
+            << "52000" << 1 << "Medical Enhancements Have Helped You Increase Your Skills By 15"
+            << "45"
+            << "12000";
         QTest::newRow("physical") << "20000" << 2
                                   << "Pysical Exercise Have Helped You Increase Your Skills By 5"
-                                  << "35" << "0";
+                                  << "35"
+                                  << "0";
     }
 
     void practiceChargesAfterItsBox()
@@ -235,13 +239,13 @@ private slots:
         QTest::addColumn<bool>("hidden");      // the next career behind the menu, offer closed
         QTest::addColumn<QStringList>("prompts");
         QTest::addColumn<QStringList>("after");  // the next career's skill, balance, bat
-        QTest::newRow("bat store") << false << "9000" << false << QStringList{}
-                                   << QStringList{"30", "-4000", "100"};
+        QTest::newRow("bat store")
+            << false << "9000" << false << QStringList{} << QStringList{"30", "-4000", "100"};
         QTest::newRow("practice") << true << "10000" << false
                                   << QStringList{"Nets Have Helped You Increase Your Skills By 2"}
                                   << QStringList{"32", "-10000", "40"};
-        QTest::newRow("bat store, career hidden") << false << "4000" << true << QStringList{}
-                                                  << QStringList{"30", "-4000", "100"};
+        QTest::newRow("bat store, career hidden")
+            << false << "4000" << true << QStringList{} << QStringList{"30", "-4000", "100"};
     }
 
     void purchaseLeftOpenByAnEndedCareerServesTheCareerInPlay()

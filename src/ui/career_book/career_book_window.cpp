@@ -45,17 +45,16 @@ using history::MatchEntry;
 namespace {
 
 // The summary's figures, in the order shown.
-const char* const kSummaryFields[] = {"Matches", "Runs",       "Average", "Fifties",
+const char* const kSummaryFields[] = {"Matches",  "Runs",       "Average", "Fifties",
                                       "Hundreds", "High Score", "Level"};
-const char* const kMatchHeaders[] = {"Match", "Score",   "Catches", "Skill",
+const char* const kMatchHeaders[] = {"Match",  "Score", "Catches", "Skill",
                                      "Rating", "Level", "Balance", "Event"};
-const char* const kFameHeaders[] = {"Player",     "Team",          "Matches",
-                                    "Runs",       "Average",       "High Score",
-                                    "Highest Level", "Ending",     "Ended"};
+const char* const kFameHeaders[] = {"Player",     "Team",          "Matches", "Runs", "Average",
+                                    "High Score", "Highest Level", "Ending",  "Ended"};
 constexpr std::size_t kAverageSpan = 10;
 
 // What a box holds, laid out in order; a Stretch takes the room left over.
-struct Stretch {};
+struct Stretch { };
 using Piece = std::variant<QWidget*, QLayout*, Stretch>;
 
 template <class Box>
@@ -73,15 +72,9 @@ Box* laidOut(std::initializer_list<Piece> pieces)
     return box;
 }
 
-QVBoxLayout* column(std::initializer_list<Piece> pieces)
-{
-    return laidOut<QVBoxLayout>(pieces);
-}
+QVBoxLayout* column(std::initializer_list<Piece> pieces) { return laidOut<QVBoxLayout>(pieces); }
 
-QHBoxLayout* row(std::initializer_list<Piece> pieces)
-{
-    return laidOut<QHBoxLayout>(pieces);
-}
+QHBoxLayout* row(std::initializer_list<Piece> pieces) { return laidOut<QHBoxLayout>(pieces); }
 
 QWidget* page(QLayout* layout)
 {
@@ -283,10 +276,9 @@ QWidget* CareerBookWindow::buildCareerPage()
     careerState_ = named(new QLabel, kCareerState);
     careerState_->setTextFormat(Qt::PlainText);
     careerState_->setWordWrap(true);
-    backToCurrent_ = named(new QPushButton(QStringLiteral("Back to the &Current Career")),
-                           kBackToCurrent);
-    connect(backToCurrent_, &QPushButton::clicked, this,
-            [this] { showCareer(CareerId::None); });
+    backToCurrent_ =
+        named(new QPushButton(QStringLiteral("Back to the &Current Career")), kBackToCurrent);
+    connect(backToCurrent_, &QPushButton::clicked, this, [this] { showCareer(CareerId::None); });
 
     auto* summary = named(new QFrame, kSummary);
     summary->setFrameShape(QFrame::StyledPanel);
@@ -314,15 +306,15 @@ QWidget* CareerBookWindow::buildCareerPage()
     promotions_->setMarkerSize(14);
     promotions_->setColor(QColor(0x16, 0xa3, 0x4a));
     promotions_->setBorderColor(QColor(0x05, 0x2e, 0x16));
-    scoresView_ = chartView(kScoresChart, "Runs", {scores_, scoresAverage_, promotions_}, scoresX_,
-                            scoresY_);
+    scoresView_ =
+        chartView(kScoresChart, "Runs", {scores_, scoresAverage_, promotions_}, scoresX_, scoresY_);
     skill_ = line("Skill", QColor(0x7c, 0x3a, 0xed));
     rating_ = line("Rating", QColor(0x0d, 0x94, 0x88));
     skillView_ = chartView(kSkillChart, "Points", {skill_, rating_}, skillX_, skillY_);
 
-    matches_ = tableModel(this, {kMatchHeaders[0], kMatchHeaders[1], kMatchHeaders[2],
-                                 kMatchHeaders[3], kMatchHeaders[4], kMatchHeaders[5],
-                                 kMatchHeaders[6], kMatchHeaders[7]});
+    matches_ = tableModel(this,
+                          {kMatchHeaders[0], kMatchHeaders[1], kMatchHeaders[2], kMatchHeaders[3],
+                           kMatchHeaders[4], kMatchHeaders[5], kMatchHeaders[6], kMatchHeaders[7]});
     matchesTable_ = table(kMatchesTable, matches_);
 
     auto* charts = new QSplitter(Qt::Horizontal);
@@ -330,9 +322,8 @@ QWidget* CareerBookWindow::buildCareerPage()
     charts->addWidget(skillView_);
     auto* chartsAndLog = new QSplitter(Qt::Vertical);
     chartsAndLog->addWidget(charts);
-    chartsAndLog->addWidget(
-        page(column({buddyLabel(QStringLiteral("&Matches, newest first"), matchesTable_),
-                     matchesTable_})));
+    chartsAndLog->addWidget(page(column(
+        {buddyLabel(QStringLiteral("&Matches, newest first"), matchesTable_), matchesTable_})));
     chartsAndLog->setStretchFactor(0, 3);
     chartsAndLog->setStretchFactor(1, 2);
     chartsAndLog->setSizes({600, 400});
@@ -344,9 +335,10 @@ QWidget* CareerBookWindow::buildCareerPage()
 
 QWidget* CareerBookWindow::buildHallOfFamePage()
 {
-    fame_ = tableModel(this, {kFameHeaders[0], kFameHeaders[1], kFameHeaders[2], kFameHeaders[3],
-                              kFameHeaders[4], kFameHeaders[5], kFameHeaders[6], kFameHeaders[7],
-                              kFameHeaders[8]});
+    fame_ = tableModel(this,
+                       {kFameHeaders[0], kFameHeaders[1], kFameHeaders[2], kFameHeaders[3],
+                        kFameHeaders[4], kFameHeaders[5], kFameHeaders[6], kFameHeaders[7],
+                        kFameHeaders[8]});
     fameSorted_ = new QSortFilterProxyModel(this);
     fameSorted_->setSourceModel(fame_);
     fameSorted_->setSortRole(kSortRole);
@@ -373,11 +365,10 @@ QWidget* CareerBookWindow::buildHallOfFamePage()
     connect(fameTable_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { showSelected_->setEnabled(selectedCareer() != CareerId::None); });
 
-    QWidget* hallOfFame =
-        page(column({row({buddyLabel(QStringLiteral("Sort &by:"), sortColumn_), sortColumn_,
-                          buddyLabel(QStringLiteral("&Order:"), sortOrder_), sortOrder_,
-                          Stretch{}}),
-                     fameTable_, row({Stretch{}, showSelected_})}));
+    QWidget* hallOfFame = page(
+        column({row({buddyLabel(QStringLiteral("Sort &by:"), sortColumn_), sortColumn_,
+                     buddyLabel(QStringLiteral("&Order:"), sortOrder_), sortOrder_, Stretch{}}),
+                fameTable_, row({Stretch{}, showSelected_})}));
     // Tab goes down the page as it reads, not in the order things were made.
     setTabOrder(sortColumn_, sortOrder_);
     setTabOrder(sortOrder_, fameTable_);
@@ -475,8 +466,8 @@ CareerId CareerBookWindow::careerToShow(const std::vector<CareerSummary>& career
 {
     const auto held = [&](CareerId id) {
         return id != CareerId::None
-               && std::any_of(careers.begin(), careers.end(),
-                              [&](const CareerSummary& c) { return c.id == id; });
+            && std::any_of(careers.begin(), careers.end(),
+                           [&](const CareerSummary& c) { return c.id == id; });
     };
     const CareerId inPlay = history_.current();
     if (inPlay != CareerId::None)
@@ -490,10 +481,9 @@ CareerId CareerBookWindow::careerToShow(const std::vector<CareerSummary>& career
     if (held(shown_))
         return shown_;
     // Otherwise the latest career kept.
-    const auto latest = std::max_element(careers.begin(), careers.end(),
-                                         [](const CareerSummary& a, const CareerSummary& b) {
-                                             return a.id < b.id;
-                                         });
+    const auto latest = std::max_element(
+        careers.begin(), careers.end(),
+        [](const CareerSummary& a, const CareerSummary& b) { return a.id < b.id; });
     return latest == careers.end() ? CareerId::None : latest->id;
 }
 
@@ -502,9 +492,10 @@ void CareerBookWindow::fillHallOfFame(const std::vector<CareerSummary>& careers)
     const CareerId selected = selectedCareer();
     const CareerId inPlay = history_.current();
     // Filled aside and then put in at once: sorted once, not row by row.
-    auto* filled = tableModel(this, {kFameHeaders[0], kFameHeaders[1], kFameHeaders[2],
-                                     kFameHeaders[3], kFameHeaders[4], kFameHeaders[5],
-                                     kFameHeaders[6], kFameHeaders[7], kFameHeaders[8]});
+    auto* filled = tableModel(this,
+                              {kFameHeaders[0], kFameHeaders[1], kFameHeaders[2], kFameHeaders[3],
+                               kFameHeaders[4], kFameHeaders[5], kFameHeaders[6], kFameHeaders[7],
+                               kFameHeaders[8]});
     for (const CareerSummary& c : careers) {
         QList<QStandardItem*> cells(FameColumnCount);
         cells[FamePlayer] = textCell(toQString(c.home.name));
@@ -557,24 +548,27 @@ void CareerBookWindow::fillCareer(const CareerSummary* career,
         for (QLabel* value : summaryValues_)
             value->setText(QStringLiteral("-"));
     } else {
-        careerTitle_->setText(QStringLiteral("%1 %2 %3")
-                                  .arg(toQString(career->home.name), QChar(0x2014),
-                                       toQString(career->team)));
+        careerTitle_->setText(
+            QStringLiteral("%1 %2 %3")
+                .arg(toQString(career->home.name), QChar(0x2014), toQString(career->team)));
         QString state;
         if (career->ending == history::Ending::InProgress)
             state = career->id == inPlay ? QStringLiteral("In play now.")
                                          : QStringLiteral("In progress.");
         else
-            state = QStringLiteral("%1 on %2.")
-                        .arg(endingText(*career), momentText(career->endedAt));
+            state =
+                QStringLiteral("%1 on %2.").arg(endingText(*career), momentText(career->endedAt));
         state += QStringLiteral(" Began %1").arg(momentText(career->startedAt));
         if (career->origin == history::Origin::ContinuedFromSavedGame)
             state += QStringLiteral(", continued from a saved game");
         careerState_->setText(state + QLatin1Char('.'));
-        const QString figures[] = {QString::number(career->matches), QString::number(career->runs),
-                                   averageText(*career),           QString::number(career->fifties),
+        const QString figures[] = {QString::number(career->matches),
+                                   QString::number(career->runs),
+                                   averageText(*career),
+                                   QString::number(career->fifties),
                                    QString::number(career->hundreds),
-                                   QString::number(career->highScore), levelName(career->level)};
+                                   QString::number(career->highScore),
+                                   levelName(career->level)};
         for (std::size_t i = 0; i < summaryValues_.size(); ++i)
             summaryValues_[i]->setText(figures[i]);
     }
@@ -656,8 +650,8 @@ void CareerBookWindow::fillCharts(const std::vector<MatchEntry>& matches)
                              .arg(*high)
                              .arg(averages.back(), 0, 'f', 1);
     if (!promotedAfter.isEmpty())
-        scoresText += QStringLiteral(" Promoted in match %1.")
-                          .arg(promotedAfter.join(QStringLiteral(", ")));
+        scoresText +=
+            QStringLiteral(" Promoted in match %1.").arg(promotedAfter.join(QStringLiteral(", ")));
     scoresView_->setAccessibleDescription(scoresText);
     skillView_->setAccessibleDescription(
         QStringLiteral("Skill and rating after each of %1 matches; skill now %2, rating %3.")

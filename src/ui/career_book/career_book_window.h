@@ -51,12 +51,27 @@ inline constexpr char kCloseBook[] = "Close";
 
 // The columns of the two tables.
 enum MatchColumn {
-    MatchNumber, MatchScore, MatchCatches, MatchSkill, MatchRating, MatchLevel, MatchBalance,
-    MatchEvent, MatchColumnCount
+    MatchNumber,
+    MatchScore,
+    MatchCatches,
+    MatchSkill,
+    MatchRating,
+    MatchLevel,
+    MatchBalance,
+    MatchEvent,
+    MatchColumnCount
 };
 enum FameColumn {
-    FamePlayer, FameTeam, FameMatches, FameRuns, FameAverage, FameHighScore, FameHighestLevel,
-    FameEnding, FameEnded, FameColumnCount
+    FamePlayer,
+    FameTeam,
+    FameMatches,
+    FameRuns,
+    FameAverage,
+    FameHighScore,
+    FameHighestLevel,
+    FameEnding,
+    FameEnded,
+    FameColumnCount
 };
 
 // What a table cell sorts by: numbers as numbers.
@@ -110,7 +125,7 @@ private:
 
     CareerHistory& history_;
     history::CareerId shown_ = history::CareerId::None;
-    history::CareerId chosen_ = history::CareerId::None;   // picked in the hall of fame
+    history::CareerId chosen_ = history::CareerId::None;  // picked in the hall of fame
     history::CareerId lastInPlay_ = history::CareerId::None;
     bool stale_ = true;
     bool placed_ = false;

@@ -14,6 +14,8 @@ constexpr FontDesign kCreditFont{Face::MsSansSerif, 12};
 // The three credit lines stand under the title, 120 twips left of where they
 // were drawn, so that the panel leaves the whole of them readable. The title
 // is a little deeper, for the stand-in face's descenders.
+// The rows keep the layout of the table they were drawn from.
+// clang-format off
 const ControlDesign kControls[] = {
     {.control = mailLine, .kind = Kind::Line, .left = 0, .top = 2805, .width = 5880,
      .foreground = kWhite, .thickness = 2},
@@ -52,12 +54,17 @@ const ControlDesign kControls[] = {
      .left = 0, .top = 3000, .width = 3255, .height = 735, .font = {Face::MsSansSerif, 9.75},
      .style = Centred | Wraps, .foreground = kLightYellow, .parent = &makerPanel},
 };
+// clang-format on
 
 }  // namespace
 
-const WindowDesign window{.role = "AboutScreen", .name = "frmAbout",
+const WindowDesign window{.role = "AboutScreen",
+                          .name = "frmAbout",
                           .caption = "About Battenley",
-                          .width = 7860, .height = 4305, .background = kWhite,
-                          .frame = Frame::Fixed, .controls = kControls};
+                          .width = 7860,
+                          .height = 4305,
+                          .background = kWhite,
+                          .frame = Frame::Fixed,
+                          .controls = kControls};
 
 }  // namespace battenley::ui::about_design

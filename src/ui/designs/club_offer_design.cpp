@@ -11,6 +11,8 @@ constexpr FontDesign kOfferFont{Face::TimesNewRoman, 15.75};
 // The club label shows the drawn club; the screen writes it when it opens.
 // The longest club names need the window's whole width and two lines, so the
 // salary stands a little lower.
+// The rows keep the layout of the table they were drawn from.
+// clang-format off
 const ControlDesign kControls[] = {
     {.control = offerLabel, .kind = Kind::Label,
      .text = {"You Have Been Offered A Position In The"},
@@ -25,12 +27,17 @@ const ControlDesign kControls[] = {
      .left = 840, .top = 2100, .width = 2175, .height = 495,
      .font = {Face::Arial, 12.75}, .tab = 3, .style = Centred | Opaque, .foreground = kDarkRed},
 };
+// clang-format on
 
 }  // namespace
 
-const WindowDesign window{.role = "ClubOfferScreen", .name = "frmClub",
+const WindowDesign window{.role = "ClubOfferScreen",
+                          .name = "frmClub",
                           .caption = "Club Selection",
-                          .width = 4005, .height = 3765, .background = qRgb(255, 192, 128),
-                          .frame = Frame::Fixed, .controls = kControls};
+                          .width = 4005,
+                          .height = 3765,
+                          .background = qRgb(255, 192, 128),
+                          .frame = Frame::Fixed,
+                          .controls = kControls};
 
 }  // namespace battenley::ui::club_offer_design

@@ -20,8 +20,8 @@ namespace battenley::ui {
 std::span<const WindowDesign* const> allDesigns()
 {
     static const std::array<const WindowDesign*, 11> designs{
-        &splash_design::window,     &title_design::window,      &introduction_design::window,
-        &menu_design::window,       &details_design::window,    &club_offer_design::window,
+        &splash_design::window,     &title_design::window,        &introduction_design::window,
+        &menu_design::window,       &details_design::window,      &club_offer_design::window,
         &statistics_design::window, &match_report_design::window, &practice_design::window,
         &bat_store_design::window,  &about_design::window,
     };

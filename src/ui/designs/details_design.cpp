@@ -8,6 +8,8 @@ namespace {
 
 constexpr FontDesign kLabelFont{Face::MsSansSerif, 9.75};
 
+// The rows keep the layout of the table they were drawn from.
+// clang-format off
 const ControlDesign kControls[] = {
     {.control = detailsHeading, .kind = Kind::Label, .text = {"Fill In Player  Details"},
      .left = 0, .top = 120, .width = 5175, .height = 975,
@@ -35,12 +37,17 @@ const ControlDesign kControls[] = {
     {.control = confirmDetails, .kind = Kind::Button, .text = {"&O K"},
      .left = 1680, .top = 3240, .width = 1575, .height = 495, .tab = 4},
 };
+// clang-format on
 
 }  // namespace
 
-const WindowDesign window{.role = "DetailsScreen", .name = "frmstart",
+const WindowDesign window{.role = "DetailsScreen",
+                          .name = "frmstart",
                           .caption = "Fill In Your Details",
-                          .width = 5235, .height = 4005, .background = kLightBlue,
-                          .frame = Frame::Fixed, .controls = kControls};
+                          .width = 5235,
+                          .height = 4005,
+                          .background = kLightBlue,
+                          .frame = Frame::Fixed,
+                          .controls = kControls};
 
 }  // namespace battenley::ui::details_design

@@ -8,6 +8,8 @@ namespace {
 
 constexpr FontDesign kRowFont{Face::ArialNarrow, 14.25};
 
+// The rows keep the layout of the table they were drawn from.
+// clang-format off
 const ControlDesign kControls[] = {
     {.control = scoreLabel, .kind = Kind::Label, .text = {"Your Score : "},
      .left = 1080, .top = 1320, .width = 2055, .height = 495, .font = kRowFont, .tab = 0,
@@ -29,12 +31,17 @@ const ControlDesign kControls[] = {
      .left = 0, .top = 2760, .width = 5175, .height = 1335, .font = {Face::CalistoMt, 14.25},
      .tab = 6, .style = Centred | Wraps | HighlightText},
 };
+// clang-format on
 
 }  // namespace
 
-const WindowDesign window{.role = "MatchReportScreen", .name = "frmMtch",
+const WindowDesign window{.role = "MatchReportScreen",
+                          .name = "frmMtch",
                           .caption = "Match Statistcs",
-                          .width = 5175, .height = 4875, .background = qRgb(255, 224, 192),
-                          .frame = Frame::Fixed, .controls = kControls};
+                          .width = 5175,
+                          .height = 4875,
+                          .background = qRgb(255, 224, 192),
+                          .frame = Frame::Fixed,
+                          .controls = kControls};
 
 }  // namespace battenley::ui::match_report_design

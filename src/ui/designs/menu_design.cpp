@@ -6,6 +6,8 @@
 namespace battenley::ui::menu_design {
 namespace {
 
+// The rows keep the layout of the table they were drawn from.
+// clang-format off
 const ControlDesign kControls[] = {
     {.control = newGame, .kind = Kind::Button, .text = {"New Game"},
      .left = 1193, .top = 1575, .width = 975, .height = 495, .tab = 0},
@@ -17,12 +19,17 @@ const ControlDesign kControls[] = {
      .left = 413, .top = 600, .width = 2535, .height = 735,
      .font = kHeadingFont, .tab = 3, .style = Centred},
 };
+// clang-format on
 
 }  // namespace
 
-const WindowDesign window{.role = "MenuScreen", .name = "frmmenu",
+const WindowDesign window{.role = "MenuScreen",
+                          .name = "frmmenu",
                           .caption = "Battenley",
-                          .width = 3360, .height = 4890, .background = kLightYellow,
-                          .frame = Frame::Resizable, .controls = kControls};
+                          .width = 3360,
+                          .height = 4890,
+                          .background = kLightYellow,
+                          .frame = Frame::Resizable,
+                          .controls = kControls};
 
 }  // namespace battenley::ui::menu_design

@@ -12,6 +12,8 @@ constexpr FontDesign kOptionFont{Face::MsSansSerif, 12};
 // Top to bottom: nets, physical exercise, medical enhancements. They stand
 // four pixels further left than drawn, so that the longest caption ends
 // inside the window.
+// The rows keep the layout of the table they were drawn from.
+// clang-format off
 const ControlDesign kControls[] = {
     {.control = practiceHeading, .kind = Kind::Label, .text = {"Practice"},
      .left = 360, .top = 360, .width = 3255, .height = 735, .font = kHeadingFont, .tab = 5,
@@ -27,12 +29,17 @@ const ControlDesign kControls[] = {
     {.control = exitPractice, .kind = Kind::Button, .text = {"E&xit Practice"},
      .left = 2160, .top = 3840, .width = 1215, .height = 495, .tab = 4},
 };
+// clang-format on
 
 }  // namespace
 
-const WindowDesign window{.role = "PracticeScreen", .name = "frmPrac",
+const WindowDesign window{.role = "PracticeScreen",
+                          .name = "frmPrac",
                           .caption = "Practice",
-                          .width = 4020, .height = 4680, .background = qRgb(255, 192, 255),
-                          .frame = Frame::Fixed, .controls = kControls};
+                          .width = 4020,
+                          .height = 4680,
+                          .background = qRgb(255, 192, 255),
+                          .frame = Frame::Fixed,
+                          .controls = kControls};
 
 }  // namespace battenley::ui::practice_design

@@ -11,6 +11,8 @@ constexpr FontDesign kFieldLabelFont{Face::MsSansSerif, 12};
 constexpr unsigned kSection = Centred | Opaque;
 
 // Lines first: they lie under every other control.
+// The rows keep the layout of the table they were drawn from.
+// clang-format off
 const ControlDesign kControls[] = {
     {.control = underHeadingLine, .kind = Kind::Line, .left = 0, .top = 840, .width = 8280},
     {.control = betweenColumnsLine, .kind = Kind::Line, .left = 3240, .top = 840, .height = 4560},
@@ -123,12 +125,17 @@ const ControlDesign kControls[] = {
     {.control = openCareerBook, .kind = Kind::Button, .text = {"&Career Book"},
      .left = 6240, .top = 6600, .width = 1695, .height = 255, .tab = 20},
 };
+// clang-format on
 
 }  // namespace
 
-const WindowDesign window{.role = "StatisticsScreen", .name = "frmdata",
+const WindowDesign window{.role = "StatisticsScreen",
+                          .name = "frmdata",
                           .caption = "Level : Club",
-                          .width = 8310, .height = 7020, .background = kLightYellow,
-                          .frame = Frame::Fixed, .controls = kControls};
+                          .width = 8310,
+                          .height = 7020,
+                          .background = kLightYellow,
+                          .frame = Frame::Fixed,
+                          .controls = kControls};
 
 }  // namespace battenley::ui::statistics_design

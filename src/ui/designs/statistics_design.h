@@ -68,9 +68,8 @@ BATTENLEY_CONTROL(QPushButton, openCareerBook, "Command7");
 // The career's sixteen fields in the record's order; matchScoreBox and
 // matchCatchesBox are kept for the report and never shown.
 inline constexpr std::array<Control<QLineEdit>, CareerRecord::kFieldCount> fieldBoxes{
-    nameBox, averageBox, teamBox, matchesBox,
-    matchScoreBox, totalScoreBox, skillBox, salaryBox,
-    balanceBox, matchCatchesBox, totalCatchesBox, ratingBox,
+    nameBox,      averageBox, teamBox,     matchesBox,      matchScoreBox,   totalScoreBox,
+    skillBox,     salaryBox,  balanceBox,  matchCatchesBox, totalCatchesBox, ratingBox,
     highScoreBox, fiftiesBox, hundredsBox, batPercentageBox};
 
 // The window and its controls.

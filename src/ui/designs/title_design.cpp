@@ -8,6 +8,8 @@
 namespace battenley::ui::title_design {
 namespace {
 
+// The rows keep the layout of the table they were drawn from.
+// clang-format off
 const ControlDesign kControls[] = {
     {.control = proceed, .kind = Kind::Button, .text = {"&Proceed"},
      .left = 1320, .top = 5400, .width = 1455, .height = 495, .tab = 0},
@@ -36,12 +38,17 @@ const ControlDesign kControls[] = {
      .left = 1680, .top = 2520, .width = 795, .height = 1440, .tab = 6, .style = Sunken,
      .picture = titlePicture},
 };
+// clang-format on
 
 }  // namespace
 
-const WindowDesign window{.role = "TitleScreen", .name = "frmTitle",
+const WindowDesign window{.role = "TitleScreen",
+                          .name = "frmTitle",
                           .caption = "Battenley 1.3 : Programmed By : Tolvar ",
-                          .width = 4125, .height = 6195, .background = kWhite,
-                          .frame = Frame::Fixed, .controls = kControls};
+                          .width = 4125,
+                          .height = 6195,
+                          .background = kWhite,
+                          .frame = Frame::Fixed,
+                          .controls = kControls};
 
 }  // namespace battenley::ui::title_design

@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <limits>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <limits>
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,10 +22,7 @@
 namespace battenley::ui {
 namespace {
 
-bool has(const ControlDesign& control, Style style)
-{
-    return (control.style & style) != 0;
-}
+bool has(const ControlDesign& control, Style style) { return (control.style & style) != 0; }
 
 bool takesFocus(Kind kind)
 {
@@ -115,8 +112,7 @@ QWidget* makeLine(const ControlDesign& control, QWidget* parent)
 QWidget* makeControl(const ControlDesign& control, QWidget* parent)
 {
     switch (control.kind) {
-    case Kind::Label:
-        return makeLabel(control, parent);
+    case Kind::Label: return makeLabel(control, parent);
     case Kind::TextBox: {
         auto* box = new QLineEdit(designText(control), parent);
         // Text boxes take any text, of any length: a name is never cut.
@@ -130,26 +126,20 @@ QWidget* makeControl(const ControlDesign& control, QWidget* parent)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return area;
     }
-    case Kind::Button:
-        return makeButton(control, parent);
-    case Kind::Option:
-        return new OptionButton(designText(control), parent);
-    case Kind::Picture:
-        return makePicture(control, parent);
-    case Kind::Line:
-        return makeLine(control, parent);
-    case Kind::Panel:
-        return new QFrame(parent);
-    case Kind::Timer:
-        break;  // no widget: buildWindow makes the timer
+    case Kind::Button: return makeButton(control, parent);
+    case Kind::Option: return new OptionButton(designText(control), parent);
+    case Kind::Picture: return makePicture(control, parent);
+    case Kind::Line: return makeLine(control, parent);
+    case Kind::Panel: return new QFrame(parent);
+    case Kind::Timer: break;  // no widget: buildWindow makes the timer
     }
     throw std::logic_error("unknown control kind");
 }
 
 void applyLook(QWidget& widget, const ControlDesign& control)
 {
-    widget.setFont(gameFont(control.font.face, control.font.points, control.font.weight,
-                            control.font.italic));
+    widget.setFont(
+        gameFont(control.font.face, control.font.points, control.font.weight, control.font.italic));
 
     const bool textBox = control.kind == Kind::TextBox || control.kind == Kind::TextArea;
     if (control.foreground != 0)
@@ -266,8 +256,9 @@ std::vector<QWidget*> keyboardOrder(const QWidget& window, const WindowDesign& d
     for (const ControlDesign& control : design.controls)
         if (control.tab >= 0 && takesFocus(control.kind) && !(control.style & Hidden))
             focusable.push_back(&control);
-    std::stable_sort(focusable.begin(), focusable.end(),
-                     [](const ControlDesign* a, const ControlDesign* b) { return a->tab < b->tab; });
+    std::stable_sort(
+        focusable.begin(), focusable.end(),
+        [](const ControlDesign* a, const ControlDesign* b) { return a->tab < b->tab; });
     std::vector<QWidget*> order;
     for (const ControlDesign* control : focusable)
         order.push_back(child<QWidget>(window, control->name()));

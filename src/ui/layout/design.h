@@ -42,8 +42,7 @@ bool holdsPart(const QObject& part)
 // only through its handle, declared beside its design.
 template <class Part>
 struct Control : ControlId {
-    constexpr Control(const char* role, const char* name)
-        : ControlId{role, name, &holdsPart<Part>}
+    constexpr Control(const char* role, const char* name) : ControlId{role, name, &holdsPart<Part>}
     {
     }
 
@@ -62,13 +61,10 @@ struct Control : ControlId {
 // Declares the handle `role` on the control drawn as `identifier`; the
 // role's text is the C++ name itself, so the two cannot drift apart.
 #define BATTENLEY_CONTROL(Part, role, identifier) \
-    inline constexpr ::battenley::ui::Control<Part> role{#role, identifier}
+    inline constexpr ::battenley::ui::Control<Part> role { #role, identifier }
 
 // Twips to device-independent pixels, to the nearest pixel.
-constexpr int pixels(int twips)
-{
-    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
-}
+constexpr int pixels(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
 
 enum class Kind {
     Label,     // QLabel; text only
@@ -91,20 +87,20 @@ struct FontDesign {
 
 // Style bits of a control.
 enum Style : unsigned {
-    Centred = 1u << 0,         // text centred across the control
-    Opaque = 1u << 1,          // paints its background (the window's unless given)
-    Wraps = 1u << 2,           // text wraps at word boundaries
+    Centred = 1u << 0,  // text centred across the control
+    Opaque = 1u << 1,   // paints its background (the window's unless given)
+    Wraps = 1u << 2,    // text wraps at word boundaries
     ReadOnly = 1u << 3,
-    Hidden = 1u << 4,          // never visible
-    Sunken = 1u << 5,          // sunken 3D border (pictures)
-    HighlightText = 1u << 6,   // text in the system highlight colour
-    OnHighlightText = 1u << 7, // background in the system highlight-text colour
-    DefaultButton = 1u << 8,   // Enter presses it
-    CancelButton = 1u << 9,    // Esc presses it
+    Hidden = 1u << 4,           // never visible
+    Sunken = 1u << 5,           // sunken 3D border (pictures)
+    HighlightText = 1u << 6,    // text in the system highlight colour
+    OnHighlightText = 1u << 7,  // background in the system highlight-text colour
+    DefaultButton = 1u << 8,    // Enter presses it
+    CancelButton = 1u << 9,     // Esc presses it
 };
 
 struct ControlDesign {
-    ControlId control;         // the handle: role and identifier
+    ControlId control;  // the handle: role and identifier
     Kind kind;
     // The text, joined from up to three parts (fixed text around an address).
     const char* text[3] = {};
@@ -113,14 +109,14 @@ struct ControlDesign {
     int width = 0;
     int height = 0;
     FontDesign font = {};
-    int tab = -1;              // place in the keyboard order; -1 when none
+    int tab = -1;  // place in the keyboard order; -1 when none
     unsigned style = 0;
-    QRgb foreground = 0;       // 0: the system's colour
-    QRgb background = 0;       // 0: the window's colour
+    QRgb foreground = 0;                // 0: the system's colour
+    QRgb background = 0;                // 0: the window's colour
     const ControlId* names = nullptr;   // labels: the text box this label names
     const ControlId* parent = nullptr;  // the panel that holds it, if any
     QPixmap (*picture)() = nullptr;
-    int thickness = 1;         // lines, in pixels
+    int thickness = 1;  // lines, in pixels
 
     const char* name() const { return control.name; }
     const char* role() const { return control.role; }
@@ -136,7 +132,7 @@ struct WindowDesign {
     const char* role;  // the screen class that shows it ("StatisticsScreen")
     const char* name;  // the identifier it was drawn under, its objectName
     const char* caption;
-    int width;   // client area, twips
+    int width;  // client area, twips
     int height;
     QRgb background;
     Frame frame;

@@ -13,18 +13,20 @@ namespace battenley::ui {
 namespace {
 
 struct FaceInfo {
-    const char* designed;             // the face the layouts were drawn with
-    QStringList standIns;             // free faces of the same shape, nearest first
-    QFont::StyleHint generic;         // what fontconfig falls back on when all are missing
+    const char* designed;      // the face the layouts were drawn with
+    QStringList standIns;      // free faces of the same shape, nearest first
+    QFont::StyleHint generic;  // what fontconfig falls back on when all are missing
 };
 
 // The screens were laid out with Windows faces; these free faces keep their
 // shape and, where one exists, their metrics.
-const FaceInfo& infoFor(Face face) {
+const FaceInfo& infoFor(Face face)
+{
     static const FaceInfo table[] = {
         {"MS Sans Serif", {"Liberation Sans", "Nimbus Sans"}, QFont::SansSerif},
         {"Arial", {"Liberation Sans", "Nimbus Sans"}, QFont::SansSerif},
-        {"Arial Narrow", {"Nimbus Sans Narrow", "Liberation Sans Narrow", "Liberation Sans"},
+        {"Arial Narrow",
+         {"Nimbus Sans Narrow", "Liberation Sans Narrow", "Liberation Sans"},
          QFont::SansSerif},
         {"Times New Roman", {"Liberation Serif", "Nimbus Roman"}, QFont::Serif},
         {"Tahoma", {"Liberation Sans", "DejaVu Sans"}, QFont::SansSerif},
@@ -38,24 +40,27 @@ const FaceInfo& infoFor(Face face) {
 }
 
 constexpr Face kAllFaces[] = {
-    Face::MsSansSerif,   Face::Arial,           Face::ArialNarrow,
-    Face::TimesNewRoman, Face::Tahoma,          Face::ComicSansMs,
-    Face::MonotypeCorsiva, Face::CopperplateGothicLight, Face::CalistoMt,
+    Face::MsSansSerif, Face::Arial,       Face::ArialNarrow,     Face::TimesNewRoman,
+    Face::Tahoma,      Face::ComicSansMs, Face::MonotypeCorsiva, Face::CopperplateGothicLight,
+    Face::CalistoMt,
 };
 
 // Wine ships outline Tahoma in a folder fontconfig does not scan. Its
 // "MS Sans Serif" there is bitmap-only, so it is left out on purpose.
-void registerWineTahoma() {
+void registerWineTahoma()
+{
     const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
     for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
         const QString path = wineFonts.filePath(QLatin1String(file));
-        if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
     }
 }
 
 }  // namespace
 
-void loadGameFonts() {
+void loadGameFonts()
+{
     // Once per run: registering a font file twice would list its face twice.
     static const bool loaded = [] {
         registerWineTahoma();
@@ -69,7 +74,8 @@ void loadGameFonts() {
     (void)loaded;
 }
 
-QFont gameFont(Face face, double points, QFont::Weight weight, bool italic) {
+QFont gameFont(Face face, double points, QFont::Weight weight, bool italic)
+{
     const FaceInfo& info = infoFor(face);
     QFont font;
     // The designed face first, so a machine that has it uses it; Qt tries each

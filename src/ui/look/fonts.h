@@ -9,7 +9,7 @@
 namespace battenley::ui {
 
 enum class Face {
-    MsSansSerif,             // the default of every control
+    MsSansSerif,  // the default of every control
     Arial,
     ArialNarrow,
     TimesNewRoman,
@@ -25,8 +25,7 @@ enum class Face {
 void loadGameFonts();
 
 // The face at `points` (as designed at 96 dpi), given weight and slant.
-QFont gameFont(Face face, double points, QFont::Weight weight = QFont::Normal,
-               bool italic = false);
+QFont gameFont(Face face, double points, QFont::Weight weight = QFont::Normal, bool italic = false);
 
 // The default control font: MS Sans Serif 8.25.
 QFont defaultFont();

@@ -28,7 +28,8 @@ constexpr int kIconSide = 32;
 // Centre of the maker's emblem on the splash.
 const QPointF kEmblemCentre(228.5, 124.0);
 
-QPainterPath centredText(const QString& text, const QFont& font, QPointF centre) {
+QPainterPath centredText(const QString& text, const QFont& font, QPointF centre)
+{
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF box = path.boundingRect();
@@ -37,7 +38,8 @@ QPainterPath centredText(const QString& text, const QFont& font, QPointF centre)
 
 // The cricket ball seen edge-on: two rings with the stitching between them,
 // the maker's monogram inside.
-void paintEmblem(QPainter& p) {
+void paintEmblem(QPainter& p)
+{
     constexpr qreal outer = 80.0;
     constexpr qreal inner = 68.0;
     p.setBrush(Qt::NoBrush);
@@ -65,7 +67,8 @@ void paintEmblem(QPainter& p) {
     p.drawPath(centredText(QStringLiteral("M"), monogram, kEmblemCentre + QPointF(0, 2)));
 }
 
-void paintMakerName(QPainter& p) {
+void paintMakerName(QPainter& p)
+{
     QFont name = gameFont(Face::CopperplateGothicLight, 30);
     name.setLetterSpacing(QFont::AbsoluteSpacing, 7);
     p.setPen(Qt::NoPen);
@@ -88,7 +91,8 @@ void paintMakerName(QPainter& p) {
 // The maker's logo on its ground at the splash's size. The mark is drawn
 // opaque on a layer of its own, then laid on at one opacity, so strokes that
 // cross do not darken each other.
-QImage makerImage() {
+QImage makerImage()
+{
     QImage image(kSplashSize, QImage::Format_RGB32);
     image.fill(kMakerGround);
 
@@ -116,16 +120,17 @@ QImage makerImage() {
 }
 
 struct BatShape {
-    qreal length;       // toe to the top of the handle
+    qreal length;  // toe to the top of the handle
     qreal bladeLength;
     qreal bladeWidth;
     qreal handleWidth;
-    qreal outline;      // pen width of the edge
-    bool sticker;       // the maker's label on the face, when there is room
+    qreal outline;  // pen width of the edge
+    bool sticker;   // the maker's label on the face, when there is room
 };
 
 // A bat in its own frame: toe at the origin, handle up the negative y axis.
-void paintBatUpright(QPainter& p, const BatShape& bat) {
+void paintBatUpright(QPainter& p, const BatShape& bat)
+{
     const qreal half = bat.bladeWidth / 2.0;
     const qreal shoulder = bat.bladeLength;
     const qreal neck = shoulder + bat.bladeWidth * 0.35;
@@ -164,7 +169,8 @@ void paintBatUpright(QPainter& p, const BatShape& bat) {
 
     if (bat.sticker) {
         // The maker's label below the shoulder, in the maker's green.
-        const QRectF label(-half + 1.6, -shoulder + 3.0, bat.bladeWidth - 3.2, bat.bladeLength * 0.2);
+        const QRectF label(-half + 1.6, -shoulder + 3.0, bat.bladeWidth - 3.2,
+                           bat.bladeLength * 0.2);
         p.setPen(Qt::NoPen);
         p.setBrush(kMakerGround);
         p.drawRect(label);
@@ -173,7 +179,8 @@ void paintBatUpright(QPainter& p, const BatShape& bat) {
     }
 }
 
-void paintBat(QPainter& p, QPointF toe, qreal leanDegrees, const BatShape& bat) {
+void paintBat(QPainter& p, QPointF toe, qreal leanDegrees, const BatShape& bat)
+{
     p.save();
     p.translate(toe);
     p.rotate(leanDegrees);
@@ -182,7 +189,8 @@ void paintBat(QPainter& p, QPointF toe, qreal leanDegrees, const BatShape& bat) 
 }
 
 // Three stumps with their bails, pitched in the ground at `groundY`.
-void paintStumps(QPainter& p, qreal left, qreal groundY, qreal height) {
+void paintStumps(QPainter& p, qreal left, qreal groundY, qreal height)
+{
     constexpr qreal width = 3.4;
     constexpr qreal gap = 8.0;
     const qreal top = groundY - height;
@@ -206,7 +214,8 @@ void paintStumps(QPainter& p, qreal left, qreal groundY, qreal height) {
     }
 }
 
-QImage titleImage() {
+QImage titleImage()
+{
     // 24-bit colour: no alpha channel.
     QImage image(kTitleSize, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -230,7 +239,8 @@ QImage titleImage() {
 
 // The icon drawn for a 32-pixel square, scaled to `side` so that every size
 // a desktop asks for is painted sharp rather than enlarged.
-QPixmap iconPixmap(int side) {
+QPixmap iconPixmap(int side)
+{
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -264,15 +274,17 @@ QPixmap splashPicture() { return QPixmap::fromImage(makerImage()); }
 
 QPixmap titlePicture() { return QPixmap::fromImage(titleImage()); }
 
-QPixmap logoPicture() {
+QPixmap logoPicture()
+{
     // The splash reduced: its 4:3 middle, where the whole mark sits.
     const int cropWidth = kSplashSize.height() * kLogoSize.width() / kLogoSize.height();
     const QRect middle((kSplashSize.width() - cropWidth) / 2, 0, cropWidth, kSplashSize.height());
     return QPixmap::fromImage(makerImage().copy(middle).scaled(kLogoSize, Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation));
+                                                               Qt::SmoothTransformation));
 }
 
-QIcon windowIcon() {
+QIcon windowIcon()
+{
     QIcon icon;
     for (int side : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(iconPixmap(side));

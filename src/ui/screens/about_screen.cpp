@@ -18,14 +18,8 @@ void AboutScreen::startSystemInformation()
         tell(game().dialogs(), "System Information Is Unavailable At This Time");
 }
 
-void AboutScreen::closeAbout()
-{
-    game().close<AboutScreen>();
-}
+void AboutScreen::closeAbout() { game().close<AboutScreen>(); }
 
-void AboutScreen::closeBoxPressed()
-{
-    closeAbout();
-}
+void AboutScreen::closeBoxPressed() { closeAbout(); }
 
 }  // namespace battenley::ui

@@ -25,14 +25,8 @@ void BatStoreScreen::buy()
     game().close<BatStoreScreen>();
 }
 
-void BatStoreScreen::exitStore()
-{
-    game().close<BatStoreScreen>();
-}
+void BatStoreScreen::exitStore() { game().close<BatStoreScreen>(); }
 
-void BatStoreScreen::closeBoxPressed()
-{
-    exitStore();
-}
+void BatStoreScreen::closeBoxPressed() { exitStore(); }
 
 }  // namespace battenley::ui

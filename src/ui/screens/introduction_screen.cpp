@@ -19,14 +19,8 @@ IntroductionScreen::IntroductionScreen(Game& game) : Screen(game, introduction_d
     onClick(introduction_design::proceed, &IntroductionScreen::proceed);
 }
 
-void IntroductionScreen::proceed()
-{
-    leaveFor<IntroductionScreen, MenuScreen>();
-}
+void IntroductionScreen::proceed() { leaveFor<IntroductionScreen, MenuScreen>(); }
 
-void IntroductionScreen::closeBoxPressed()
-{
-    game().exitGame();
-}
+void IntroductionScreen::closeBoxPressed() { game().exitGame(); }
 
 }  // namespace battenley::ui

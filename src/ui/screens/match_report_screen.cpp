@@ -17,10 +17,7 @@ MatchReportScreen::MatchReportScreen(Game& game)
     onClick(match_report_design::backToStatistics, &MatchReportScreen::backToStatistics);
 }
 
-void MatchReportScreen::showScore(std::string_view score)
-{
-    scoreBox_->setText(toQString(score));
-}
+void MatchReportScreen::showScore(std::string_view score) { scoreBox_->setText(toQString(score)); }
 
 void MatchReportScreen::showCatches(std::string_view catches)
 {
@@ -32,15 +29,9 @@ void MatchReportScreen::showMessageLine(std::string_view message)
     messageLabel_->setText(toQString(message));
 }
 
-void MatchReportScreen::backToStatistics()
-{
-    leaveFor<MatchReportScreen, StatisticsScreen>();
-}
+void MatchReportScreen::backToStatistics() { leaveFor<MatchReportScreen, StatisticsScreen>(); }
 
 // Only the report's OK brings the statistics back; its close box does the same.
-void MatchReportScreen::closeBoxPressed()
-{
-    backToStatistics();
-}
+void MatchReportScreen::closeBoxPressed() { backToStatistics(); }
 
 }  // namespace battenley::ui

@@ -15,24 +15,12 @@ MenuScreen::MenuScreen(Game& game) : Screen(game, menu_design::window)
     onClick(menu_design::exitGame, &MenuScreen::exitGame);
 }
 
-void MenuScreen::newGame()
-{
-    leaveFor<MenuScreen, DetailsScreen>();
-}
+void MenuScreen::newGame() { leaveFor<MenuScreen, DetailsScreen>(); }
 
-void MenuScreen::loadSavedGame()
-{
-    loadGame(game());
-}
+void MenuScreen::loadSavedGame() { loadGame(game()); }
 
-void MenuScreen::exitGame()
-{
-    game().exitGame();
-}
+void MenuScreen::exitGame() { game().exitGame(); }
 
-void MenuScreen::closeBoxPressed()
-{
-    game().exitGame();
-}
+void MenuScreen::closeBoxPressed() { game().exitGame(); }
 
 }  // namespace battenley::ui

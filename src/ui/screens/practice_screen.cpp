@@ -55,14 +55,8 @@ void PracticeScreen::takePractice()
     game().close<PracticeScreen>();
 }
 
-void PracticeScreen::exitPractice()
-{
-    game().close<PracticeScreen>();
-}
+void PracticeScreen::exitPractice() { game().close<PracticeScreen>(); }
 
-void PracticeScreen::closeBoxPressed()
-{
-    exitPractice();
-}
+void PracticeScreen::closeBoxPressed() { exitPractice(); }
 
 }  // namespace battenley::ui

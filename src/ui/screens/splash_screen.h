@@ -18,7 +18,7 @@ public:
 
 protected:
     // The splash has no close box; the timer moves the game on.
-    void closeBoxPressed() override {}
+    void closeBoxPressed() override { }
 
 private:
     void moveOnToTitle();

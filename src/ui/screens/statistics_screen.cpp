@@ -45,20 +45,11 @@ void StatisticsScreen::load(const CareerRecord& loaded)
     showRecord();
 }
 
-void StatisticsScreen::playNextMatch()
-{
-    game().playMatch();
-}
+void StatisticsScreen::playNextMatch() { game().playMatch(); }
 
-void StatisticsScreen::openPractice()
-{
-    SpendingScreen::open<PracticeScreen>(game());
-}
+void StatisticsScreen::openPractice() { SpendingScreen::open<PracticeScreen>(game()); }
 
-void StatisticsScreen::buyNewBat()
-{
-    SpendingScreen::open<BatStoreScreen>(game());
-}
+void StatisticsScreen::buyNewBat() { SpendingScreen::open<BatStoreScreen>(game()); }
 
 // Leaving to the menu discards the career; it is not saved. Its history
 // keeps it, as left.
@@ -68,24 +59,12 @@ void StatisticsScreen::exitToMenu()
     leaveFor<StatisticsScreen, MenuScreen>();
 }
 
-void StatisticsScreen::saveGame()
-{
-    ui::saveGame(game());
-}
+void StatisticsScreen::saveGame() { ui::saveGame(game()); }
 
-void StatisticsScreen::aboutTheGame()
-{
-    game().show<AboutScreen>();
-}
+void StatisticsScreen::aboutTheGame() { game().show<AboutScreen>(); }
 
-void StatisticsScreen::openCareerBook()
-{
-    game().showCareerBook();
-}
+void StatisticsScreen::openCareerBook() { game().showCareerBook(); }
 
-void StatisticsScreen::closeBoxPressed()
-{
-    exitToMenu();
-}
+void StatisticsScreen::closeBoxPressed() { exitToMenu(); }
 
 }  // namespace battenley::ui

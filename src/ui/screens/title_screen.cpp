@@ -12,15 +12,9 @@ TitleScreen::TitleScreen(Game& game) : Screen(game, title_design::window)
     onClick(title_design::proceed, &TitleScreen::proceed);
 }
 
-void TitleScreen::proceed()
-{
-    leaveFor<TitleScreen, IntroductionScreen>();
-}
+void TitleScreen::proceed() { leaveFor<TitleScreen, IntroductionScreen>(); }
 
 // Leaving the start-up chain by its close box ends the game.
-void TitleScreen::closeBoxPressed()
-{
-    game().exitGame();
-}
+void TitleScreen::closeBoxPressed() { game().exitGame(); }
 
 }  // namespace battenley::ui

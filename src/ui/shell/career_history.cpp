@@ -10,7 +10,7 @@ using history::CareerId;
 QString CareerHistory::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-           + QStringLiteral("/careers.sqlite");
+        + QStringLiteral("/careers.sqlite");
 }
 
 CareerHistory::CareerHistory(QString path, std::function<void()> recorded)
@@ -70,9 +70,8 @@ void CareerHistory::practised(int option, const CareerRecord& after)
 
 void CareerHistory::batBought(const CareerRecord& after)
 {
-    forCurrent([&](history::HistoryStore& store, CareerId id) {
-        store.recordBatPurchase(id, after);
-    });
+    forCurrent(
+        [&](history::HistoryStore& store, CareerId id) { store.recordBatPurchase(id, after); });
 }
 
 void CareerHistory::saved(const QByteArray& sha256)

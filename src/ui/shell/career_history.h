@@ -48,8 +48,8 @@ public:
     void careerBegun(const HomeDetails& home, const CareerRecord& record);
     // A press of "Play Next Match" that ran to its end, for the career that
     // was in play when it began (the press may have closed it since).
-    void matchPlayed(history::CareerId career, const CareerRecord& after,
-                     const MatchEvents& events, PressEnd end);
+    void matchPlayed(history::CareerId career, const CareerRecord& after, const MatchEvents& events,
+                     PressEnd end);
     void practised(int option, const CareerRecord& after);
     void batBought(const CareerRecord& after);
     // The career was written to a file whose bytes have this digest.

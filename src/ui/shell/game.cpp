@@ -59,7 +59,7 @@ private:
 Game::Game(GameServices services)
     : services_(std::move(services)),
       history_(services_.historyPath.isEmpty() ? CareerHistory::defaultPath()
-                                                : services_.historyPath,
+                                               : services_.historyPath,
                [this] { emit historyRecorded(); })
 {
 }
@@ -133,10 +133,7 @@ void Game::playMatch()
         still->showRecord();
 }
 
-void Game::reportCareerError(const char* what)
-{
-    tell(services_.dialogs, what, kErrorTitle);
-}
+void Game::reportCareerError(const char* what) { tell(services_.dialogs, what, kErrorTitle); }
 
 void Game::discard(QWidget* screen)
 {

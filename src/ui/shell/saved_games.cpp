@@ -27,10 +27,7 @@ FileDialogSpec savedGameDialog(const char* title)
             .folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
 }
 
-void refuse(Game& game, const QString& why)
-{
-    tell(game.dialogs(), toStdString(why), kErrorTitle);
-}
+void refuse(Game& game, const QString& why) { tell(game.dialogs(), toStdString(why), kErrorTitle); }
 
 // The whole file, or the reason it cannot be had.
 std::variant<QByteArray, QString> readWhole(const QString& path)
@@ -44,11 +41,13 @@ std::variant<QByteArray, QString> readWhole(const QString& path)
         return QStringLiteral("%1 is too large to be a saved game.").arg(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The saved game %1 could not be read: %2").arg(path, file.errorString());
+        return QStringLiteral("The saved game %1 could not be read: %2")
+            .arg(path, file.errorString());
     // Read one byte past the limit, in case the file grew since it was measured.
     QByteArray bytes = file.read(kLargestSavedGame + 1);
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("The saved game %1 could not be read: %2").arg(path, file.errorString());
+        return QStringLiteral("The saved game %1 could not be read: %2")
+            .arg(path, file.errorString());
     if (bytes.size() > kLargestSavedGame)
         return QStringLiteral("%1 is too large to be a saved game.").arg(path);
     return bytes;
@@ -60,7 +59,8 @@ void saveGame(Game& game)
 {
     const SavedGame saved{game.screen<StatisticsScreen>().record(),
                           game.screen<DetailsScreen>().details()};
-    const std::optional<QString> path = game.dialogs().saveFileName(savedGameDialog("Save Game As"));
+    const std::optional<QString> path =
+        game.dialogs().saveFileName(savedGameDialog("Save Game As"));
     if (!path)
         return;
 
@@ -103,7 +103,8 @@ std::optional<QString> writeWhole(QSaveFile& file, const QByteArray& bytes)
 
 void loadGame(Game& game)
 {
-    const std::optional<QString> path = game.dialogs().openFileName(savedGameDialog("Load Saved Game"));
+    const std::optional<QString> path =
+        game.dialogs().openFileName(savedGameDialog("Load Saved Game"));
     if (!path)
         return;
 
@@ -113,7 +114,8 @@ void loadGame(Game& game)
         return;
     }
     const QByteArray& bytes = std::get<QByteArray>(read);
-    auto loaded = readSavedGame(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    auto loaded =
+        readSavedGame(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (const LoadRefusal* refusal = std::get_if<LoadRefusal>(&loaded)) {
         tell(game.dialogs(), refusal->message, refusal->title);
         return;

@@ -31,25 +31,13 @@ void ScreensPlayerView::setReportCatches(std::string_view text)
     game_.screen<MatchReportScreen>().showCatches(text);
 }
 
-void ScreensPlayerView::showReport()
-{
-    game_.show<MatchReportScreen>();
-}
+void ScreensPlayerView::showReport() { game_.show<MatchReportScreen>(); }
 
-void ScreensPlayerView::hideReport()
-{
-    game_.hide<MatchReportScreen>();
-}
+void ScreensPlayerView::hideReport() { game_.hide<MatchReportScreen>(); }
 
-void ScreensPlayerView::openBatStore()
-{
-    SpendingScreen::open<BatStoreScreen>(game_);
-}
+void ScreensPlayerView::openBatStore() { SpendingScreen::open<BatStoreScreen>(game_); }
 
-void ScreensPlayerView::hideBatStore()
-{
-    game_.hide<BatStoreScreen>();
-}
+void ScreensPlayerView::hideBatStore() { game_.hide<BatStoreScreen>(); }
 
 void ScreensPlayerView::hideStatistics()
 {
@@ -59,14 +47,8 @@ void ScreensPlayerView::hideStatistics()
     }
 }
 
-void ScreensPlayerView::closeStatistics()
-{
-    game_.close<StatisticsScreen>();
-}
+void ScreensPlayerView::closeStatistics() { game_.close<StatisticsScreen>(); }
 
-void ScreensPlayerView::showMenu()
-{
-    game_.show<MenuScreen>();
-}
+void ScreensPlayerView::showMenu() { game_.show<MenuScreen>(); }
 
 }  // namespace battenley::ui

@@ -10,7 +10,7 @@ class Game;
 
 class ScreensPlayerView final : public PlayerView {
 public:
-    explicit ScreensPlayerView(Game& game) : game_(game) {}
+    explicit ScreensPlayerView(Game& game) : game_(game) { }
 
     // The statistics screen catches up with the record first, so each box
     // comes up over what the career now is.

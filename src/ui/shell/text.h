@@ -14,9 +14,6 @@ inline QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string toStdString(const QString& text)
-{
-    return text.toStdString();
-}
+inline std::string toStdString(const QString& text) { return text.toStdString(); }
 
 }  // namespace battenley::ui

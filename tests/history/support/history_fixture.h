@@ -73,8 +73,8 @@ inline void promote(CareerRecord& r, std::string team)
     r.teamName = std::move(team);
     for (std::string* text : {&r.average, &r.rating, &r.highScore})
         *text = "0";
-    for (CountedText* counted : {&r.matches, &r.totalRuns, &r.totalCatches, &r.fifties,
-                                 &r.hundreds})
+    for (CountedText* counted :
+         {&r.matches, &r.totalRuns, &r.totalCatches, &r.fifties, &r.hundreds})
         counted->set(0);
 }
 

@@ -23,10 +23,7 @@ RawFile::RawFile(const QString& path, const QString& options)
         error_ = db.lastError().text();
 }
 
-RawFile::~RawFile()
-{
-    close();
-}
+RawFile::~RawFile() { close(); }
 
 void RawFile::close()
 {

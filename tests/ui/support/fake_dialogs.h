@@ -37,8 +37,8 @@ public:
 
     Answer message(const Message& message) override
     {
-        boxes.push_back({toQString(message.prompt.text()), toQString(message.title), message.buttons,
-                         message.icon});
+        boxes.push_back({toQString(message.prompt.text()), toQString(message.title),
+                         message.buttons, message.icon});
         if (onBox)
             onBox(boxes.back());
         if (answers.empty())

@@ -27,8 +27,8 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
 // Every entry of a folder, hidden ones and temporary files included.
 inline QStringList entriesOf(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 }  // namespace battenley::ui::testing

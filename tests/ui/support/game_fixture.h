@@ -13,6 +13,9 @@
 #include <memory>
 
 #include "core/random.h"
+#include "doubles/draws.h"
+#include "doubles/scripted_random.h"
+#include "support/fake_dialogs.h"
 #include "ui/designs/about_design.h"
 #include "ui/designs/bat_store_design.h"
 #include "ui/designs/club_offer_design.h"
@@ -37,9 +40,6 @@
 #include "ui/screens/statistics_screen.h"
 #include "ui/screens/title_screen.h"
 #include "ui/shell/game.h"
-#include "doubles/draws.h"
-#include "doubles/scripted_random.h"
-#include "support/fake_dialogs.h"
 
 namespace battenley::ui::testing {
 
@@ -57,7 +57,7 @@ using battenley::testing::kQuietDraw;
 
 struct GameFixture {
     // The career history in a folder of the fixture's own.
-    GameFixture() : GameFixture(QString()) {}
+    GameFixture() : GameFixture(QString()) { }
     // The career history at `historyAt` instead, when it is not empty.
     explicit GameFixture(const QString& historyAt)
         : historyPath(historyAt.isEmpty() ? historyFolder.filePath(QStringLiteral("careers.sqlite"))
@@ -79,10 +79,11 @@ struct GameFixture {
     Game game{{.dialogs = dialogs,
                .random = draws,
                .endProgram = [this] { ++programEnds; },
-               .startSystemInformation = [this] {
-                   ++systemInformationCalls;
-                   return systemInformationStarts;
-               },
+               .startSystemInformation =
+                   [this] {
+                       ++systemInformationCalls;
+                       return systemInformationStarts;
+                   },
                .historyPath = historyPath}};
 
     template <class S>

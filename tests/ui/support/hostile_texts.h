@@ -56,7 +56,8 @@ inline const std::vector<HostileDetails>& hostileDetails()
         {"emoji",
          {QStringLiteral("\U0001F3CF Ann \U0001F3CF"), QStringLiteral("\U0001F44D\U0001F3FD"),
           QStringLiteral("\U0001F1EE\U0001F1F3"), QStringLiteral("\U0001F600\u200d,\"")}},
-        {"one megabyte", {longText(1 << 20), longText(1 << 20), longText(1 << 20), longText(1 << 20)}},
+        {"one megabyte",
+         {longText(1 << 20), longText(1 << 20), longText(1 << 20), longText(1 << 20)}},
     };
     return table;
 }

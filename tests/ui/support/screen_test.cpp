@@ -5,10 +5,7 @@
 
 namespace battenley::ui::testing {
 
-void ScreenTest::initTestCase()
-{
-    prepareScreenTests();
-}
+void ScreenTest::initTestCase() { prepareScreenTests(); }
 
 void ScreenTest::init()
 {
@@ -16,9 +13,6 @@ void ScreenTest::init()
     QVERIFY(f->folder.isValid());
 }
 
-void ScreenTest::cleanup()
-{
-    f.reset();
-}
+void ScreenTest::cleanup() { f.reset(); }
 
 }  // namespace battenley::ui::testing

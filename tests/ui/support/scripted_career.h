@@ -51,8 +51,9 @@ inline void playScore(GameFixture& f, int score, bool promote = false)
     const StatisticsScreen* data = f.game.find<StatisticsScreen>();
     if (!data)
         return;
-    playWithDraws(f, {drawToScore(data->record(), score), kNoCatch,
-                      promote ? kPromote : kNoPromotion, kNoBookie});
+    playWithDraws(f,
+                  {drawToScore(data->record(), score), kNoCatch, promote ? kPromote : kNoPromotion,
+                   kNoBookie});
 }
 
 // "Buy New Bat", then "Buy" in the store.
