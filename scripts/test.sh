@@ -1,13 +1,15 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Set up, build and run every test, headless: the normal build, the package
-# check, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then a minute of fuzzing.
+# Set up, build and run every test, headless: the house style and licence
+# lines, the normal build, the package check, the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
+
+scripts/check-style.sh
 
 echo "== Build and test =="
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
