@@ -134,7 +134,7 @@ int main(int argc, char* argv[])
     book.game.showCareerBook();
     CareerBookWindow& window = *book.game.careerBook();
     // The outlook at its full count, worked out before the picture.
-    QTest::qWaitFor([&] { return !window.outlook().busy(); }, 120000);
+    allSaved = QTest::qWaitFor([&] { return !window.outlook().busy(); }, 120000) && allSaved;
     allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-ThisCareer")) && allSaved;
     window.findChild<QTabWidget*>()->setCurrentIndex(1);
     allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-HallOfFame")) && allSaved;
