@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws each of the eleven screens with a career on it, then the Career
-// Book's two tabs over a history of three careers, and saves a PNG of each
-// into the folder given (default: screenshots).
+// Book's two tabs over a history of three careers (with the outlook of the
+// one in play), and saves a PNG of each into the folder given (default:
+// screenshots).
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -12,6 +13,7 @@
 #include "support/game_fixture.h"
 #include "support/scripted_career.h"
 #include "ui/career_book/career_book_window.h"
+#include "ui/career_book/outlook_panel.h"
 
 using namespace battenley;
 using namespace battenley::ui;
@@ -131,6 +133,8 @@ int main(int argc, char* argv[])
     sampleHistory(book);
     book.game.showCareerBook();
     CareerBookWindow& window = *book.game.careerBook();
+    // The outlook at its full count, worked out before the picture.
+    allSaved = QTest::qWaitFor([&] { return !window.outlook().busy(); }, 120000) && allSaved;
     allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-ThisCareer")) && allSaved;
     window.findChild<QTabWidget*>()->setCurrentIndex(1);
     allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-HallOfFame")) && allSaved;

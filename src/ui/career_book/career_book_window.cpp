@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -31,6 +32,7 @@
 
 #include "core/convert.h"
 #include "ui/career_book/career_book_text.h"
+#include "ui/career_book/outlook_panel.h"
 #include "ui/look/pictures.h"
 #include "ui/shell/career_history.h"
 #include "ui/shell/text.h"
@@ -329,8 +331,23 @@ QWidget* CareerBookWindow::buildCareerPage()
     chartsAndLog->setSizes({600, 400});
     chartsAndLog->setChildrenCollapsible(false);
 
+    outlook_ = new OutlookPanel;
+    auto* outlookArea = new QScrollArea;
+    outlookArea->setWidget(outlook_);
+    outlookArea->setWidgetResizable(true);
+    outlookArea->setFrameShape(QFrame::NoFrame);
+    outlookArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outlookArea->setMinimumWidth(220);
+    auto* bookAndOutlook = new QSplitter(Qt::Horizontal);
+    bookAndOutlook->addWidget(chartsAndLog);
+    bookAndOutlook->addWidget(outlookArea);
+    bookAndOutlook->setStretchFactor(0, 3);
+    bookAndOutlook->setStretchFactor(1, 1);
+    bookAndOutlook->setSizes({760, 260});
+    bookAndOutlook->setChildrenCollapsible(false);
+
     return page(column({row({column({careerTitle_, careerState_}), Stretch{}, backToCurrent_}),
-                        summary, chartsAndLog}));
+                        summary, bookAndOutlook}));
 }
 
 QWidget* CareerBookWindow::buildHallOfFamePage()
@@ -413,6 +430,8 @@ void CareerBookWindow::showEvent(QShowEvent* event)
 void CareerBookWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    // Nobody is looking: the estimate stops, and the next showing starts it again.
+    outlook_->cancel();
     // Told once: the next showing reads the history afresh without it.
     notice_.clear();
     stale_ = true;
@@ -442,6 +461,28 @@ void CareerBookWindow::refresh()
                shown_ == CareerId::None ? std::vector<MatchEntry>{} : store.matches(shown_));
     // Reading may have failed too.
     showStatus(store);
+    updateOutlook();
+}
+
+void CareerBookWindow::setOutlookSource(OutlookSource source)
+{
+    outlookSource_ = std::move(source);
+    if (isVisible())
+        updateOutlook();
+}
+
+void CareerBookWindow::setOutlookCareers(std::int64_t careers) { outlook_->setCareers(careers); }
+
+void CareerBookWindow::updateOutlook()
+{
+    const CareerId inPlay = history_.current();
+    std::optional<OutlookRequest> request =
+        inPlay != CareerId::None && shown_ == inPlay && outlookSource_ ? outlookSource_()
+                                                                       : std::nullopt;
+    if (request)
+        outlook_->estimate(std::move(*request));
+    else
+        outlook_->showInPlayOnly();
 }
 
 void CareerBookWindow::showStatus(const history::HistoryStore& store)

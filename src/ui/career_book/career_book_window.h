@@ -5,15 +5,20 @@
 // Choosing a career in the hall of fame shows it under "This Career" until
 // the player goes back to the career in play.
 //
-// It only reads the history; the game never waits for it.
+// It only reads the history; the game never waits for it. "Your Outlook"
+// on "This Career" works in the background on a copy of the record.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "history/history_store.h"
+#include "outlook/outlook.h"
 
 class QChartView;
 class QComboBox;
@@ -30,6 +35,7 @@ class QValueAxis;
 namespace battenley::ui {
 
 class CareerHistory;
+class OutlookPanel;
 
 namespace career_book {
 
@@ -98,6 +104,15 @@ public:
     // goes back to following play.
     void showCareer(history::CareerId id);
 
+    // What the outlook starts from: a copy of the career in play's record,
+    // the player's details and the run's thousand-run flag; none between
+    // careers. Without a source the panel has nothing to work out.
+    using OutlookSource = std::function<std::optional<OutlookRequest>()>;
+    void setOutlookSource(OutlookSource source);
+    // How many careers the outlook plays (20,000 unless told).
+    void setOutlookCareers(std::int64_t careers);
+    OutlookPanel& outlook() const { return *outlook_; }
+
 public slots:
     // Reads the history again. While the window is hidden it only notes
     // that it must, and reads it when next shown.
@@ -122,6 +137,7 @@ private:
     void showSelectedCareer();
     void sortFromChoices();
     void choicesFromSort();
+    void updateOutlook();
 
     CareerHistory& history_;
     history::CareerId shown_ = history::CareerId::None;
@@ -152,6 +168,8 @@ private:
     QValueAxis* skillY_ = nullptr;
     QStandardItemModel* matches_ = nullptr;
     QTableView* matchesTable_ = nullptr;
+    OutlookPanel* outlook_ = nullptr;
+    OutlookSource outlookSource_;
 
     QComboBox* sortColumn_ = nullptr;
     QComboBox* sortOrder_ = nullptr;

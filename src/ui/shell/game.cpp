@@ -104,8 +104,28 @@ void Game::showCareerBook()
     if (!careerBook_) {
         careerBook_ = std::make_unique<CareerBookWindow>(history_);
         connect(this, &Game::historyRecorded, careerBook_.get(), &CareerBookWindow::refresh);
+        careerBook_->setOutlookCareers(outlookCareers_);
+        // A copy of what the next press would start from; nothing is created.
+        careerBook_->setOutlookSource([this]() -> std::optional<OutlookRequest> {
+            const StatisticsScreen* data = find<StatisticsScreen>();
+            if (!data)
+                return std::nullopt;
+            OutlookRequest request;
+            request.record = data->record();
+            if (const DetailsScreen* details = find<DetailsScreen>())
+                request.home = details->details();
+            request.thousandRunBonusGiven = run_.thousandRunBonusGiven;
+            return request;
+        });
     }
     careerBook_->showOrRaise();
+}
+
+void Game::setOutlookCareers(std::int64_t careers)
+{
+    outlookCareers_ = careers;
+    if (careerBook_)
+        careerBook_->setOutlookCareers(careers);
 }
 
 void Game::playMatch()

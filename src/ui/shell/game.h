@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -77,6 +78,8 @@ public:
     // Shows the one Career Book window, not modal, or brings it to the front.
     void showCareerBook();
     CareerBookWindow* careerBook() const { return careerBook_.get(); }
+    // How many careers the book's outlook plays; 20,000 unless told.
+    void setOutlookCareers(std::int64_t careers);
 
     // The screen if it exists.
     template <class S>
@@ -156,6 +159,7 @@ private:
         screens_;
     std::vector<QPointer<QWidget>> closing_;
     std::unique_ptr<CareerBookWindow> careerBook_;
+    std::int64_t outlookCareers_ = 20000;
 };
 
 }  // namespace battenley::ui
