@@ -3,6 +3,10 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
 #include "core/random.h"
 #include "platform/system_information.h"
 #include "ui/look/fonts.h"
@@ -31,6 +35,17 @@ int main(int argc, char* argv[])
          .random = random,
          .endProgram = [] { QCoreApplication::exit(0); },
          .startSystemInformation = battenley::platform::startSystemInformationTool});
+    // bench/startup.sh times the start-up: with BATTENLEY_STARTUP_PROBE set the
+    // game prints the monotonic time (ns) at which the splash was first drawn
+    // and ends there.
+    if (qEnvironmentVariableIsSet("BATTENLEY_STARTUP_PROBE"))
+        QObject::connect(&game, &battenley::ui::Game::splashOnScreen, [] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
     game.start();
     return QApplication::exec();
 }

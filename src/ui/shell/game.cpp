@@ -75,14 +75,17 @@ Game::~Game()
 void Game::start()
 {
     services_.random.reseedFromClock();
-    openHistoryOnceDrawn(show<SplashScreen>());
+    afterSplashDrawn(show<SplashScreen>());
 }
 
 // Opening the history checks its file, which may take a moment: the splash
 // goes up first. Anything that needs the history sooner opens it itself.
-void Game::openHistoryOnceDrawn(QWidget& splash)
+void Game::afterSplashDrawn(QWidget& splash)
 {
-    const auto open = [this] { history_.open(); };
+    const auto open = [this] {
+        emit splashOnScreen();
+        history_.open();
+    };
     QWindow* window = splash.windowHandle();
     // Some platforms expose a window within show() itself.
     if (window && !window->isExposed())

@@ -124,6 +124,8 @@ public:
     }
 
 signals:
+    // The splash has been drawn for the first time: start-up is over.
+    void splashOnScreen();
     // A screen went from hidden or not created to shown.
     void screenShown(const QString& name);
     // The career history was asked to keep an event: a career begun, left or
@@ -142,7 +144,7 @@ private:
         discard(slot.release());
     }
     void discard(QWidget* screen);
-    void openHistoryOnceDrawn(QWidget& splash);
+    void afterSplashDrawn(QWidget& splash);
 
     GameServices services_;
     CareerHistory history_;
