@@ -270,7 +270,7 @@ QPixmap iconPixmap(int side)
 
 }  // namespace
 
-QPixmap splashPicture() { return QPixmap::fromImage(makerImage()); }
+QImage paintSplash() { return makerImage(); }
 
 QPixmap titlePicture() { return QPixmap::fromImage(titleImage()); }
 

@@ -12,4 +12,9 @@ QPixmap titlePicture();   // 49 x 92: a cricket bat against a set of stumps, on 
 QPixmap logoPicture();    // 100 x 75: the splash logo on its ground, reduced
 QIcon windowIcon();       // 32 x 32, shared by every window
 
+// The splash is painted while the game is built (battenley_paint_splash), so
+// that showing it needs no fonts: splashPicture() gives that copy, and
+// paintSplash() paints it afresh, with the game's fonts loaded.
+QImage paintSplash();
+
 }  // namespace battenley::ui
