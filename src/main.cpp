@@ -9,7 +9,6 @@
 
 #include "core/random.h"
 #include "platform/system_information.h"
-#include "ui/look/fonts.h"
 #include "ui/shell/game.h"
 #include "ui/shell/qt_dialogs.h"
 
@@ -25,7 +24,6 @@ int main(int argc, char* argv[])
     // Screens are hidden and shown as the game moves on; the game itself
     // says when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
-    battenley::ui::loadGameFonts();
 
     battenley::SystemClock clock;
     battenley::Random random(clock);

@@ -110,6 +110,14 @@ TEST(Pictures, SplashShownIsTheSplashAsPainted)
     EXPECT_TRUE(shown == painted);
 }
 
+// The splash's first icon: the window icon's 32-pixel size alone.
+TEST(Pictures, QuickIconIsTheWindowIconAtThirtyTwo)
+{
+    const QIcon quick = quickWindowIcon();
+    EXPECT_EQ(quick.availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_TRUE(quick.pixmap(32, 32).toImage() == windowIcon().pixmap(32, 32).toImage());
+}
+
 TEST(Pictures, AreTheSameEveryTime)
 {
     EXPECT_EQ(splashPicture().toImage(), splashPicture().toImage());

@@ -283,6 +283,8 @@ QPixmap logoPicture()
                                                                Qt::SmoothTransformation));
 }
 
+QIcon quickWindowIcon() { return QIcon(iconPixmap(kIconSide)); }
+
 QIcon windowIcon()
 {
     QIcon icon;

@@ -19,6 +19,7 @@
 
 #include "core/career_record.h"
 #include "core/random.h"
+#include "ui/look/fonts.h"
 #include "ui/shell/career_history.h"
 #include "ui/shell/dialogs.h"
 
@@ -54,7 +55,8 @@ public:
     ~Game() override;
 
     // The start-up: seed the generator from the time of day, show the splash,
-    // and open the career history once the splash has been drawn.
+    // and once it has been drawn load the game's fonts and open the career
+    // history: the splash itself needs neither.
     void start();
 
     // "Exit Game": every screen goes, then the program ends; nothing asked.
@@ -85,11 +87,15 @@ public:
         return std::get<std::unique_ptr<S>>(screens_).get();
     }
 
-    // The screen, created hidden when it does not exist.
+    // The screen, created hidden when it does not exist. The splash shows
+    // only its picture; every other screen needs the game's fonts, which
+    // are otherwise loaded once the splash is up.
     template <class S>
     S& screen()
     {
         auto& slot = std::get<std::unique_ptr<S>>(screens_);
+        if constexpr (!std::is_same_v<S, SplashScreen>)
+            loadGameFonts();
         if (!slot)
             slot = std::make_unique<S>(*this);
         return *slot;
