@@ -3,9 +3,12 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
 #include "core/random.h"
 #include "platform/system_information.h"
-#include "ui/look/fonts.h"
 #include "ui/shell/game.h"
 #include "ui/shell/qt_dialogs.h"
 
@@ -21,7 +24,6 @@ int main(int argc, char* argv[])
     // Screens are hidden and shown as the game moves on; the game itself
     // says when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
-    battenley::ui::loadGameFonts();
 
     battenley::SystemClock clock;
     battenley::Random random(clock);
@@ -31,6 +33,17 @@ int main(int argc, char* argv[])
          .random = random,
          .endProgram = [] { QCoreApplication::exit(0); },
          .startSystemInformation = battenley::platform::startSystemInformationTool});
+    // bench/startup.sh times the start-up: with BATTENLEY_STARTUP_PROBE set the
+    // game prints the monotonic time (ns) at which the splash was first drawn
+    // and ends there.
+    if (qEnvironmentVariableIsSet("BATTENLEY_STARTUP_PROBE"))
+        QObject::connect(&game, &battenley::ui::Game::splashOnScreen, [] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
     game.start();
     return QApplication::exec();
 }

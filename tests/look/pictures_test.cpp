@@ -100,6 +100,24 @@ TEST(Pictures, IconHasItsShapeOnAClearGround)
     EXPECT_GT(ball.red(), 2 * ball.green());  // the red ball at the bat's foot
 }
 
+// The splash shown is the one painted while the game was built; with the same
+// fonts it is the picture the game's own painting gives, pixel for pixel.
+TEST(Pictures, SplashShownIsTheSplashAsPainted)
+{
+    const QImage shown = splashPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = paintSplash().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.size(), QSize(457, 333));
+    EXPECT_TRUE(shown == painted);
+}
+
+// The splash's first icon: the window icon's 32-pixel size alone.
+TEST(Pictures, QuickIconIsTheWindowIconAtThirtyTwo)
+{
+    const QIcon quick = quickWindowIcon();
+    EXPECT_EQ(quick.availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_TRUE(quick.pixmap(32, 32).toImage() == windowIcon().pixmap(32, 32).toImage());
+}
+
 TEST(Pictures, AreTheSameEveryTime)
 {
     EXPECT_EQ(splashPicture().toImage(), splashPicture().toImage());

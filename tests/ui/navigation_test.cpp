@@ -6,6 +6,7 @@
 
 #include "career/club.h"
 #include "support/screen_test.h"
+#include "ui/look/pictures.h"
 
 using namespace battenley;
 using namespace battenley::ui;
@@ -27,6 +28,28 @@ class NavigationTest : public ScreenTest {
     }
 
 private slots:
+    // The splash goes up with its timer running and the icon's 32-pixel size
+    // alone; once drawn it says so, once, and takes the icon at every size.
+    void splashTakesItsFullIconOnceDrawn()
+    {
+        QSignalSpy drawn(&f->game, &Game::splashOnScreen);
+        f->game.start();
+        SplashScreen* splash = f->game.find<SplashScreen>();
+        QVERIFY(splash && splash->isVisible());
+        QTimer& timer = *splash_design::splashTimer.in(*splash);
+        QVERIFY(timer.isActive());
+        QCOMPARE(splash->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(drawn.count(), 0);
+        QTRY_COMPARE(drawn.count(), 1);
+        QVERIFY(splash->windowIcon().availableSizes().contains(QSize(256, 256)));
+        QCOMPARE(splash->windowIcon().pixmap(32, 32).toImage(),
+                 windowIcon().pixmap(32, 32).toImage());
+        QVERIFY(timer.isActive());
+        timer.stop();
+        QTest::qWait(20);
+        QCOMPARE(drawn.count(), 1);
+    }
+
     void startUpRunsSplashTitleIntroductionMenu()
     {
         QSignalSpy shown(&f->game, &Game::screenShown);

@@ -208,7 +208,9 @@ void buildWindow(QWidget& window, const WindowDesign& design)
 {
     window.setObjectName(QLatin1String(design.name));
     window.setWindowTitle(QString::fromUtf8(design.caption));
-    window.setWindowIcon(windowIcon());
+    // A borderless window (the splash) shows no icon and must be up at once:
+    // it starts with the icon's one everyday size.
+    window.setWindowIcon(design.frame == Frame::Borderless ? quickWindowIcon() : windowIcon());
     window.setFont(defaultFont());
     setColour(window, QPalette::Window, QColor::fromRgb(design.background));
     window.setAutoFillBackground(true);

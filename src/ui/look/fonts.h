@@ -21,7 +21,9 @@ enum class Face {
 };
 
 // Registers the substitutes (fonts outside fontconfig's paths included).
-// Call once, after the QApplication exists and before any screen is built.
+// Call after the QApplication exists and before any screen with text is
+// built; later calls do nothing. The game calls it once its splash (a picture
+// alone) is up, and before it builds any other screen.
 void loadGameFonts();
 
 // The face at `points` (as designed at 96 dpi), given weight and slant.

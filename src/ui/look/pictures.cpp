@@ -270,7 +270,7 @@ QPixmap iconPixmap(int side)
 
 }  // namespace
 
-QPixmap splashPicture() { return QPixmap::fromImage(makerImage()); }
+QImage paintSplash() { return makerImage(); }
 
 QPixmap titlePicture() { return QPixmap::fromImage(titleImage()); }
 
@@ -282,6 +282,8 @@ QPixmap logoPicture()
     return QPixmap::fromImage(makerImage().copy(middle).scaled(kLogoSize, Qt::IgnoreAspectRatio,
                                                                Qt::SmoothTransformation));
 }
+
+QIcon quickWindowIcon() { return QIcon(iconPixmap(kIconSide)); }
 
 QIcon windowIcon()
 {

@@ -12,6 +12,7 @@
 #include "match/press.h"
 #include "save/saved_game.h"
 #include "ui/career_book/career_book_window.h"
+#include "ui/look/pictures.h"
 #include "ui/screens/about_screen.h"
 #include "ui/screens/bat_store_screen.h"
 #include "ui/screens/club_offer_screen.h"
@@ -75,14 +76,23 @@ Game::~Game()
 void Game::start()
 {
     services_.random.reseedFromClock();
-    openHistoryOnceDrawn(show<SplashScreen>());
+    afterSplashDrawn(show<SplashScreen>());
 }
 
-// Opening the history checks its file, which may take a moment: the splash
-// goes up first. Anything that needs the history sooner opens it itself.
-void Game::openHistoryOnceDrawn(QWidget& splash)
+// The splash's full icon, the fonts and the history (which checks its file)
+// take a moment: the splash goes up first, and they are done while it stays up.
+// Anything that needs them sooner loads or opens them itself.
+void Game::afterSplashDrawn(QWidget& splash)
 {
-    const auto open = [this] { history_.open(); };
+    const QPointer<QWidget> shown(&splash);
+    const auto open = [this, shown] {
+        emit splashOnScreen();
+        // The icon at every size, as every other window has it.
+        if (shown)
+            shown->setWindowIcon(windowIcon());
+        loadGameFonts();
+        history_.open();
+    };
     QWindow* window = splash.windowHandle();
     // Some platforms expose a window within show() itself.
     if (window && !window->isExposed())

@@ -20,6 +20,7 @@
 
 #include "core/career_record.h"
 #include "core/random.h"
+#include "ui/look/fonts.h"
 #include "ui/shell/career_history.h"
 #include "ui/shell/dialogs.h"
 
@@ -55,7 +56,8 @@ public:
     ~Game() override;
 
     // The start-up: seed the generator from the time of day, show the splash,
-    // and open the career history once the splash has been drawn.
+    // and once it has been drawn load the game's fonts and open the career
+    // history: the splash itself needs neither.
     void start();
 
     // "Exit Game": every screen goes, then the program ends; nothing asked.
@@ -88,11 +90,15 @@ public:
         return std::get<std::unique_ptr<S>>(screens_).get();
     }
 
-    // The screen, created hidden when it does not exist.
+    // The screen, created hidden when it does not exist. The splash shows
+    // only its picture; every other screen needs the game's fonts, which
+    // are otherwise loaded once the splash is up.
     template <class S>
     S& screen()
     {
         auto& slot = std::get<std::unique_ptr<S>>(screens_);
+        if constexpr (!std::is_same_v<S, SplashScreen>)
+            loadGameFonts();
         if (!slot)
             slot = std::make_unique<S>(*this);
         return *slot;
@@ -127,6 +133,8 @@ public:
     }
 
 signals:
+    // The splash has been drawn for the first time: start-up is over.
+    void splashOnScreen();
     // A screen went from hidden or not created to shown.
     void screenShown(const QString& name);
     // The career history was asked to keep an event: a career begun, left or
@@ -145,7 +153,7 @@ private:
         discard(slot.release());
     }
     void discard(QWidget* screen);
-    void openHistoryOnceDrawn(QWidget& splash);
+    void afterSplashDrawn(QWidget& splash);
 
     GameServices services_;
     CareerHistory history_;
