@@ -23,16 +23,6 @@ public:
     std::unique_ptr<OutlookPlayer> clone() const override;
 
     Answer showMessage(const Message& message) override;
-    void setReportMessage(std::string_view) override { }
-    void setReportScore(std::string_view) override { }
-    void setReportCatches(std::string_view) override { }
-    void showReport() override { }
-    void hideReport() override { }
-    void openBatStore() override { }
-    void hideBatStore() override { }
-    void hideStatistics() override { }
-    void closeStatistics() override { }
-    void showMenu() override { }
 };
 
 }  // namespace battenley

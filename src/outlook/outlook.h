@@ -35,6 +35,18 @@ public:
     virtual void beforeMatch(CareerRecord& record) = 0;
 
     virtual std::unique_ptr<OutlookPlayer> clone() const = 0;
+
+    // A simulated career has no screens: only its boxes' answers matter.
+    void setReportMessage(std::string_view) override { }
+    void setReportScore(std::string_view) override { }
+    void setReportCatches(std::string_view) override { }
+    void showReport() override { }
+    void hideReport() override { }
+    void openBatStore() override { }
+    void hideBatStore() override { }
+    void hideStatistics() override { }
+    void closeStatistics() override { }
+    void showMenu() override { }
 };
 
 // The levels a continuation can reach and the ways it can end.

@@ -140,16 +140,6 @@ public:
         return std::make_unique<WatchedPlayer>(matches_, signalAfter_, signal_);
     }
     Answer showMessage(const Message& message) override { return inner_.showMessage(message); }
-    void setReportMessage(std::string_view) override { }
-    void setReportScore(std::string_view) override { }
-    void setReportCatches(std::string_view) override { }
-    void showReport() override { }
-    void hideReport() override { }
-    void openBatStore() override { }
-    void hideBatStore() override { }
-    void hideStatistics() override { }
-    void closeStatistics() override { }
-    void showMenu() override { }
 
 private:
     HonestPlayer inner_;
@@ -403,16 +393,6 @@ public:
         boxTitles.emplace_back(message.title);
         return answers.back();
     }
-    void setReportMessage(std::string_view) override { }
-    void setReportScore(std::string_view) override { }
-    void setReportCatches(std::string_view) override { }
-    void showReport() override { }
-    void hideReport() override { }
-    void openBatStore() override { }
-    void hideBatStore() override { }
-    void hideStatistics() override { }
-    void closeStatistics() override { }
-    void showMenu() override { }
 
 private:
     HonestPlayer inner_;
