@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/convert.h"
+#include "bench_careers.h"
 #include "support/fake_dialogs.h"
 #include "ui/career_book/career_book_window.h"
 #include "ui/designs/club_offer_design.h"
@@ -27,21 +27,10 @@
 namespace battenley::ui {
 namespace {
 
-constexpr int kCareers = 100;
-constexpr int kMatchesEach = 200;
-
-const HomeDetails kHome{"Ravi", "Pune", "Maharashtra", "India"};
-
-// The record after one more match.
-void playOn(CareerRecord& record, int score)
-{
-    record.matchScore = integerText(score);
-    record.matchCatches = integerText(score % 3);
-    record.matches.set(record.matches.count() + 1);
-    record.totalRuns.set(record.totalRuns.count() + score);
-    record.balance = numberText(lenientParse(record.balance) + 1500);
-    record.rating = numberText(lenientParse(record.rating) + 1);
-}
+using bench::kCareers;
+using bench::kHome;
+using bench::kMatchesEach;
+using bench::playOn;
 
 // One history filled once for every benchmark: 100 careers of 200 matches,
 // the last of them with a promotion now and then.

@@ -8,27 +8,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/convert.h"
+#include "bench_careers.h"
 #include "history/history_store.h"
 
 namespace battenley::history {
 namespace {
 
-constexpr int kCareers = 100;
-constexpr int kMatchesEach = 200;
-
-const HomeDetails kHome{"Ravi", "Pune", "Maharashtra", "India"};
-
-// The record after one more match.
-void playOn(CareerRecord& record, int score)
-{
-    record.matchScore = integerText(score);
-    record.matchCatches = integerText(score % 3);
-    record.matches.set(record.matches.count() + 1);
-    record.totalRuns.set(record.totalRuns.count() + score);
-    record.balance = numberText(lenientParse(record.balance) + 1500);
-    record.rating = numberText(lenientParse(record.rating) + 1);
-}
+using bench::kCareers;
+using bench::kHome;
+using bench::kMatchesEach;
+using bench::playOn;
 
 MatchEvents eventsOf(int score)
 {
