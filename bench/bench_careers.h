@@ -20,8 +20,8 @@ inline void playOn(CareerRecord& record, int score)
     record.matchCatches = integerText(score % 3);
     record.matches.set(record.matches.count() + 1);
     record.totalRuns.set(record.totalRuns.count() + score);
-    record.balance = numberText(lenientParse(record.balance) + 1500);
-    record.rating = numberText(lenientParse(record.rating) + 1);
+    record.balance = numberText(record.balance.lenientValue() + 1500);
+    record.rating = numberText(record.rating.lenientValue() + 1);
 }
 
 }  // namespace battenley::bench

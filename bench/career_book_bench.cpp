@@ -125,7 +125,7 @@ void BM_PressThroughShell(benchmark::State& state)
     };
     data.change(freshBat);
     for (auto _ : state) {
-        if (lenientParse(data.record().batPercentage) <= 10)
+        if (data.record().batPercentage.lenientValue() <= 10)
             data.change(freshBat);
         game.playMatch();
     }

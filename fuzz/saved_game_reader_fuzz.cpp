@@ -73,9 +73,9 @@ void checkCareer(const SavedGame& game)
                 std::string(c.name) + " = " + integerText(c.counted.count()) + ", field "
                     + integerText(c.field) + " = " + shown(record.fieldText(c.field)));
 
-    require(strictReal(record.skill).has_value(), "a loaded skill passes strictReal",
+    require(record.skill.strictValue().has_value(), "a loaded skill passes strictReal",
             shown(record.skill));
-    require(strictReal(record.balance).has_value(), "a loaded balance passes strictReal",
+    require(record.balance.strictValue().has_value(), "a loaded balance passes strictReal",
             shown(record.balance));
     require(strictInt16(record.batPercentage).has_value(),
             "a loaded bat percentage passes strictInt16", shown(record.batPercentage));

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/checked.h"
-#include "core/convert.h"
 
 namespace battenley {
 namespace {
@@ -15,21 +14,21 @@ namespace {
 struct LevelEntry {
     std::string_view selectedPrompt;
     std::string HomeDetails::*team;
-    std::string_view salary;
+    double salary;
     std::string_view caption;
-    std::string_view skill;
+    double skill;
 };
 
 const std::array<LevelEntry, 3> kLevels = {{
     {" You Have Been Selected In The City Team. Your Statistics Will Be Reset. Your Salary is now "
      "Rs.2000",
-     &HomeDetails::city, "2000", kCaptionCity, "25"},
+     &HomeDetails::city, 2000, kCaptionCity, 25},
     {" You Have Been Selected In The State Team. Your Statistics Will Be Reset. Your Salary is now "
      "Rs.2500",
-     &HomeDetails::state, "2500", kCaptionState, "22"},
+     &HomeDetails::state, 2500, kCaptionState, 22},
     {" You Have Been Selected In The International Team. Your Statistics Will Be Reset. Your "
      "Salary is now Rs.3500",
-     &HomeDetails::country, "3500", kCaptionCountry, "20"},
+     &HomeDetails::country, 3500, kCaptionCountry, 20},
 }};
 
 constexpr std::string_view kSelectedTitle = "You Have Been Selected";
@@ -45,8 +44,8 @@ constexpr Message kRetirement{.prompt = "And then the time came, when you had to
 // bat carry over.
 void clearLevelStatistics(CareerRecord& record)
 {
-    for (std::string* text : {&record.average, &record.rating, &record.highScore})
-        *text = '0';
+    for (NumberText* value : {&record.average, &record.rating, &record.highScore})
+        value->set(0);
     for (CountedText* counted : {&record.matches, &record.totalRuns, &record.totalCatches,
                                  &record.fifties, &record.hundreds})
         counted->set(0);
@@ -56,7 +55,7 @@ void clearLevelStatistics(CareerRecord& record)
 
 bool promotionDue(const CareerRecord& record, double rawAverage)
 {
-    const auto rating = strictReal(record.rating);
+    const auto rating = record.rating.strictValue();
     if (!rating)
         throw CareerDataError("The career cannot go on: its rating is not a number.");
     return promotionDue(record.matches.count(), rawAverage, *rating);
@@ -82,9 +81,9 @@ void enterLevel(CareerRecord& record, std::int16_t level, const HomeDetails& hom
         boxes.showMessage({.prompt = entry.selectedPrompt, .title = kSelectedTitle});
         boxes.showMessage({.prompt = {team, kTeamSigns, record.playerName}});
         record.teamName = team;
-        record.salary.assign(entry.salary);
+        record.salary.set(entry.salary);
         record.caption.assign(entry.caption);
-        record.skill.assign(entry.skill);
+        record.skill.set(entry.skill);
     } else if (level == kCaptainLevel) {
         boxes.showMessage(kCaptaincy);
     }

@@ -2,14 +2,13 @@
 #include "career/spending.h"
 
 #include "core/checked.h"
-#include "core/convert.h"
 
 namespace battenley {
 namespace {
 
 double strictBalance(const CareerRecord& record)
 {
-    const auto balance = strictReal(record.balance);
+    const auto balance = record.balance.strictValue();
     if (!balance)
         throw CareerDataError("The balance of this career is not a number.");
     return *balance;
@@ -35,20 +34,20 @@ std::array<bool, 3> practiceEnabled(const CareerRecord& record)
 void practise(CareerRecord& record, int option)
 {
     const PracticeOption& chosen = kPracticeOptions.at(static_cast<std::size_t>(option));
-    const auto skill = strictReal(record.skill);
+    const auto skill = record.skill.strictValue();
     if (!skill)
         throw CareerDataError("The skill of this career is not a number.");
     const double balance = strictBalance(record);
-    assignNumberText(record.skill, *skill + chosen.gain);
-    assignNumberText(record.balance, balance - chosen.price);
+    record.skill.set(*skill + chosen.gain);
+    record.balance.set(balance - chosen.price);
 }
 
 bool batAffordable(const CareerRecord& record) { return strictBalance(record) >= kBatPrice; }
 
 void buyBat(CareerRecord& record)
 {
-    assignNumberText(record.balance, lenientParse(record.balance) - kBatPrice);
-    record.batPercentage.assign("100");
+    record.balance.set(record.balance.lenientValue() - kBatPrice);
+    record.batPercentage.set(100);
 }
 
 }  // namespace battenley

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The career record: everything one career is. Values live as the texts the
-// player sees and are converted on each use.
+// The career record: everything one career is. Each value is the text the
+// player sees and the number the rules read from it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/counted_text.h"
+#include "core/number_text.h"
 
 namespace battenley {
 
@@ -25,22 +26,22 @@ struct CareerRecord {
     // The sixteen values in the order a saved game holds them (fields 1 to
     // 16). matchScore and matchCatches are the last match's, never shown
     // among the statistics.
-    std::string playerName;            // 1
-    std::string average;               // 2: total runs per match, two decimals
-    std::string teamName;              // 3
-    CountedText matches;               // 4: matches played at this level
-    std::string matchScore;            // 5
-    CountedText totalRuns{0};          // 6: "Total Score"
-    std::string skill{"30"};           // 7
-    std::string salary{"1500"};        // 8: rupees per match
-    std::string balance{"0"};          // 9: rupees, may be negative
-    std::string matchCatches;          // 10: "0", "1" or "2"
-    CountedText totalCatches{0};       // 11
-    std::string rating{"0"};           // 12
-    std::string highScore{"0"};        // 13
-    CountedText fifties{0};            // 14: scores of 50 or more
-    CountedText hundreds{0};           // 15: scores of 100 or more
-    std::string batPercentage{"100"};  // 16: the bat's condition
+    std::string playerName;           // 1
+    NumberText average;               // 2: total runs per match, two decimals
+    std::string teamName;             // 3
+    CountedText matches;              // 4: matches played at this level
+    NumberText matchScore;            // 5
+    CountedText totalRuns{0};         // 6: "Total Score"
+    NumberText skill{"30"};           // 7
+    NumberText salary{"1500"};        // 8: rupees per match
+    NumberText balance{"0"};          // 9: rupees, may be negative
+    NumberText matchCatches;          // 10: "0", "1" or "2"
+    CountedText totalCatches{0};      // 11
+    NumberText rating{"0"};           // 12
+    NumberText highScore{"0"};        // 13
+    CountedText fifties{0};           // 14: scores of 50 or more
+    CountedText hundreds{0};          // 15: scores of 100 or more
+    NumberText batPercentage{"100"};  // 16: the bat's condition
 
     std::int16_t level = kClubLevel;    // saved as field 17
     std::string caption{kCaptionClub};  // names the level; field 22

@@ -567,10 +567,17 @@ double roundHalfEven(double value)
     return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
+std::optional<std::int16_t> roundedInt16General(double value)
+{
+    const double rounded = roundHalfEven(value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
 std::optional<std::int16_t> strictInt16(std::string_view text)
 {
-    // A bat percentage as the game writes it needs neither a double nor
-    // rounding.
+    // A level as the game writes it needs neither a double nor rounding.
     if (const auto whole = plainSmallInteger(text)) {
         if (*whole < -32768 || *whole > 32767)
             return std::nullopt;
@@ -579,27 +586,12 @@ std::optional<std::int16_t> strictInt16(std::string_view text)
     const auto value = strictReal(text);
     if (!value)
         return std::nullopt;
-    const double rounded = roundHalfEven(*value);
-    if (rounded < -32768.0 || rounded > 32767.0)
-        return std::nullopt;
-    return static_cast<std::int16_t>(rounded);
+    return roundedInt16(*value);
 }
 
-// Whole numbers and exact hundredths, the values a press writes, go straight
-// into the string's own storage.
+// Whole numbers and exact hundredths, the values the rules write, go
+// straight into the string's own storage.
 void assignIntegerText(std::string& out, std::int64_t value) { writeInteger(out, value); }
-
-void assignHundredthsText(std::string& out, double hundredths)
-{
-    // Below 10^15 hundredths, hundredths / 100 is the double nearest to that
-    // many hundredths and below 10^13: its text is the hundredths written out.
-    if (!(std::fabs(hundredths) < 1e15)
-        || static_cast<double>(static_cast<std::int64_t>(hundredths)) != hundredths) {
-        assignNumberText(out, hundredths / 100);
-        return;
-    }
-    writeHundredths(out, static_cast<std::int64_t>(hundredths));
-}
 
 void assignNumberText(std::string& out, double value)
 {
@@ -613,59 +605,6 @@ void assignNumberText(std::string& out, double value)
     }
     NumberTextBuffer buf;
     putText(out, formatNumber(value, buf));
-}
-
-namespace {
-
-// Digits alone, with no leading zero unless the number is 0.
-bool isWholeDigits(std::string_view text)
-{
-    if (text.empty() || (text.size() > 1 && text.front() == '0'))
-        return false;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    std::uint32_t four = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; end - p >= 4; p += 4)
-            if (!fourDigits(p, four))
-                return false;
-    }
-    for (; p != end; ++p)
-        if (!isDigit(*p))
-            return false;
-    return true;
-}
-
-}  // namespace
-
-bool addsAsWholeDigits(std::string_view text, std::string_view addend)
-{
-    // Below 10^14 each, the sum stays below 10^15 and every value is exact.
-    return text.size() < 15 && addend.size() <= text.size() && isWholeDigits(text)
-        && isWholeDigits(addend);
-}
-
-void addWholeDigits(std::string& text, std::string_view addend)
-{
-    // Column by column from the right, as on paper; the ASCII digits add
-    // with '0' taken off once.
-    char* const digits = text.data();
-    std::size_t column = text.size();
-    const char* const added = addend.data();
-    int carry = 0;
-    for (std::size_t i = addend.size(); i-- > 0;) {
-        --column;
-        int sum = digits[column] + added[i] - '0' + carry;
-        carry = sum > '9' ? 1 : 0;
-        digits[column] = static_cast<char>(sum - 10 * carry);
-    }
-    while (carry != 0 && column != 0) {
-        --column;
-        carry = digits[column] == '9' ? 1 : 0;
-        digits[column] = carry != 0 ? '0' : static_cast<char>(digits[column] + 1);
-    }
-    if (carry != 0)
-        text.insert(text.begin(), '1');
 }
 
 double numberTextValue(double value)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text <-> number conversions of the career record.
 //
-// Every career value lives as text and is converted on each use. The four
-// reads differ at the edges (empty text, blanks, junk after the digits), so
-// each caller names the one it needs. None of them depends on the C locale:
+// A career value is the text the player sees; the rules read numbers from
+// it and write numbers back as text. The reads differ at the edges (empty
+// text, blanks, junk after the digits), so each caller names the one it
+// needs. None of them depends on the C locale:
 // the game always reads and writes a full stop as the decimal separator.
 #pragma once
 
@@ -33,6 +34,20 @@ std::optional<std::int16_t> strictInt16(std::string_view text);
 // Rounds half to even to a whole number (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);
 
+// The value rounded half to even into a signed 16-bit integer; out of range
+// gives no value.
+std::optional<std::int16_t> roundedInt16General(double value);
+inline std::optional<std::int16_t> roundedInt16(double value)
+{
+    // A whole number in range, such as a bat percentage, needs no rounding.
+    if (value >= -32768.0 && value <= 32767.0) {
+        const auto whole = static_cast<std::int16_t>(value);
+        if (whole == value)
+            return whole;
+    }
+    return roundedInt16General(value);
+}
+
 // Integer text: decimal digits, a leading minus sign when negative.
 std::string integerText(std::int64_t value);
 
@@ -46,22 +61,8 @@ std::string numberText(double value);
 // 15 digits that its text keeps.
 double numberTextValue(double value);
 
-// The same two forms written into an existing string, so a press that reuses
-// its fields' storage does not allocate.
+// The same two forms written into an existing string, reusing its storage.
 void assignIntegerText(std::string& out, std::int64_t value);
 void assignNumberText(std::string& out, double value);
-
-// Sums of whole numbers worked out on their digits, for a balance and a
-// salary as the game writes them: whether both texts are digits alone, with
-// no leading zero, the first at least as long as the second and shorter
-// than fifteen digits; then addWholeDigits writes into `text` exactly what
-// assignNumberText(text, lenientParse(text) + lenientParse(addend)) would.
-bool addsAsWholeDigits(std::string_view text, std::string_view addend);
-void addWholeDigits(std::string& text, std::string_view addend);
-
-// What assignNumberText(out, hundredths / 100) writes, for a whole number of
-// hundredths such as a rounded average; without the division for the usual
-// sizes.
-void assignHundredthsText(std::string& out, double hundredths);
 
 }  // namespace battenley

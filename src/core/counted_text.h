@@ -12,31 +12,42 @@ namespace battenley {
 
 // The count and its text change only together, so they cannot disagree. A
 // new one is empty text counting 0, or a given count written as integer
-// text; a saved game's text is kept exactly as it was written.
+// text; a saved game's text is kept exactly as it was written. A count the
+// rules set has its text written the first time anyone reads it, so one
+// value is read from one thread at a time; a copy is a value of its own.
 class CountedText {
 public:
     CountedText() = default;
-    explicit CountedText(std::int32_t count);
+    explicit CountedText(std::int32_t count) { set(count); }
 
     std::int32_t count() const { return count_; }
-    const std::string& text() const { return text_; }
+    const std::string& text() const
+    {
+        if (textPending_)
+            writeText();
+        return text_;
+    }
 
     // The count, and its integer text.
-    void set(std::int32_t count);
+    void set(std::int32_t count)
+    {
+        count_ = count;
+        textPending_ = true;
+    }
 
     // A text as a saved game holds it: empty (counting 0) or one whole
     // number in the signed 32-bit range. Nothing for any other text.
     static std::optional<CountedText> fromText(std::string_view text);
 
-    bool operator==(const CountedText&) const = default;
+    // The same text means the same count.
+    bool operator==(const CountedText& other) const { return text() == other.text(); }
 
 private:
+    void writeText() const;
+
     std::int32_t count_ = 0;
-    std::string text_;
-    // Whether text_ is the integer text of count_, as set() writes it: then
-    // a count that moves up by a little changes only the text's last digits.
-    // Always follows from count_ and text_, so equality means the same.
-    bool plain_ = false;
+    mutable bool textPending_ = false;
+    mutable std::string text_;
 };
 
 }  // namespace battenley

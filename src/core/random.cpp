@@ -46,6 +46,16 @@ float Random::draw(float argument)
     return last_;
 }
 
+int Random::drawBelow(int n)
+{
+    if (n <= 0)
+        return RandomSource::drawBelow(n);
+    // draw() is state / 2^24 exactly, so floor(draw() * n) is (state * n) / 2^24.
+    state_ = step(state_);
+    last_ = static_cast<float>(state_) * kScale;
+    return static_cast<int>((static_cast<std::uint64_t>(state_) * static_cast<unsigned>(n)) >> 24);
+}
+
 void Random::reseed(float secondsSinceMidnight)
 {
     // The time's bits fill the upper sixteen bits; the low byte of the old

@@ -34,7 +34,7 @@ public:
     virtual void reseedFromClock() = 0;
 
     // floor(draw() * n): a whole number from 0 to n - 1.
-    int drawBelow(int n);
+    virtual int drawBelow(int n);
 };
 
 // A 24-bit linear congruential generator. Draws are multiples of 2^-24, so
@@ -44,6 +44,9 @@ public:
     explicit Random(const Clock& clock, std::uint32_t seed = 0x50000);
 
     float draw(float argument = 1.0f) override;
+
+    // The same whole number as floor(draw() * n), on the state's bits.
+    int drawBelow(int n) override;
 
     // The clock's time of day, mixed into the current state so that two
     // reseeds within one clock tick still part ways.

@@ -635,7 +635,7 @@ std::int64_t HistoryStore::Impl::insertCareer(const HomeDetails& home, const Car
                                               Origin origin)
 {
     const QString at = timeText(now());
-    const std::int64_t highScore = wholeOf(record.highScore);
+    const std::int64_t highScore = wholeOf(record.highScore.text());
     QSqlQuery& q = query(kInsertCareer);
     q.bindValue(QStringLiteral(":name"), bytesOf(home.name));
     q.bindValue(QStringLiteral(":city"), bytesOf(home.city));
@@ -647,9 +647,9 @@ std::int64_t HistoryStore::Impl::insertCareer(const HomeDetails& home, const Car
     q.bindValue(QStringLiteral(":origin"), static_cast<int>(origin));
     q.bindValue(QStringLiteral(":level"), record.level);
     q.bindValue(QStringLiteral(":highest"), record.level);
-    q.bindValue(QStringLiteral(":skill"), bytesOf(record.skill));
-    q.bindValue(QStringLiteral(":rating"), bytesOf(record.rating));
-    q.bindValue(QStringLiteral(":balance"), bytesOf(record.balance));
+    q.bindValue(QStringLiteral(":skill"), bytesOf(record.skill.text()));
+    q.bindValue(QStringLiteral(":rating"), bytesOf(record.rating.text()));
+    q.bindValue(QStringLiteral(":balance"), bytesOf(record.balance.text()));
     q.bindValue(QStringLiteral(":base_level"), record.level);
     // What the career came with counts as its first figures.
     q.bindValue(QStringLiteral(":base_matches"), record.matches.count());
@@ -784,9 +784,9 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
         carryOn.bindValue(QStringLiteral(":at"), timeText(d.now()));
         carryOn.bindValue(QStringLiteral(":team"), bytesOf(loaded.teamName));
         carryOn.bindValue(QStringLiteral(":level"), loaded.level);
-        carryOn.bindValue(QStringLiteral(":skill"), bytesOf(loaded.skill));
-        carryOn.bindValue(QStringLiteral(":rating"), bytesOf(loaded.rating));
-        carryOn.bindValue(QStringLiteral(":balance"), bytesOf(loaded.balance));
+        carryOn.bindValue(QStringLiteral(":skill"), bytesOf(loaded.skill.text()));
+        carryOn.bindValue(QStringLiteral(":rating"), bytesOf(loaded.rating.text()));
+        carryOn.bindValue(QStringLiteral(":balance"), bytesOf(loaded.balance.text()));
         carryOn.bindValue(QStringLiteral(":id"), whole(id));
         QSqlQuery& recount = d.query(kRecount);
         recount.bindValue(QStringLiteral(":id"), whole(id));
@@ -819,18 +819,18 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
         const std::int64_t step = d.addStep(career, tip, kMatchStep, number + 1, at);
         if (step == 0)
             return false;
-        const std::int64_t score = wholeOf(after.matchScore);
-        const std::int64_t catches = wholeOf(after.matchCatches);
+        const std::int64_t score = wholeOf(after.matchScore.text());
+        const std::int64_t catches = wholeOf(after.matchCatches.text());
 
         QSqlQuery& match = d.query(kInsertMatch);
         match.bindValue(QStringLiteral(":step"), whole(step));
         match.bindValue(QStringLiteral(":score"), whole(score));
         match.bindValue(QStringLiteral(":catches"), whole(catches));
         match.bindValue(QStringLiteral(":level"), after.level);
-        match.bindValue(QStringLiteral(":skill"), bytesOf(after.skill));
-        match.bindValue(QStringLiteral(":rating"), bytesOf(after.rating));
-        match.bindValue(QStringLiteral(":balance"), bytesOf(after.balance));
-        match.bindValue(QStringLiteral(":bat"), bytesOf(after.batPercentage));
+        match.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+        match.bindValue(QStringLiteral(":rating"), bytesOf(after.rating.text()));
+        match.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
+        match.bindValue(QStringLiteral(":bat"), bytesOf(after.batPercentage.text()));
         match.bindValue(QStringLiteral(":line"), bytesOf(events.reportLine));
         match.bindValue(QStringLiteral(":promoted"), flag(events.promoted));
         match.bindValue(QStringLiteral(":high"), flag(events.newHighScore));
@@ -845,9 +845,9 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
         totals.bindValue(QStringLiteral(":at"), at);
         totals.bindValue(QStringLiteral(":level"), after.level);
         totals.bindValue(QStringLiteral(":level2"), after.level);
-        totals.bindValue(QStringLiteral(":skill"), bytesOf(after.skill));
-        totals.bindValue(QStringLiteral(":rating"), bytesOf(after.rating));
-        totals.bindValue(QStringLiteral(":balance"), bytesOf(after.balance));
+        totals.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+        totals.bindValue(QStringLiteral(":rating"), bytesOf(after.rating.text()));
+        totals.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
         totals.bindValue(QStringLiteral(":score"), whole(score));
         totals.bindValue(QStringLiteral(":catches"), whole(catches));
         totals.bindValue(QStringLiteral(":score2"), whole(score));
@@ -883,9 +883,9 @@ bool HistoryStore::Impl::spend(std::int64_t career, const QString& what, int kin
         if (step == 0 || !details(step))
             return false;
         QSqlQuery& q = query(kAddSpending);
-        q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill));
-        q.bindValue(QStringLiteral(":rating"), bytesOf(after.rating));
-        q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance));
+        q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+        q.bindValue(QStringLiteral(":rating"), bytesOf(after.rating.text()));
+        q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
         q.bindValue(QStringLiteral(":at"), at);
         q.bindValue(QStringLiteral(":step"), whole(step));
         q.bindValue(QStringLiteral(":id"), whole(career));
@@ -901,8 +901,8 @@ bool HistoryStore::recordBatPurchase(CareerId id, const CareerRecord& after)
                        QSqlQuery& q = d.query(kInsertPurchase);
                        q.bindValue(QStringLiteral(":step"), whole(step));
                        q.bindValue(QStringLiteral(":price"), kBatPrice);
-                       q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill));
-                       q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance));
+                       q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+                       q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
                        return d.run(q);
                    });
 }
@@ -923,8 +923,8 @@ bool HistoryStore::recordPractice(CareerId id, int option, const CareerRecord& a
                        q.bindValue(QStringLiteral(":option"), option);
                        q.bindValue(QStringLiteral(":price"), chosen.price);
                        q.bindValue(QStringLiteral(":gain"), chosen.gain);
-                       q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill));
-                       q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance));
+                       q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+                       q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
                        return d.run(q);
                    });
 }
@@ -976,9 +976,9 @@ bool HistoryStore::endCareer(CareerId id, Ending ending, const CareerRecord& rec
         q.bindValue(QStringLiteral(":team"), bytesOf(record.teamName));
         q.bindValue(QStringLiteral(":level"), record.level);
         q.bindValue(QStringLiteral(":level2"), record.level);
-        q.bindValue(QStringLiteral(":skill"), bytesOf(record.skill));
-        q.bindValue(QStringLiteral(":rating"), bytesOf(record.rating));
-        q.bindValue(QStringLiteral(":balance"), bytesOf(record.balance));
+        q.bindValue(QStringLiteral(":skill"), bytesOf(record.skill.text()));
+        q.bindValue(QStringLiteral(":rating"), bytesOf(record.rating.text()));
+        q.bindValue(QStringLiteral(":balance"), bytesOf(record.balance.text()));
         q.bindValue(QStringLiteral(":ending"), static_cast<int>(ending));
         q.bindValue(QStringLiteral(":at"), at);
         q.bindValue(QStringLiteral(":at2"), at);

@@ -11,15 +11,17 @@
 #include <string_view>
 
 #include "core/message.h"
+#include "core/number_text.h"
 
 namespace battenley {
 
 class PlayerView : public MessageBoxes {
 public:
-    // The match report. Writing to it creates it when needed.
+    // The match report. Writing to it creates it when needed. The score and
+    // catches come as values: a view that draws nothing writes no text.
     virtual void setReportMessage(std::string_view text) = 0;  // the skill news
-    virtual void setReportScore(std::string_view text) = 0;
-    virtual void setReportCatches(std::string_view text) = 0;
+    virtual void setReportScore(const NumberText& score) = 0;
+    virtual void setReportCatches(const NumberText& catches) = 0;
     virtual void showReport() = 0;
     virtual void hideReport() = 0;
 

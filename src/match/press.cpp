@@ -16,9 +16,9 @@
 namespace battenley {
 namespace {
 
-double strictOrThrow(std::string_view text, const char* what)
+double strictOrThrow(const NumberText& text, const char* what)
 {
-    const auto value = strictReal(text);
+    const auto value = text.strictValue();
     if (!value)
         throw CareerDataError(std::string("The career cannot go on: its ") + what
                               + " is not a number.");
@@ -56,8 +56,7 @@ double batFactor(std::int16_t bat)
 // What the match itself comes to, worked out before anything is written so
 // that a value the rules cannot use leaves the record as it was.
 struct MatchResult {
-    bool salaryByDigits;  // the salary adds to the balance on the texts' digits
-    double balance;       // otherwise, the sum
+    double balance;  // the salary added
     std::int32_t matches;
     std::int16_t batCondition;  // after this match's wear
     double skill;
@@ -68,25 +67,20 @@ struct MatchResult {
     std::int32_t totalCatches;
     std::int32_t totalRuns;
     double rawAverage;
-    double ratingAfterScore;  // the score's band added, as its text reads back
-    double rating;            // and the catches added: the rating written
+    double rating;  // the score's band added, as its text reads back, then the catches
 };
 
 MatchResult playMatch(const CareerRecord& record, RandomSource& random)
 {
     MatchResult m{};
-    // A balance and a salary the game wrote add up on their digits, with no
-    // text read and written again; others go through their values.
-    m.salaryByDigits = addsAsWholeDigits(record.balance, record.salary);
-    if (!m.salaryByDigits) {
-        m.balance = lenientParse(record.balance) + lenientParse(record.salary);
-        if (!std::isfinite(m.balance))
-            throw CareerDataError("The career cannot go on: its balance is out of range.");
-    }
+    m.balance = record.balance.lenientValue() + record.salary.lenientValue();
+    if (!std::isfinite(m.balance))
+        throw CareerDataError("The career cannot go on: its balance is out of range.");
     m.matches = storeChecked<std::int32_t>(record.matches.count() + 1.0, "The number of matches");
 
     // Every match wears the bat by five.
-    const auto wornFrom = strictInt16(record.batPercentage);
+    const std::optional<double> bat = record.batPercentage.strictValue();
+    const std::optional<std::int16_t> wornFrom = bat ? roundedInt16(*bat) : std::nullopt;
     if (!wornFrom)
         throw CareerDataError("The career cannot go on: its bat percentage is not a whole number.");
     m.batCondition = storeChecked<std::int16_t>(*wornFrom - 5.0, "The bat percentage");
@@ -115,30 +109,27 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
 
     // The rating takes the band's change through its text before the
     // catches are added to it.
-    m.ratingAfterScore = numberTextValue(lenientParse(record.rating) + ratingChange(m.score));
-    m.rating = m.catches > 0 ? m.ratingAfterScore + m.catches : m.ratingAfterScore;
+    const double ratingAfterScore =
+        numberTextValue(record.rating.lenientValue() + ratingChange(m.score));
+    m.rating = ratingAfterScore + m.catches;
     return m;
 }
 
 void writeMatch(CareerRecord& record, const MatchResult& m)
 {
-    if (m.salaryByDigits)
-        addWholeDigits(record.balance, record.salary);
-    else
-        assignNumberText(record.balance, m.balance);
+    record.balance.set(m.balance);
     record.matches.set(m.matches);
-    assignIntegerText(record.batPercentage, m.batCondition);
-    assignNumberText(record.matchScore, m.score);
+    record.batPercentage.set(m.batCondition);
+    record.matchScore.set(m.score);
     if (m.fifties != record.fifties.count())
         record.fifties.set(m.fifties);
     if (m.hundreds != record.hundreds.count())
         record.hundreds.set(m.hundreds);
-    record.matchCatches.clear();
-    record.matchCatches.push_back(static_cast<char>('0' + m.catches));
+    record.matchCatches.set(m.catches);
     record.totalCatches.set(m.totalCatches);
     record.totalRuns.set(m.totalRuns);
-    assignHundredthsText(record.average, roundHalfEven(m.rawAverage * 100));
-    assignNumberText(record.rating, m.rating);
+    record.average.setHundredths(roundHalfEven(m.rawAverage * 100));
+    record.rating.set(m.rating);
 }
 
 // Skill news: each rule that applies overwrites the report's line. Returns
@@ -151,7 +142,7 @@ double tellSkillNews(CareerRecord& record, const MatchResult& m, PressContext& c
         view.setReportMessage(line);
         context.events.reportLine = line;
         skill += change;
-        assignNumberText(record.skill, skill);
+        record.skill.set(skill);
     };
     if (m.score >= m.skill - 3)
         news(kSkillRewardNews, 5);
@@ -170,8 +161,8 @@ void promoteWhenSelected(CareerRecord& record, const MatchResult& m, PressContex
 {
     if (record.level < kClubLevel || record.level >= kCaptainLevel)
         return;
-    // The rating as the text just written reads.
-    const bool due = promotionDue(record.matches.count(), m.rawAverage, numberTextValue(m.rating));
+    const bool due =
+        promotionDue(record.matches.count(), m.rawAverage, record.rating.lenientValue());
     if (!due || context.random.drawBelow(5) != 3)
         return;
     ++record.level;
@@ -189,14 +180,14 @@ void showReport(const CareerRecord& record, PlayerView& view)
 
 bool announceHighScore(CareerRecord& record, double score, PlayerView& view)
 {
-    if (score <= lenientParse(record.highScore))
+    if (score <= record.highScore.lenientValue())
         return false;
     // The prompt already ends in a blank; the score's sign position adds
     // another for a score of zero or more.
     const std::string_view signPosition = score >= 0 ? " " : "";
-    view.showMessage({.prompt = {kHighScorePrompt, signPosition, record.matchScore, "."},
+    view.showMessage({.prompt = {kHighScorePrompt, signPosition, record.matchScore.text(), "."},
                       .icon = Icon::Information});
-    assignNumberText(record.highScore, score);
+    record.highScore.set(score);
     return true;
 }
 
@@ -221,7 +212,7 @@ std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, const Match
         context.events.batWornOut = true;
         view.showMessage(kBatUnplayable);
         view.openBatStore();
-        if (lenientParse(record.balance) < 4000) {
+        if (record.balance.lenientValue() < 4000) {
             view.hideBatStore();
             return endCareer(view, kNoMoneyForBat, PressEnd::NoMoneyForBat);
         }
@@ -244,7 +235,7 @@ PressEnd meetBookie(CareerRecord& record, PressContext& context)
     context.events.bookie = tookMoney ? MatchEvents::Bookie::Taken : MatchEvents::Bookie::Refused;
     if (!tookMoney)
         return PressEnd::Played;
-    assignNumberText(record.balance, lenientParse(record.balance) + 60000);
+    record.balance.set(record.balance.lenientValue() + 60000);
     const int verdict = context.random.drawBelow(5);
     if (verdict == 3 || verdict == 4)
         return endCareer(view, kFoundGuilty, PressEnd::FoundGuilty);

@@ -13,7 +13,7 @@ void HonestPlayer::beforeMatch(CareerRecord& record)
     // to its end; the purchase is the player's next move. Buying inside
     // openBatStore would come too early: the press still reads the balance
     // after opening the store.
-    if (lenientParse(record.batPercentage) <= 0 && batAffordable(record))
+    if (record.batPercentage.lenientValue() <= 0 && batAffordable(record))
         buyBat(record);
 }
 

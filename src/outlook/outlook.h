@@ -38,8 +38,8 @@ public:
 
     // A simulated career has no screens: only its boxes' answers matter.
     void setReportMessage(std::string_view) override { }
-    void setReportScore(std::string_view) override { }
-    void setReportCatches(std::string_view) override { }
+    void setReportScore(const NumberText&) override { }
+    void setReportCatches(const NumberText&) override { }
     void showReport() override { }
     void hideReport() override { }
     void openBatStore() override { }

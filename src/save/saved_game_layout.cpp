@@ -24,8 +24,21 @@ std::string* plainSavedText(SavedGame& game, int n)
     CareerRecord& r = game.record;
     switch (n) {
     case 1: return &r.playerName;
-    case 2: return &r.average;
     case 3: return &r.teamName;
+    case 18: return &game.home.name;
+    case 19: return &game.home.city;
+    case 20: return &game.home.state;
+    case 21: return &game.home.country;
+    case 22: return &r.caption;
+    default: return nullptr;
+    }
+}
+
+NumberText* savedNumber(SavedGame& game, int n)
+{
+    CareerRecord& r = game.record;
+    switch (n) {
+    case 2: return &r.average;
     case 5: return &r.matchScore;
     case 7: return &r.skill;
     case 8: return &r.salary;
@@ -34,11 +47,6 @@ std::string* plainSavedText(SavedGame& game, int n)
     case 12: return &r.rating;
     case 13: return &r.highScore;
     case 16: return &r.batPercentage;
-    case 18: return &game.home.name;
-    case 19: return &game.home.city;
-    case 20: return &game.home.state;
-    case 21: return &game.home.country;
-    case 22: return &r.caption;
     default: return nullptr;
     }
 }

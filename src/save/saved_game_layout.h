@@ -18,9 +18,13 @@ inline constexpr int kLevelField = 17;
 // the caption.
 std::string_view savedText(const SavedGame& game, int n);
 
-// Where the text of field n is kept as it stands, or nothing for a field
-// that holds a count (4, 6, 11, 14 and 15) or the level.
+// Where the text of field n is kept as it stands: the names of the player
+// and the team, the details typed and the caption. Nothing for any other.
 std::string* plainSavedText(SavedGame& game, int n);
+
+// The value that field n holds as a number's text (2, 5, 7, 8, 9, 10, 12,
+// 13 and 16), or nothing for any other field.
+NumberText* savedNumber(SavedGame& game, int n);
 
 // The count that field n holds, or nothing for any other field; `what`
 // names it for a message about a damaged file.

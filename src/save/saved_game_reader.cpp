@@ -42,20 +42,25 @@ constexpr int kLowestBat = std::numeric_limits<std::int16_t>::min() + 5;
 std::optional<LoadRefusal> takeTexts(SavedGame& game,
                                      std::array<std::string, kSavedFieldCount + 1>& texts)
 {
-    for (int n = 1; n <= kSavedFieldCount; ++n)
+    for (int n = 1; n <= kSavedFieldCount; ++n) {
+        std::string& text = texts[static_cast<std::size_t>(n)];
         if (std::string* plain = plainSavedText(game, n))
-            *plain = std::move(texts[static_cast<std::size_t>(n)]);
+            *plain = std::move(text);
+        else if (NumberText* number = savedNumber(game, n))
+            number->assign(text);
+    }
 
     CareerRecord& record = game.record;
     const std::optional<std::int16_t> level = strictInt16(texts[kLevelField]);
     if (!level)
         return damaged("the career level is not a valid number.");
     record.level = *level;
-    if (!strictReal(record.skill))
+    if (!record.skill.strictValue())
         return damaged("the skill is not a number.");
-    if (!strictReal(record.balance))
+    if (!record.balance.strictValue())
         return damaged("the balance is not a number.");
-    const std::optional<std::int16_t> bat = strictInt16(record.batPercentage);
+    const std::optional<double> batValue = record.batPercentage.strictValue();
+    const std::optional<std::int16_t> bat = batValue ? roundedInt16(*batValue) : std::nullopt;
     if (!bat || *bat < kLowestBat)
         return damaged("the bat percentage is not a valid number.");
     for (int n = 1; n <= kSavedFieldCount; ++n) {

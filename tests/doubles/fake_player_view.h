@@ -49,14 +49,14 @@ public:
         reportMessage = text;
         calls.push_back("reportMessage");
     }
-    void setReportScore(std::string_view text) override
+    void setReportScore(const NumberText& score) override
     {
-        reportScore = text;
+        reportScore = score.text();
         calls.push_back("reportScore");
     }
-    void setReportCatches(std::string_view text) override
+    void setReportCatches(const NumberText& catches) override
     {
-        reportCatches = text;
+        reportCatches = catches.text();
         calls.push_back("reportCatches");
     }
     void showReport() override { calls.push_back("showReport"); }

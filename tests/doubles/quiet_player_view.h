@@ -11,8 +11,8 @@ class QuietPlayerView : public PlayerView {
 public:
     Answer showMessage(const Message&) override { return Answer::Ok; }
     void setReportMessage(std::string_view) override { }
-    void setReportScore(std::string_view) override { }
-    void setReportCatches(std::string_view) override { }
+    void setReportScore(const NumberText&) override { }
+    void setReportCatches(const NumberText&) override { }
     void showReport() override { }
     void hideReport() override { }
     void openBatStore() override { }

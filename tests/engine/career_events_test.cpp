@@ -200,9 +200,10 @@ TEST_F(Events, PromotionToTheCityTeam)
               "Your Salary is now Rs.2000");
     // The statistics already read 0 while the first box is up.
     const CareerRecord& atBox = *selected.recordAtBox;
-    for (const auto* text : {&atBox.matches.text(), &atBox.totalRuns.text(), &atBox.average,
-                             &atBox.totalCatches.text(), &atBox.rating, &atBox.highScore,
-                             &atBox.fifties.text(), &atBox.hundreds.text()})
+    for (const std::string* text :
+         {&atBox.matches.text(), &atBox.totalRuns.text(), &atBox.average.text(),
+          &atBox.totalCatches.text(), &atBox.rating.text(), &atBox.highScore.text(),
+          &atBox.fifties.text(), &atBox.hundreds.text()})
         EXPECT_EQ(*text, "0");
     EXPECT_EQ(atBox.totalRuns.count() + atBox.totalCatches.count() + atBox.fifties.count()
                   + atBox.hundreds.count() + atBox.matches.count(),

@@ -33,8 +33,8 @@ protected:
     // as it will be after this match's wear.
     float drawFor(double score) const
     {
-        return drawForScore(score, strictReal(record.skill).value(),
-                            strictReal(record.batPercentage).value() - 5);
+        return drawForScore(score, record.skill.strictValue().value(),
+                            record.batPercentage.strictValue().value() - 5);
     }
 
     PressEnd play(std::initializer_list<float> draws)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/random.h"
 
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,28 @@ TEST(Random, DrawsStayBelowOneAndFloorNeverReachesN)
             clubs.insert(static_cast<int>(static_cast<double>(r) * 5));
     }
     EXPECT_EQ(clubs.size(), 5u);
+}
+
+// The generator's own drawBelow works on the state's bits; it must give the
+// floor of the scaled draw, and leave the same state and last draw behind.
+TEST(Random, DrawBelowIsTheFloorOfTheScaledDrawOverTheWholePeriod)
+{
+    FakeClock clock;
+    for (const int n : {1, 2, 5, 10, 25, 1 << 20}) {
+        Random onBits(clock, 0);
+        Random drawn(clock, 0);
+        for (int i = 0; i < (1 << 24); ++i) {
+            const int expected =
+                static_cast<int>(std::floor(static_cast<double>(drawn.draw()) * n));
+            ASSERT_EQ(onBits.drawBelow(n), expected) << "n " << n << ", draw " << i;
+        }
+        EXPECT_EQ(onBits.state(), drawn.state());
+        EXPECT_EQ(onBits.draw(0), drawn.draw(0));
+    }
+    Random negative(clock, 7);
+    Random drawnNegative(clock, 7);
+    const double r = drawnNegative.draw();
+    EXPECT_EQ(negative.drawBelow(-3), static_cast<int>(std::floor(r * -3)));
 }
 
 }  // namespace

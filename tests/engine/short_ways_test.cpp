@@ -14,6 +14,7 @@
 #include "core/checked.h"
 #include "core/convert.h"
 #include "core/counted_text.h"
+#include "core/number_text.h"
 #include "press_fixture.h"
 
 namespace battenley::testing {
@@ -97,9 +98,10 @@ TEST(ShortWays, EveryHundredthAgreesWithFifteenDigitsAndReadsBack)
         if (std::fabs(value) < 1e13) {
             ASSERT_EQ(numberTextValue(value), value) << text << " reads back as itself";
         }
-        std::string average = "0";
-        assignHundredthsText(average, n);
-        ASSERT_EQ(average, text) << n;
+        NumberText average;
+        average.setHundredths(n);
+        ASSERT_EQ(average.text(), text) << n;
+        ASSERT_EQ(average.lenientValue(), numberTextValue(value)) << n;
     }
 }
 
@@ -114,9 +116,10 @@ TEST(ShortWays, HundredthsTextFallsBackForWhatIsNoWholeCount)
                             std::numeric_limits<double>::quiet_NaN(),
                             -0.0};
     for (const double hundredths : cases) {
-        std::string average = "12.62";
-        assignHundredthsText(average, hundredths);
-        EXPECT_EQ(average, numberText(hundredths / 100)) << hundredths;
+        NumberText average("12.62");
+        average.setHundredths(hundredths);
+        EXPECT_EQ(average.text(), numberText(hundredths / 100)) << hundredths;
+        EXPECT_EQ(average.strictValue(), strictReal(average.text())) << hundredths;
     }
 }
 
@@ -212,6 +215,22 @@ TEST(ShortWays, IntegerTextIsStrictInt16WithinItsRange)
     };
     for (const auto& c : cases)
         EXPECT_EQ(strictInt16(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ShortWays, RoundedInt16TakesWholeNumbersInRangeAsTheyAre)
+{
+    const struct {
+        double value;
+        std::optional<std::int16_t> expected;
+    } cases[] = {
+        {95, 95},         {-0.0, 0},          {32767, 32767},
+        {-32768, -32768}, {32767.4, 32767},   {32767.5, {}},
+        {32768, {}},      {-32768.5, -32768}, {-32768.6, {}},
+        {-32769, {}},     {2.5, 2},           {3.5, 4},
+        {-2.5, -2},       {1e300, {}},        {std::numeric_limits<double>::quiet_NaN(), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundedInt16(c.value), c.expected) << c.value;
 }
 
 TEST(ShortWays, RoundHalfEvenKeepsTheSignOfZeroAndWorksUpToTwoToTheFiftyTwo)
@@ -313,63 +332,8 @@ TEST_F(BatShare, ScoreForEveryBatConditionIsTheWrittenFormula)
 namespace battenley::testing {
 namespace {
 
-// The salary added to the balance on the digits of their texts writes what
-// the sum of their values would.
-TEST(WholeDigits, SumsAsTheValuesWouldBeWritten)
-{
-    const struct {
-        const char* text;
-        const char* addend;
-        bool onDigits;
-    } cases[] = {
-        {"61500", "1500", true},
-        {"1500", "1500", true},
-        {"8500", "1500", true},  // carries into a new column
-        {"99999", "1", true},    // carries through every column
-        {"9999", "3500", true},  // and out of the first
-        {"0", "0", true},
-        {"12345678901234", "9", true},  // fourteen digits: the longest taken
-        {"99999999999999", "99999999999999", true},
-        {"123456789012345", "1", false},  // fifteen
-        {"0", "1500", false},             // the addend longer than the text
-        {"-500", "1500", false},
-        {"0500", "1500", false},  // a leading zero
-        {"1500", "0150", false},
-        {"12.5", "1500", false},
-        {"1500", "15.5", false},
-        {"", "1500", false},
-        {"1500", "", false},
-        {" 1500", "1500", false},
-        {"1e4", "1500", false},
-        {"15a0", "1500", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(addsAsWholeDigits(c.text, c.addend), c.onDigits) << c.text << " + " << c.addend;
-        if (!c.onDigits)
-            continue;
-        std::string text = c.text;
-        std::string expected = "x";
-        assignNumberText(expected, lenientParse(c.text) + lenientParse(c.addend));
-        addWholeDigits(text, c.addend);
-        EXPECT_EQ(text, expected) << c.text << " + " << c.addend;
-    }
-}
-
-TEST(WholeDigits, EverySumOfManyAgreesWithTheValues)
-{
-    for (std::int64_t a = 0; a < 30000; a += 7)
-        for (const std::int64_t b : {0, 1, 9, 99, 1500, 2000, 3500, 9999}) {
-            const std::string addend = integerText(b);
-            std::string text = integerText(a);
-            if (!addsAsWholeDigits(text, addend))
-                continue;
-            addWholeDigits(text, addend);
-            ASSERT_EQ(text, integerText(a + b)) << a << " + " << b;
-        }
-}
-
-// A count that moves up a little changes its text in place; whatever way
-// it was written before, set() leaves the integer text of the new count.
+// Whatever way a count was written before, set() leaves the integer text
+// of the new count.
 TEST(CountedTextSteps, EverySetLeavesTheIntegerText)
 {
     const struct {

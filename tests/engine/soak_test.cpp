@@ -61,10 +61,16 @@ void expectWhole(const CareerRecord& r)
     EXPECT_GE(r.level, 0);
     EXPECT_LE(r.level, 4);
     EXPECT_EQ(r.caption, expectedCaption(r.level));
-    for (const std::string* numeric : {&r.average, &r.matchScore, &r.skill, &r.salary, &r.balance,
-                                       &r.matchCatches, &r.rating, &r.highScore})
-        EXPECT_TRUE(strictReal(*numeric)) << '"' << *numeric << '"';
-    EXPECT_TRUE(strictInt16(r.batPercentage)) << r.batPercentage;
+    // Every value is a number, and the numbers the rules read are what its
+    // text reads as.
+    for (const NumberText* numeric : {&r.average, &r.matchScore, &r.skill, &r.salary, &r.balance,
+                                      &r.matchCatches, &r.rating, &r.highScore, &r.batPercentage}) {
+        const std::optional<double> strict = strictReal(numeric->text());
+        ASSERT_TRUE(strict) << '"' << *numeric << '"';
+        EXPECT_EQ(numeric->strictValue(), strict) << '"' << *numeric << '"';
+        EXPECT_EQ(numeric->lenientValue(), lenientParse(numeric->text())) << '"' << *numeric << '"';
+    }
+    EXPECT_TRUE(strictInt16(r.batPercentage.text())) << r.batPercentage;
 }
 
 CareerRecord newCareer(std::mt19937& coin)

@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
                 if (!store.recordMatch(playing, record, context.events, end))
                     failed(store, "a match");
                 say("match %lld %lld %lld\n", static_cast<long long>(playing), ++number,
-                    static_cast<long long>(std::stoll(record.matchScore)));
+                    static_cast<long long>(std::stoll(record.matchScore.text())));
                 over = end != PressEnd::Played;
             } else if (action < 85 && batAffordable(record)) {
                 buyBat(record);

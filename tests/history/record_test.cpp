@@ -43,10 +43,10 @@ TEST_F(HistoryTest, RecordsCareersAndMatchesAndReadsThemBackInANewRun)
             entry.playedAt = time;
             entry.score = score;
             entry.catches = catches;
-            entry.skill = ravi.skill;
-            entry.rating = ravi.rating;
-            entry.balance = ravi.balance;
-            entry.batPercentage = ravi.batPercentage;
+            entry.skill = ravi.skill.text();
+            entry.rating = ravi.rating.text();
+            entry.balance = ravi.balance.text();
+            entry.batPercentage = ravi.batPercentage.text();
             entry.reportLine = events.reportLine;
             entry.promoted = events.promoted;
             entry.newHighScore = events.newHighScore;
@@ -396,8 +396,8 @@ TEST_F(HistoryTest, SpendingIsKeptOnTheLineItWasMadeOn)
                             .price = kBatPrice,
                             .afterMatch = 0,
                             .at = time,
-                            .skill = r.skill,
-                            .balance = r.balance};
+                            .skill = r.skill.text(),
+                            .balance = r.balance.text()};
     ASSERT_TRUE(play(*store, id, r, 35));
     practise(r, 1);
     ASSERT_TRUE(store->recordPractice(id, 1, r));
@@ -407,8 +407,8 @@ TEST_F(HistoryTest, SpendingIsKeptOnTheLineItWasMadeOn)
                                 .skillGain = kPracticeOptions[1].gain,
                                 .afterMatch = 1,
                                 .at = time,
-                                .skill = r.skill,
-                                .balance = r.balance};
+                                .skill = r.skill.text(),
+                                .balance = r.balance.text()};
     EXPECT_EQ(store->career(id)->skill, r.skill);
     EXPECT_EQ(store->career(id)->balance, r.balance);
 

@@ -377,7 +377,7 @@ public:
     std::string_view description() const override { return inner_.description(); }
     void beforeMatch(CareerRecord& record) override
     {
-        const std::string bat = record.batPercentage;
+        const NumberText bat = record.batPercentage;
         inner_.beforeMatch(record);
         if (record.batPercentage != bat)
             purchases.push_back(matches_);
@@ -472,7 +472,7 @@ TEST(Outlook, AContinuationIsTheGamePlayedWithTheSameDrawsAndAnswers)
             std::int64_t runs = 0;
             std::vector<std::int64_t> purchases;
             while (end == PressEnd::Played && presses < played.matches) {
-                if (lenientParse(record.batPercentage) <= 0 && batAffordable(record)) {
+                if (record.batPercentage.lenientValue() <= 0 && batAffordable(record)) {
                     buyBat(record);
                     purchases.push_back(presses);
                 }

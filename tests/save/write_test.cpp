@@ -68,10 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SavedGame& g) {
                       // Skill, balance and bat percentage must stay numbers.
                       CareerRecord& r = g.record;
-                      for (std::string* text :
-                           {&r.playerName, &r.average, &r.teamName, &r.matchScore, &r.salary,
-                            &r.matchCatches, &r.rating, &r.highScore, &r.caption})
+                      for (std::string* text : {&r.playerName, &r.teamName, &r.caption})
                           text->clear();
+                      for (NumberText* value : {&r.average, &r.matchScore, &r.salary,
+                                                &r.matchCatches, &r.rating, &r.highScore})
+                          *value = NumberText{};
                       for (CountedText* count :
                            {&r.matches, &r.totalRuns, &r.totalCatches, &r.fifties, &r.hundreds})
                           *count = CountedText{};

@@ -151,7 +151,7 @@ Transcript playWholeCareer(GameInFolder& g)
     // Poor matches at the new level, with a new bat now and then: fired
     // once thirty are played.
     for (int i = 0; i < 40 && g.game.find<StatisticsScreen>(); ++i) {
-        if (lenientParse(g.game.find<StatisticsScreen>()->record().batPercentage) <= 10)
+        if (lenientParse(g.game.find<StatisticsScreen>()->record().batPercentage.text()) <= 10)
             buyBat(g);
         playScore(g, 6);
         step();

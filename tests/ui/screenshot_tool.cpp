@@ -72,7 +72,7 @@ void sampleHistory(GameFixture& book)
     const int scores[] = {12, 24, 31, 8, 27, 35, 22, 41, 19, 28, 33, 26, 38,
                           30, 17, 21, 9, 25, 14, 27, 31, 11, 23, 29, 18, 26};
     for (int score : scores) {
-        if (lenientParse(book.game.find<StatisticsScreen>()->record().batPercentage) <= 10)
+        if (lenientParse(book.game.find<StatisticsScreen>()->record().batPercentage.text()) <= 10)
             buyBat(book);
         playScore(book, score, true);
     }

@@ -283,7 +283,7 @@ private slots:
                               statistics_design::balanceBox.in(next)->text(),
                               statistics_design::batPercentageBox.in(next)->text()}),
                  after);
-        QCOMPARE(toQString(next.record().balance), after[1]);
+        QCOMPARE(toQString(next.record().balance.text()), after[1]);
         QCOMPARE(next.isVisible(), !hidden);
     }
 

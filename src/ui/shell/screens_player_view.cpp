@@ -21,14 +21,14 @@ void ScreensPlayerView::setReportMessage(std::string_view text)
     game_.screen<MatchReportScreen>().showMessageLine(text);
 }
 
-void ScreensPlayerView::setReportScore(std::string_view text)
+void ScreensPlayerView::setReportScore(const NumberText& score)
 {
-    game_.screen<MatchReportScreen>().showScore(text);
+    game_.screen<MatchReportScreen>().showScore(score.text());
 }
 
-void ScreensPlayerView::setReportCatches(std::string_view text)
+void ScreensPlayerView::setReportCatches(const NumberText& catches)
 {
-    game_.screen<MatchReportScreen>().showCatches(text);
+    game_.screen<MatchReportScreen>().showCatches(catches.text());
 }
 
 void ScreensPlayerView::showReport() { game_.show<MatchReportScreen>(); }

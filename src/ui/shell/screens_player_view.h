@@ -17,8 +17,8 @@ public:
     Answer showMessage(const Message& message) override;
 
     void setReportMessage(std::string_view text) override;
-    void setReportScore(std::string_view text) override;
-    void setReportCatches(std::string_view text) override;
+    void setReportScore(const NumberText& score) override;
+    void setReportCatches(const NumberText& catches) override;
     void showReport() override;
     void hideReport() override;
     void openBatStore() override;

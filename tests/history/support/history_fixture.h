@@ -58,12 +58,12 @@ inline void playOn(CareerRecord& r, int score, int catches = 0)
         r.fifties.set(r.fifties.count() + 1);
     if (score >= 100)
         r.hundreds.set(r.hundreds.count() + 1);
-    if (score > lenientParse(r.highScore))
+    if (score > r.highScore.lenientValue())
         r.highScore = integerText(score);
-    r.balance = numberText(lenientParse(r.balance) + lenientParse(r.salary));
-    r.batPercentage = integerText(static_cast<std::int64_t>(lenientParse(r.batPercentage)) - 5);
-    r.rating = numberText(lenientParse(r.rating) + (score >= 20 ? 2 : -1) + catches);
-    r.skill = numberText(lenientParse(r.skill) + (score >= 30 ? 1 : 0));
+    r.balance = numberText(r.balance.lenientValue() + r.salary.lenientValue());
+    r.batPercentage = integerText(static_cast<std::int64_t>(r.batPercentage.lenientValue()) - 5);
+    r.rating = numberText(r.rating.lenientValue() + (score >= 20 ? 2 : -1) + catches);
+    r.skill = numberText(r.skill.lenientValue() + (score >= 30 ? 1 : 0));
 }
 
 // A new team: the level's statistics start again, as enterLevel does.
@@ -71,8 +71,8 @@ inline void promote(CareerRecord& r, std::string team)
 {
     ++r.level;
     r.teamName = std::move(team);
-    for (std::string* text : {&r.average, &r.rating, &r.highScore})
-        *text = "0";
+    for (NumberText* value : {&r.average, &r.rating, &r.highScore})
+        *value = "0";
     for (CountedText* counted :
          {&r.matches, &r.totalRuns, &r.totalCatches, &r.fifties, &r.hundreds})
         counted->set(0);

@@ -26,7 +26,8 @@ using battenley::testing::kTwoCatches;
 // skill it has and its bat after the match's wear.
 inline float drawToScore(const CareerRecord& record, int score)
 {
-    return drawForScore(score, lenientParse(record.skill), lenientParse(record.batPercentage) - 5);
+    return drawForScore(score, record.skill.lenientValue(),
+                        record.batPercentage.lenientValue() - 5);
 }
 
 // Presses "Play Next Match" with `draws` set out first, drops any the press
