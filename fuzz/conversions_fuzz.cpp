@@ -8,7 +8,9 @@
 //   the smallest is 0;
 // - numberText writes plain decimal that strictReal reads back as the value
 //   rounded to 15 significant digits;
-// - strictInt16 is strictReal rounded half to even, within 16 bits.
+// - strictInt16 is strictReal rounded half to even, within 16 bits;
+// - a NumberText holds the numbers its text reads as, whether it was given
+//   the text or a number (and then writes numberText).
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -21,6 +23,7 @@
 #include <system_error>
 
 #include "core/convert.h"
+#include "core/number_text.h"
 #include "fuzz_check.h"
 
 namespace battenley::fuzz {
@@ -183,6 +186,37 @@ void checkNumberText(double value)
     require(numberText(*back) == text, "numberText of its own reading is the same text", text);
 }
 
+void requireReadsAsItsText(const NumberText& value, const std::string& context)
+{
+    const std::string& text = value.text();
+    const std::optional<double> strict = strictReal(text);
+    require(value.lenientValue() == lenientParse(text)
+                && value.strictValue().has_value() == strict.has_value()
+                && (!strict
+                    || (*value.strictValue() == *strict
+                        && std::signbit(*value.strictValue()) == std::signbit(*strict))),
+            "a NumberText's numbers are what its text reads as", context + " -> " + shown(text));
+}
+
+void checkSetNumber(double value)
+{
+    NumberText set;
+    set.set(value);
+    require(set.text() == numberText(value), "a number set is written as numberText",
+            shownDouble(value));
+    requireReadsAsItsText(set, shownDouble(value));
+    const double hundredths = std::trunc(value);
+    NumberText average;
+    average.setHundredths(hundredths);
+    require(average.text() == numberText(hundredths / 100),
+            "hundredths set are written as numberText of their quotient", shownDouble(hundredths));
+    requireReadsAsItsText(average, shownDouble(hundredths));
+    const double half = std::nearbyint(value);
+    const std::optional<std::int16_t> int16 = roundedInt16(value);
+    require(half >= -32768.0 && half <= 32767.0 ? int16 == static_cast<std::int16_t>(half) : !int16,
+            "roundedInt16 rounds half to even within 16 bits", shownDouble(value));
+}
+
 void checkRoundHalfEven(double value)
 {
     const double rounded = roundHalfEven(value);
@@ -195,6 +229,9 @@ void checkText(std::string_view text)
 {
     const double lenient = lenientParse(text);
     require(std::isfinite(lenient), "lenientParse gives a finite value", shown(text));
+    const NumberText kept(text);
+    require(kept.text() == text, "a NumberText keeps its text", shown(text));
+    requireReadsAsItsText(kept, shown(text));
 
     const std::optional<double> strict = strictReal(text);
     const std::optional<double> expected = documentedValue(text);
@@ -238,6 +275,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double value = 0;
         std::memcpy(&value, data, sizeof value);
         checkNumberText(value);
+        checkSetNumber(value);
         if (std::isfinite(value))
             checkRoundHalfEven(value);
     }

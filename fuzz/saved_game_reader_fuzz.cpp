@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -73,12 +74,28 @@ void checkCareer(const SavedGame& game)
                 std::string(c.name) + " = " + integerText(c.counted.count()) + ", field "
                     + integerText(c.field) + " = " + shown(record.fieldText(c.field)));
 
+    const struct {
+        int field;
+        const NumberText& value;
+    } numbers[] = {{2, record.average}, {5, record.matchScore}, {7, record.skill},
+                   {8, record.salary},  {9, record.balance},    {10, record.matchCatches},
+                   {12, record.rating}, {13, record.highScore}, {16, record.batPercentage}};
+    for (const auto& n : numbers) {
+        const std::string_view text = record.fieldText(n.field);
+        const std::optional<double> strict = strictReal(text);
+        require(n.value.text() == text && n.value.lenientValue() == lenientParse(text)
+                    && n.value.strictValue().has_value() == strict.has_value()
+                    && (!strict || *n.value.strictValue() == *strict),
+                "a loaded value's numbers are what its text reads as",
+                "field " + integerText(n.field) + " = " + shown(text));
+    }
+
     require(record.skill.strictValue().has_value(), "a loaded skill passes strictReal",
-            shown(record.skill));
+            shown(record.skill.text()));
     require(record.balance.strictValue().has_value(), "a loaded balance passes strictReal",
-            shown(record.balance));
-    require(strictInt16(record.batPercentage).has_value(),
-            "a loaded bat percentage passes strictInt16", shown(record.batPercentage));
+            shown(record.balance.text()));
+    require(strictInt16(record.batPercentage.text()).has_value(),
+            "a loaded bat percentage passes strictInt16", shown(record.batPercentage.text()));
 
     for (int n = 1; n <= kSavedFieldCount; ++n)
         if (n != kLevelField)

@@ -39,7 +39,8 @@ public:
     void set(double value)
     {
         // A whole number below 10^15 is its own text's reading ("-0" aside).
-        if (std::fabs(value) < 1e15 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
+        if (std::fabs(value) < 1e15
+            && static_cast<double>(static_cast<std::int64_t>(value)) == value)
             setExactly(value + 0.0);
         else
             setRounded(value);

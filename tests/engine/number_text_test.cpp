@@ -34,9 +34,9 @@ TEST(NumberText, ATextIsKeptAsWrittenAndReadBothWays)
         double lenient;
         bool isNumber;
     } cases[] = {
-        {"", 0, false},     {"30", 30, true},          {" 12 ", 12, true},
-        {"12abc", 12, false}, {"1d2", 100, true},      {"-0.0", 0, true},
-        {"twelve", 0, false}, {"1e400", 0, false},     {"61500.25", 61500.25, true},
+        {"", 0, false},       {"30", 30, true},    {" 12 ", 12, true},
+        {"12abc", 12, false}, {"1d2", 100, true},  {"-0.0", 0, true},
+        {"twelve", 0, false}, {"1e400", 0, false}, {"61500.25", 61500.25, true},
     };
     for (const auto& c : cases) {
         const NumberText value(c.text);
