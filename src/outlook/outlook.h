@@ -17,15 +17,16 @@
 
 #include "core/career_record.h"
 #include "core/random.h"
-#include "match/player_view.h"
 #include "match/press.h"
+#include "match/screenless_player_view.h"
 
 namespace battenley {
 
 // How the simulated player plays: the press asks it through the boxes, and
 // between presses it may spend the balance. One object per continuation
 // at a time; clone() gives another thread its own.
-class OutlookPlayer : public PlayerView {
+// A simulated career has no screens: only its boxes' answers matter.
+class OutlookPlayer : public ScreenlessPlayerView {
 public:
     // How this player plays, in one line for the person reading the outlook.
     virtual std::string_view description() const = 0;
@@ -35,18 +36,6 @@ public:
     virtual void beforeMatch(CareerRecord& record) = 0;
 
     virtual std::unique_ptr<OutlookPlayer> clone() const = 0;
-
-    // A simulated career has no screens: only its boxes' answers matter.
-    void setReportMessage(std::string_view) override { }
-    void setReportScore(const NumberText&) override { }
-    void setReportCatches(const NumberText&) override { }
-    void showReport() override { }
-    void hideReport() override { }
-    void openBatStore() override { }
-    void hideBatStore() override { }
-    void hideStatistics() override { }
-    void closeStatistics() override { }
-    void showMenu() override { }
 };
 
 // The levels a continuation can reach and the ways it can end.

@@ -3,23 +3,13 @@
 // benchmarks override what they want to watch.
 #pragma once
 
-#include "match/player_view.h"
+#include "match/screenless_player_view.h"
 
 namespace battenley::testing {
 
-class QuietPlayerView : public PlayerView {
+class QuietPlayerView : public ScreenlessPlayerView {
 public:
     Answer showMessage(const Message&) override { return Answer::Ok; }
-    void setReportMessage(std::string_view) override { }
-    void setReportScore(const NumberText&) override { }
-    void setReportCatches(const NumberText&) override { }
-    void showReport() override { }
-    void hideReport() override { }
-    void openBatStore() override { }
-    void hideBatStore() override { }
-    void hideStatistics() override { }
-    void closeStatistics() override { }
-    void showMenu() override { }
 };
 
 }  // namespace battenley::testing
