@@ -1129,3 +1129,128 @@ QByteArray HistoryStore::digestOf(std::string_view savedGameBytes)
 }
 
 }  // namespace battenley::history
+
+// Reading a career's line from a mark on, for a reader that follows play.
+// Steps along a line only ever get higher ids (each is written after its
+// parent), so what the line gained after a step still on it is every step of
+// the line with a higher id.
+namespace battenley::history {
+namespace {
+
+constexpr const char* kMarkOnLine = R"sql(
+SELECT superseded FROM steps WHERE id = :mark AND career_id = :id)sql";
+
+constexpr const char* kLineTip = R"sql(
+SELECT coalesce(tip_step, 0) FROM careers WHERE id = :id)sql";
+
+constexpr const char* kMatchesAfter = R"sql(
+SELECT s.match_number, s.at, m.score, m.catches, m.level, m.skill, m.rating, m.balance,
+       m.bat_percentage, m.report_line, m.promoted, m.new_high_score, m.thousand_runs,
+       m.bat_worn_out, m.bookie
+FROM steps AS s JOIN matches AS m ON m.step_id = s.id
+WHERE s.career_id = :id AND s.superseded = 0 AND s.id > :after AND s.id <= :tip
+ORDER BY s.match_number, s.id)sql";
+
+constexpr const char* kSpendingAfter = R"sql(
+SELECT s.kind, s.match_number, s.at, coalesce(p.price, r.price), r.practice_option,
+       coalesce(r.skill_gain, 0), coalesce(p.skill, r.skill), coalesce(p.balance, r.balance)
+FROM steps AS s
+LEFT JOIN purchases AS p ON p.step_id = s.id
+LEFT JOIN practice AS r ON r.step_id = s.id
+WHERE s.career_id = :id AND s.superseded = 0 AND s.kind IN (2, 3)
+  AND s.id > :after AND s.id <= :tip
+ORDER BY s.id)sql";
+
+MatchEntry matchRow(const QSqlQuery& q)
+{
+    MatchEntry m;
+    m.number = q.value(0).toLongLong();
+    m.playedAt = timeOf(q.value(1));
+    m.score = q.value(2).toLongLong();
+    m.catches = q.value(3).toInt();
+    m.level = q.value(4).toInt();
+    m.skill = textOf(q.value(5));
+    m.rating = textOf(q.value(6));
+    m.balance = textOf(q.value(7));
+    m.batPercentage = textOf(q.value(8));
+    m.reportLine = textOf(q.value(9));
+    m.promoted = q.value(10).toBool();
+    m.newHighScore = q.value(11).toBool();
+    m.thousandRuns = q.value(12).toBool();
+    m.batWornOut = q.value(13).toBool();
+    m.bookie = static_cast<MatchEvents::Bookie>(q.value(14).toInt());
+    return m;
+}
+
+SpendingEntry spendingRow(const QSqlQuery& q)
+{
+    SpendingEntry e;
+    e.kind = static_cast<SpendingEntry::Kind>(q.value(0).toInt());
+    e.afterMatch = q.value(1).toLongLong();
+    e.at = timeOf(q.value(2));
+    e.price = q.value(3).toDouble();
+    e.practiceOption = q.value(4).isNull() ? -1 : q.value(4).toInt();
+    e.skillGain = q.value(5).toDouble();
+    e.skill = textOf(q.value(6));
+    e.balance = textOf(q.value(7));
+    return e;
+}
+
+}  // namespace
+
+LineSince HistoryStore::lineSince(CareerId id, LineMark after) const
+{
+    Impl& d = *impl_;
+    LineSince since;
+    since.whole = after == LineMark::Start;
+    if (!d.keeping)
+        return since;
+    const QVariant career = whole(static_cast<std::int64_t>(id));
+    const auto failed = [&](const QSqlQuery& q) {
+        d.problem =
+            QStringLiteral("The career's matches could not be read: %1").arg(q.lastError().text());
+        return LineSince{};
+    };
+
+    QSqlQuery& tip = d.query(kLineTip);
+    tip.bindValue(QStringLiteral(":id"), career);
+    if (!d.run(tip))
+        return failed(tip);
+    const qlonglong last = tip.next() ? tip.value(0).toLongLong() : 0;
+    tip.finish();
+    since.mark = LineMark{last};
+
+    if (!since.whole) {
+        QSqlQuery& mark = d.query(kMarkOnLine);
+        mark.bindValue(QStringLiteral(":mark"), whole(static_cast<std::int64_t>(after)));
+        mark.bindValue(QStringLiteral(":id"), career);
+        if (!d.run(mark))
+            return failed(mark);
+        since.whole = !mark.next() || mark.value(0).toInt() != 0;
+        mark.finish();
+    }
+    const QVariant from = whole(since.whole ? 0 : static_cast<std::int64_t>(after));
+
+    QSqlQuery& matches = d.query(kMatchesAfter);
+    matches.bindValue(QStringLiteral(":id"), career);
+    matches.bindValue(QStringLiteral(":after"), from);
+    matches.bindValue(QStringLiteral(":tip"), whole(last));
+    if (!d.run(matches))
+        return failed(matches);
+    while (matches.next())
+        since.matches.push_back(matchRow(matches));
+    matches.finish();
+
+    QSqlQuery& spent = d.query(kSpendingAfter);
+    spent.bindValue(QStringLiteral(":id"), career);
+    spent.bindValue(QStringLiteral(":after"), from);
+    spent.bindValue(QStringLiteral(":tip"), whole(last));
+    if (!d.run(spent))
+        return failed(spent);
+    while (spent.next())
+        since.spending.push_back(spendingRow(spent));
+    spent.finish();
+    return since;
+}
+
+}  // namespace battenley::history

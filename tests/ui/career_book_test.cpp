@@ -76,6 +76,16 @@ QList<QPointF> pointsOf(const QWidget& window, const char* chart, const QString&
     return series ? series->points() : QList<QPointF>{};
 }
 
+// The hall of fame, on show: a page off show catches up when it is shown.
+QTableView& hallOfFame(const QWidget& book)
+{
+    book.findChild<QTabWidget*>()->setCurrentIndex(1);
+    return *tableNamed(book, career_book::kHallOfFameTable);
+}
+
+// "This Career", on show.
+void showThisCareer(const QWidget& book) { book.findChild<QTabWidget*>()->setCurrentIndex(0); }
+
 int careerBooksOnScreen()
 {
     int count = 0;
@@ -254,9 +264,10 @@ private slots:
                  (QStringList{"3", "5", "0", "27", "-1", "Club", "4500", ""}));
         QCOMPARE(rowTexts(matches, 1),
                  (QStringList{"2", "20", "0", "30", "2", "Club", "3000",
-                              "New high score, Bookie refused"}));
+                              "New high score at this level, Bookie refused"}));
         QCOMPARE(rowTexts(matches, 2),
-                 (QStringList{"1", "12", "1", "30", "0", "Club", "1500", "New high score"}));
+                 (QStringList{"1", "12", "1", "30", "0", "Club", "1500",
+                              "New high score at this level"}));
 
         QCOMPARE(labelText(book, career_book::kCareerTitle),
                  QStringLiteral("Ann %1 %2").arg(QChar(0x2014)).arg(club));
@@ -289,7 +300,7 @@ private slots:
             QVERIFY(view->accessibleDescription().contains(QStringLiteral("3 matches")));
         }
 
-        const QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
+        const QTableView& fame = hallOfFame(book);
         QCOMPARE(fame.accessibleName(), QStringLiteral("Hall Of Fame"));
         QCOMPARE(fame.model()->rowCount(), 1);
         QCOMPARE(rowTexts(fame, 0),
@@ -335,7 +346,7 @@ private slots:
         QCOMPARE(rowTexts(matches, 0).mid(0, 2), (QStringList{"12", "26"}));
         QCOMPARE(rowTexts(matches, 0)[career_book::MatchLevel], QStringLiteral("City"));
         QCOMPARE(rowTexts(matches, 0)[career_book::MatchEvent],
-                 QStringLiteral("Promoted, New high score"));
+                 QStringLiteral("Promoted, New high score at this level"));
         QCOMPARE(rowTexts(matches, 1)[career_book::MatchLevel], QStringLiteral("Club"));
         QCOMPARE(pointsOf(book, career_book::kScoresChart, QStringLiteral("Promoted")),
                  (QList<QPointF>{{12, 26}}));
@@ -348,8 +359,7 @@ private slots:
             lastTen += score;
         QCOMPARE(average.back().y(), lastTen / 10);
         QCOMPARE(labelText(book, "Level"), QStringLiteral("City"));
-        QCOMPARE(rowTexts(*tableNamed(book, career_book::kHallOfFameTable),
-                          0)[career_book::FameHighestLevel],
+        QCOMPARE(rowTexts(hallOfFame(book), 0)[career_book::FameHighestLevel],
                  QStringLiteral("City"));
     }
 
@@ -410,18 +420,20 @@ private slots:
         QCOMPARE(f->game.history().current(), CareerId::None);
 
         // The book still shows the career that ended, with its ending.
-        const QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
+        QCOMPARE(book.shownCareer(), first);
+        QVERIFY(
+            labelText(book, career_book::kCareerState).startsWith(ending + QStringLiteral(" on ")));
+        // The ending shows with the last match.
+        const QString lastEvent =
+            rowTexts(*tableNamed(book, career_book::kMatchesTable), 0)[career_book::MatchEvent];
+        QVERIFY2(lastEvent.endsWith(ending), qPrintable(lastEvent));
+        if (prepare == 5)
+            QCOMPARE(lastEvent, QStringLiteral("Bat worn out, Game over (Club)"));
+        const QTableView& fame = hallOfFame(book);
         QCOMPARE(fame.model()->rowCount(), 1);
         QCOMPARE(rowTexts(fame, 0)[career_book::FameEnding], ending);
         QCOMPARE(rowTexts(fame, 0)[career_book::FameMatches], QString::number(matches));
         QVERIFY(!rowTexts(fame, 0)[career_book::FameEnded].isEmpty());
-        QCOMPARE(book.shownCareer(), first);
-        QVERIFY(
-            labelText(book, career_book::kCareerState).startsWith(ending + QStringLiteral(" on ")));
-        if (prepare == 5)
-            QCOMPARE(
-                rowTexts(*tableNamed(book, career_book::kMatchesTable), 0)[career_book::MatchEvent],
-                QStringLiteral("Bat worn out"));
 
         // A new career: both listed, the new one in progress and on show.
         f->newCareer(QStringLiteral("Bea"));
@@ -433,6 +445,7 @@ private slots:
         expected.sort();
         QCOMPARE(endings, expected);
         QCOMPARE(columnTexts(fame, career_book::FamePlayer).count(QStringLiteral("Bea")), 1);
+        showThisCareer(book);
         QVERIFY(book.shownCareer() != first);
         QVERIFY(labelText(book, career_book::kCareerTitle).startsWith(QStringLiteral("Bea ")));
     }
@@ -454,11 +467,12 @@ private slots:
         QCOMPARE(f->game.history().current(), saved);
         playScore(*f, 18);
         CareerBookWindow& book = openBook(statistics());
-        const QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
+        const QTableView& fame = hallOfFame(book);
         QCOMPARE(fame.model()->rowCount(), 1);
         QCOMPARE(rowTexts(fame, 0)[career_book::FameMatches], QStringLiteral("3"));
         QCOMPARE(rowTexts(fame, 0)[career_book::FameRuns], QStringLiteral("62"));
         QCOMPARE(rowTexts(fame, 0)[career_book::FameEnding], QStringLiteral("In progress"));
+        showThisCareer(book);
         QCOMPARE(columnTexts(*tableNamed(book, career_book::kMatchesTable), 0),
                  (QStringList{"3", "2", "1"}));
 
@@ -469,9 +483,8 @@ private slots:
         QTest::mouseClick(menu_design::loadGame.in(other.game.show<MenuScreen>()), Qt::LeftButton);
         other.game.showCareerBook();
         const QWidget& otherBook = *other.game.careerBook();
-        QCOMPARE(rowTexts(*tableNamed(otherBook, career_book::kHallOfFameTable),
-                          0)[career_book::FameMatches],
-                 QStringLiteral("2"));
+        QCOMPARE(rowTexts(hallOfFame(otherBook), 0)[career_book::FameMatches], QStringLiteral("2"));
+        showThisCareer(otherBook);
         QVERIFY(labelText(otherBook, career_book::kCareerState)
                     .contains(QStringLiteral("continued from a saved game")));
         QCOMPARE(tableNamed(otherBook, career_book::kMatchesTable)->model()->rowCount(), 0);
@@ -529,7 +542,7 @@ private slots:
         press(statistics_design::exitToMenu.in(statistics()));
         careerOf(QStringLiteral("Bea"), {10});
         CareerBookWindow& book = openBook(statistics());
-        QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
+        QTableView& fame = hallOfFame(book);
 
         // Most runs first: 105, 10, 9 (as text, 9 would lead).
         QCOMPARE(columnTexts(fame, career_book::FameRuns), (QStringList{"105", "10", "9"}));
