@@ -1143,12 +1143,14 @@ SELECT superseded FROM steps WHERE id = :mark AND career_id = :id)sql";
 constexpr const char* kLineTip = R"sql(
 SELECT coalesce(tip_step, 0) FROM careers WHERE id = :id)sql";
 
+// The steps after the mark are found by their ids (the unary + keeps SQLite
+// off the career's index, which would walk every step of a long career).
 constexpr const char* kMatchesAfter = R"sql(
 SELECT s.match_number, s.at, m.score, m.catches, m.level, m.skill, m.rating, m.balance,
        m.bat_percentage, m.report_line, m.promoted, m.new_high_score, m.thousand_runs,
        m.bat_worn_out, m.bookie
 FROM steps AS s JOIN matches AS m ON m.step_id = s.id
-WHERE s.career_id = :id AND s.superseded = 0 AND s.id > :after AND s.id <= :tip
+WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0
 ORDER BY s.match_number, s.id)sql";
 
 constexpr const char* kSpendingAfter = R"sql(
@@ -1157,8 +1159,8 @@ SELECT s.kind, s.match_number, s.at, coalesce(p.price, r.price), r.practice_opti
 FROM steps AS s
 LEFT JOIN purchases AS p ON p.step_id = s.id
 LEFT JOIN practice AS r ON r.step_id = s.id
-WHERE s.career_id = :id AND s.superseded = 0 AND s.kind IN (2, 3)
-  AND s.id > :after AND s.id <= :tip
+WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0
+  AND s.kind IN (2, 3)
 ORDER BY s.id)sql";
 
 MatchEntry matchRow(const QSqlQuery& q)
@@ -1229,22 +1231,27 @@ LineSince HistoryStore::lineSince(CareerId id, LineMark after) const
         since.whole = !mark.next() || mark.value(0).toInt() != 0;
         mark.finish();
     }
-    const QVariant from = whole(since.whole ? 0 : static_cast<std::int64_t>(after));
+    const QVariant from = whole(static_cast<std::int64_t>(after));
 
-    QSqlQuery& matches = d.query(kMatchesAfter);
+    // A whole line is read through the career's own index, a few new steps by their ids.
+    QSqlQuery& matches = d.query(since.whole ? kMatches : kMatchesAfter);
     matches.bindValue(QStringLiteral(":id"), career);
-    matches.bindValue(QStringLiteral(":after"), from);
-    matches.bindValue(QStringLiteral(":tip"), whole(last));
+    if (!since.whole) {
+        matches.bindValue(QStringLiteral(":after"), from);
+        matches.bindValue(QStringLiteral(":tip"), whole(last));
+    }
     if (!d.run(matches))
         return failed(matches);
     while (matches.next())
         since.matches.push_back(matchRow(matches));
     matches.finish();
 
-    QSqlQuery& spent = d.query(kSpendingAfter);
+    QSqlQuery& spent = d.query(since.whole ? kSpending : kSpendingAfter);
     spent.bindValue(QStringLiteral(":id"), career);
-    spent.bindValue(QStringLiteral(":after"), from);
-    spent.bindValue(QStringLiteral(":tip"), whole(last));
+    if (!since.whole) {
+        spent.bindValue(QStringLiteral(":after"), from);
+        spent.bindValue(QStringLiteral(":tip"), whole(last));
+    }
     if (!d.run(spent))
         return failed(spent);
     while (spent.next())

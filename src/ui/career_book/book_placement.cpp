@@ -58,10 +58,11 @@ QRect placeBeside(const QRect& screen, const QList<QRect>& game, QSize preferred
         return *best;
 
     // No room beside it: the size wanted, where it covers least.
-    const int xs[] = {screen.left(), screen.right() - wanted.width() + 1,
-                      clamped(around.right() + 1, screen.left(), screen.right() - wanted.width() + 1),
-                      clamped(around.left() - wanted.width(), screen.left(),
-                              screen.right() - wanted.width() + 1)};
+    const int xs[] = {
+        screen.left(), screen.right() - wanted.width() + 1,
+        clamped(around.right() + 1, screen.left(), screen.right() - wanted.width() + 1),
+        clamped(around.left() - wanted.width(), screen.left(),
+                screen.right() - wanted.width() + 1)};
     const int ys[] = {screen.top(), screen.bottom() - wanted.height() + 1, top};
     QRect leastCovering(QPoint(xs[0], ys[0]), wanted);
     for (int x : xs)

@@ -26,6 +26,8 @@ namespace {
 constexpr std::size_t kAverageSpan = 10;
 // Points show while there are few enough to tell apart.
 constexpr std::size_t kMostMarkedPoints = 60;
+// The most points a line holds.
+constexpr std::size_t kMostPoints = 200;
 
 QLineSeries* line(const char* name, QColor colour, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -53,6 +55,8 @@ QChartView* chartView(const char* name, const char* figures,
     figureAxis = new QValueAxis;
     figureAxis->setTitleText(QLatin1String(figures));
     figureAxis->setLabelFormat(QStringLiteral("%d"));
+    figureAxis->setTickType(QValueAxis::TicksDynamic);
+    figureAxis->setTickAnchor(0);
     chart->addAxis(matchAxis, Qt::AlignBottom);
     chart->addAxis(figureAxis, Qt::AlignLeft);
     for (QXYSeries* each : series) {
@@ -80,20 +84,37 @@ double tickStep(double span, int ticks)
     return 10 * power;
 }
 
-// Half a match either side, so the first and last points are not cut by
-// the chart's edges.
-void setMatchRange(QValueAxis* axis, double first, double last)
+// A change of range draws every line of the chart again: a range is set
+// only when it is not already the one shown.
+void setRange(QValueAxis* axis, double low, double high, double step)
 {
-    axis->setRange(first - 0.5, last + 0.5);
-    axis->setTickInterval(tickStep(last - first + 1, 8));
+    // Never a long range with short steps between ticks, even for a moment:
+    // the axis would make a tick and a grid line for each step.
+    if (step > axis->tickInterval())
+        axis->setTickInterval(step);
+    if (axis->min() != low || axis->max() != high)
+        axis->setRange(low, high);
+    if (step != axis->tickInterval())
+        axis->setTickInterval(step);
 }
 
+// Half a match either side, so the first and last points are not cut by the
+// chart's edges; a long career's range reaches on to its next tick, so that
+// it changes only every so many matches.
+void setMatchRange(QValueAxis* axis, double first, double last)
+{
+    const double step = tickStep(last - first + 1, 8);
+    const double end = step < 10 ? last : std::ceil(last / step) * step;
+    setRange(axis, first - 0.5, end + 0.5, step);
+}
+
+// From a tick at or below the lowest figure to one at or above the highest.
 void setFigureRange(QValueAxis* axis, double low, double high)
 {
     if (high <= low)
         high = low + 10;
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
+    const double step = tickStep(high - low, 5);
+    setRange(axis, std::floor(low / step) * step, std::ceil(high / step) * step, step);
 }
 
 }  // namespace
@@ -118,48 +139,65 @@ CareerCharts::CareerCharts()
 
 void CareerCharts::reset(const std::vector<MatchEntry>& matches)
 {
-    scoreValues_.clear();
+    figures_.clear();
     promotedIn_.clear();
     lowestScore_ = highestScore_ = lowestFigure_ = highestFigure_ = lastAverage_ = 0;
-    firstMatch_ = matches.empty() ? 0 : matches.front().number;
-    lastMatch_ = 0;
+    firstMatch_ = lastMatch_ = 0;
     lastSkill_.clear();
     lastRating_.clear();
-    for (QXYSeries* series :
-         std::initializer_list<QXYSeries*>{scores_, scoresAverage_, promotions_, skill_, rating_})
-        series->clear();
-    append(matches);
+    promotions_->replace(take(matches));
+    perPoint_ = pointsFor(figures_.size());
+    redraw();
 }
 
 void CareerCharts::append(const std::vector<MatchEntry>& matches)
 {
-    if (matches.empty() && !scoreValues_.empty())
+    if (matches.empty())
         return;
-    QList<QPointF> scorePoints, averagePoints, promotedPoints, skillPoints, ratingPoints;
+    const std::size_t firstNew = figures_.size();
+    if (const QList<QPointF> promoted = take(matches); !promoted.isEmpty())
+        promotions_->append(promoted);
+    if (const std::size_t perPoint = pointsFor(figures_.size()); perPoint != perPoint_) {
+        perPoint_ = perPoint;
+        redraw();
+        return;
+    }
+    drawFrom(firstNew / perPoint_);
+    setRanges();
+    describe();
+}
+
+std::size_t CareerCharts::pointsFor(std::size_t matches)
+{
+    std::size_t perPoint = 1;
+    while (matches > kMostPoints * perPoint)
+        perPoint *= 2;
+    return perPoint;
+}
+
+QList<QPointF> CareerCharts::take(const std::vector<MatchEntry>& matches)
+{
+    QList<QPointF> promoted;
     for (const MatchEntry& m : matches) {
         const auto x = static_cast<double>(m.number);
         const auto score = static_cast<double>(m.score);
-        if (scoreValues_.empty()) {
+        if (figures_.empty()) {
             firstMatch_ = m.number;
             lowestScore_ = highestScore_ = score;
         }
-        scoreValues_.push_back(score);
         // The mean of this score and the nine before it.
-        const std::size_t span = std::min(kAverageSpan, scoreValues_.size());
-        double sum = 0;
-        for (std::size_t i = scoreValues_.size() - span; i < scoreValues_.size(); ++i)
-            sum += scoreValues_[i];
-        lastAverage_ = sum / static_cast<double>(span);
-        scorePoints << QPointF(x, score);
-        averagePoints << QPointF(x, lastAverage_);
-        if (m.promoted) {
-            promotedPoints << QPointF(x, score);
-            promotedIn_ << QString::number(m.number);
-        }
+        const std::size_t span = std::min(kAverageSpan - 1, figures_.size());
+        double sum = score;
+        for (std::size_t i = figures_.size() - span; i < figures_.size(); ++i)
+            sum += figures_[i].score;
+        lastAverage_ = sum / static_cast<double>(span + 1);
         const double skill = lenientParse(m.skill);
         const double rating = lenientParse(m.rating);
-        skillPoints << QPointF(x, skill);
-        ratingPoints << QPointF(x, rating);
+        figures_.push_back({x, score, lastAverage_, skill, rating});
+        if (m.promoted) {
+            promoted << QPointF(x, score);
+            promotedIn_ << QString::number(m.number);
+        }
         lowestScore_ = std::min(lowestScore_, score);
         highestScore_ = std::max(highestScore_, score);
         lowestFigure_ = std::min({lowestFigure_, skill, rating});
@@ -168,21 +206,62 @@ void CareerCharts::append(const std::vector<MatchEntry>& matches)
         lastSkill_ = toQString(m.skill);
         lastRating_ = toQString(m.rating);
     }
-    scores_->append(scorePoints);
-    scoresAverage_->append(averagePoints);
-    if (!promotedPoints.isEmpty())
-        promotions_->append(promotedPoints);
-    skill_->append(skillPoints);
-    rating_->append(ratingPoints);
-    scores_->setPointsVisible(scoreValues_.size() <= kMostMarkedPoints);
+    return promoted;
+}
+
+QPointF CareerCharts::pointOf(std::size_t point, double Figures::*figure) const
+{
+    const std::size_t first = point * perPoint_;
+    const std::size_t end = std::min(first + perPoint_, figures_.size());
+    double sum = 0;
+    for (std::size_t i = first; i < end; ++i)
+        sum += figures_[i].*figure;
+    return {figures_[end - 1].number, sum / static_cast<double>(end - first)};
+}
+
+// Every line drawn afresh, each in one go.
+void CareerCharts::redraw()
+{
+    const std::size_t points = (figures_.size() + perPoint_ - 1) / perPoint_;
+    for (auto [series, figure] : {std::pair{scores_, &Figures::score},
+                                  {scoresAverage_, &Figures::average},
+                                  {skill_, &Figures::skill},
+                                  {rating_, &Figures::rating}}) {
+        QList<QPointF> drawn;
+        drawn.reserve(static_cast<qsizetype>(points));
+        for (std::size_t p = 0; p < points; ++p)
+            drawn << pointOf(p, figure);
+        series->replace(drawn);
+    }
+    scores_->setPointsVisible(figures_.size() <= kMostMarkedPoints);
     setRanges();
     describe();
 }
 
+// The points from `firstPoint` on, changed or added, one at a time.
+void CareerCharts::drawFrom(std::size_t firstPoint)
+{
+    const std::size_t points = (figures_.size() + perPoint_ - 1) / perPoint_;
+    for (auto [series, figure] : {std::pair{scores_, &Figures::score},
+                                  {scoresAverage_, &Figures::average},
+                                  {skill_, &Figures::skill},
+                                  {rating_, &Figures::rating}}) {
+        for (std::size_t p = firstPoint; p < points; ++p) {
+            const QPointF point = pointOf(p, figure);
+            if (static_cast<qsizetype>(p) < series->count())
+                series->replace(static_cast<int>(p), point);
+            else
+                series->append(point);
+        }
+    }
+    if (figures_.size() == kMostMarkedPoints + 1)
+        scores_->setPointsVisible(false);
+}
+
 void CareerCharts::setRanges()
 {
-    const double first = scoreValues_.empty() ? 1 : static_cast<double>(firstMatch_);
-    const double last = scoreValues_.empty() ? 10 : static_cast<double>(lastMatch_);
+    const double first = figures_.empty() ? 1 : static_cast<double>(firstMatch_);
+    const double last = figures_.empty() ? 10 : static_cast<double>(lastMatch_);
     setMatchRange(scoresX_, first, last);
     setMatchRange(skillX_, first, last);
     // Below nought when a score was: the table lists it, so the chart shows it.
@@ -192,24 +271,26 @@ void CareerCharts::setRanges()
 
 void CareerCharts::describe()
 {
-    if (scoreValues_.empty()) {
+    if (figures_.empty()) {
         scoresView_->setAccessibleDescription(QStringLiteral("No matches yet."));
         skillView_->setAccessibleDescription(QStringLiteral("No matches yet."));
         return;
     }
     QString scoresText = QStringLiteral("Score in each of %1 matches, from %2 to %3, with the "
                                         "ten-match average, now %4.")
-                             .arg(scoreValues_.size())
+                             .arg(figures_.size())
                              .arg(lowestScore_)
                              .arg(highestScore_)
                              .arg(lastAverage_, 0, 'f', 1);
+    if (perPoint_ > 1)
+        scoresText += QStringLiteral(" Each point is the mean of %1 matches.").arg(perPoint_);
     if (!promotedIn_.isEmpty())
         scoresText +=
             QStringLiteral(" Promoted in match %1.").arg(promotedIn_.join(QStringLiteral(", ")));
     scoresView_->setAccessibleDescription(scoresText);
     skillView_->setAccessibleDescription(
         QStringLiteral("Skill and rating after each of %1 matches; skill now %2, rating %3.")
-            .arg(scoreValues_.size())
+            .arg(figures_.size())
             .arg(lastSkill_, lastRating_));
 }
 

@@ -83,8 +83,8 @@ CareerPage::CareerPage(QWidget* parent) : QWidget(parent), charts_(std::make_uni
     charts->setChildrenCollapsible(false);
     auto* chartsAndLog = new QSplitter(Qt::Vertical);
     chartsAndLog->addWidget(charts);
-    chartsAndLog->addWidget(page(column(
-        {buddyLabel(QStringLiteral("&Matches, newest first"), logTable_), logTable_})));
+    chartsAndLog->addWidget(
+        page(column({buddyLabel(QStringLiteral("&Matches, newest first"), logTable_), logTable_})));
     chartsAndLog->setStretchFactor(0, 3);
     chartsAndLog->setStretchFactor(1, 2);
     chartsAndLog->setSizes({600, 400});
@@ -149,8 +149,8 @@ void CareerPage::showNone()
     mark_ = history::LineMark::Start;
     backToCurrent_->hide();
     title_->setText(QStringLiteral("No career yet"));
-    state_->setText(
-        QStringLiteral("A career is written down here from the moment its club offer is accepted."));
+    state_->setText(QStringLiteral(
+        "A career is written down here from the moment its club offer is accepted."));
     showFigures(nullptr);
     log_->reset({}, {});
     log_->setEnding({});
@@ -163,8 +163,8 @@ void CareerPage::showTitle(const CareerSummary& career, CareerId inPlay)
                         .arg(toQString(career.home.name), QChar(0x2014), toQString(career.team)));
     QString state;
     if (career.ending == history::Ending::InProgress)
-        state = career.id == inPlay ? QStringLiteral("In play now.")
-                                    : QStringLiteral("In progress.");
+        state =
+            career.id == inPlay ? QStringLiteral("In play now.") : QStringLiteral("In progress.");
     else
         state = QStringLiteral("%1 on %2.").arg(endingText(career), momentInLine(career.endedAt));
     state += QStringLiteral(" Began %1").arg(momentInLine(career.startedAt));
@@ -177,18 +177,20 @@ void CareerPage::showFigures(const CareerSummary* career)
 {
     QStringList values;
     if (career)
-        values = {QString::number(career->matches),   QString::number(career->runs),
-                  averageText(*career),               QString::number(career->fifties),
-                  QString::number(career->hundreds), QString::number(career->highScore),
+        values = {QString::number(career->matches),
+                  QString::number(career->runs),
+                  averageText(*career),
+                  QString::number(career->fifties),
+                  QString::number(career->hundreds),
+                  QString::number(career->highScore),
                   levelName(career->level)};
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         QLabel* figure = figures_[i];
         const QString value = career ? values[static_cast<qsizetype>(i)] : QStringLiteral("-");
         figure->setText(value);
         // Heard as "Runs: 37", the figure with its name.
-        figure->setAccessibleName(
-            QStringLiteral("%1: %2")
-                .arg(figure->objectName(), career ? value : QStringLiteral("none")));
+        figure->setAccessibleName(QStringLiteral("%1: %2").arg(
+            figure->objectName(), career ? value : QStringLiteral("none")));
     }
 }
 

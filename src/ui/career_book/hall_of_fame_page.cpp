@@ -96,9 +96,9 @@ void HallOfFamePage::choose()
 
 void HallOfFamePage::sortFromChoices()
 {
-    table_->sortByColumn(sortColumn_->currentIndex(), sortOrder_->currentIndex() == 0
-                                                          ? Qt::DescendingOrder
-                                                          : Qt::AscendingOrder);
+    table_->sortByColumn(sortColumn_->currentIndex(),
+                         sortOrder_->currentIndex() == 0 ? Qt::DescendingOrder
+                                                         : Qt::AscendingOrder);
 }
 
 void HallOfFamePage::choicesFromSort()
