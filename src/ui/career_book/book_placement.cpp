@@ -57,19 +57,23 @@ QRect placeBeside(const QRect& screen, const QList<QRect>& game, QSize preferred
     if (best)
         return *best;
 
-    // No room beside it: the size wanted, where it covers least.
-    const int xs[] = {
-        screen.left(), screen.right() - wanted.width() + 1,
-        clamped(around.right() + 1, screen.left(), screen.right() - wanted.width() + 1),
-        clamped(around.left() - wanted.width(), screen.left(),
-                screen.right() - wanted.width() + 1)};
-    const int ys[] = {screen.top(), screen.bottom() - wanted.height() + 1, top};
-    QRect leastCovering(QPoint(xs[0], ys[0]), wanted);
-    for (int x : xs)
-        for (int y : ys)
-            if (const QRect here(QPoint(x, y), wanted);
-                covered(here, game) < covered(leastCovering, game))
-                leastCovering = here;
+    // No room beside it: where it covers least, at the size wanted or, when
+    // that covers more, at its least size.
+    QRect leastCovering(QPoint(screen.topLeft()), wanted);
+    for (const QSize size : {wanted, least}) {
+        const int xs[] = {
+            screen.left(), screen.right() - size.width() + 1,
+            clamped(around.right() + 1, screen.left(), screen.right() - size.width() + 1),
+            clamped(around.left() - size.width(), screen.left(),
+                    screen.right() - size.width() + 1)};
+        const int ys[] = {screen.top(), screen.bottom() - size.height() + 1,
+                          clamped(around.top(), screen.top(), screen.bottom() - size.height() + 1)};
+        for (int x : xs)
+            for (int y : ys)
+                if (const QRect here(QPoint(x, y), size);
+                    covered(here, game) < covered(leastCovering, game))
+                    leastCovering = here;
+    }
     return leastCovering;
 }
 

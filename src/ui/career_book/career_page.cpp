@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -76,6 +77,10 @@ CareerPage::CareerPage(QWidget* parent) : QWidget(parent), charts_(std::make_uni
 
     log_ = new MatchLogModel(this);
     logTable_ = table(kMatchesTable, log_);
+    // The headings and four matches, however small the window.
+    logTable_->setMinimumHeight(logTable_->horizontalHeader()->sizeHint().height()
+                                + 4 * logTable_->verticalHeader()->defaultSectionSize()
+                                + 2 * logTable_->frameWidth());
 
     auto* charts = new QSplitter(Qt::Horizontal);
     charts->addWidget(charts_->scoresView());

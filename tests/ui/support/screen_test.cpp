@@ -14,10 +14,15 @@ void ScreenTest::init()
     QVERIFY(f->folder.isValid());
     // The game's settings (where the Career Book was left) in the test's own
     // folder: each test starts from none, and never sees the player's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       f->inFolder(QStringLiteral("settings")));
+    settingsFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(settingsFolder->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder->path());
 }
 
-void ScreenTest::cleanup() { f.reset(); }
+void ScreenTest::cleanup()
+{
+    f.reset();
+    settingsFolder.reset();
+}
 
 }  // namespace battenley::ui::testing
