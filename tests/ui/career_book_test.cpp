@@ -5,6 +5,8 @@
 // carry on through a save or begin anew, and a history that cannot be kept,
 // which must leave every career playing exactly as it does with one.
 #include <QAccessible>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -876,6 +878,24 @@ private slots:
         QCOMPARE(header.sortIndicatorOrder(), Qt::DescendingOrder);
         QCOMPARE(order->currentText(), QStringLiteral("Descending"));
 
+        // The arrow points the way the figures go: down while descending,
+        // drawn as the style draws an arrow down.
+        const auto arrow = [&](const QStyle& style, QStyleOptionHeader::SortIndicator way) {
+            QImage image(24, 24, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QStyleOptionHeader option;
+            option.initFrom(&header);
+            option.rect = image.rect();
+            option.sortIndicator = way;
+            style.drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option, &painter, &header);
+            return image;
+        };
+        // What Qt hands the style for a descending sort, and a downward arrow.
+        const QImage descending = arrow(*header.style(), QStyleOptionHeader::SortUp);
+        QCOMPARE(descending, arrow(*QApplication::style(), QStyleOptionHeader::SortDown));
+        QVERIFY(descending != arrow(*QApplication::style(), QStyleOptionHeader::SortUp));
+
         // A first click on "Player" sorts the way the box says: descending.
         const auto clickHeading = [&](int section) {
             QTest::mouseClick(
@@ -950,7 +970,7 @@ private slots:
         QVERIFY(book.screen()->availableGeometry().contains(book.frameGeometry()));
 
         book.findChild<QTabWidget*>()->setCurrentIndex(1);
-        const QRect left(40, 60, 700, 520);
+        const QRect left(QPoint(40, 30), book.minimumSize() + QSize(20, 10));
         book.setGeometry(left);
         book.close();
 

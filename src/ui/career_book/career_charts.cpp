@@ -68,7 +68,7 @@ QChartView* chartView(const char* name, const char* figures,
     view->setRenderHint(QPainter::Antialiasing);
     // A picture, not a control: the match log holds every figure it draws.
     view->setFocusPolicy(Qt::NoFocus);
-    view->setMinimumSize(180, 160);
+    view->setMinimumSize(240, 180);
     return view;
 }
 
@@ -101,19 +101,19 @@ void setRange(QValueAxis* axis, double low, double high, double step)
 // Half a match either side, so the first and last points are not cut by the
 // chart's edges; a long career's range reaches on to its next tick, so that
 // it changes only every so many matches.
-void setMatchRange(QValueAxis* axis, double first, double last)
+void setMatchRange(QValueAxis* axis, double first, double last, int ticks)
 {
-    const double step = tickStep(last - first + 1, 8);
+    const double step = tickStep(last - first + 1, ticks);
     const double end = step < 10 ? last : std::ceil(last / step) * step;
     setRange(axis, first - 0.5, end + 0.5, step);
 }
 
 // From a tick at or below the lowest figure to one at or above the highest.
-void setFigureRange(QValueAxis* axis, double low, double high)
+void setFigureRange(QValueAxis* axis, double low, double high, int ticks)
 {
     if (high <= low)
         high = low + 10;
-    const double step = tickStep(high - low, 5);
+    const double step = tickStep(high - low, ticks);
     setRange(axis, std::floor(low / step) * step, std::ceil(high / step) * step, step);
 }
 
@@ -134,6 +134,18 @@ CareerCharts::CareerCharts()
     skill_ = line("Skill", QColor(0x7c, 0x3a, 0xed));
     rating_ = line("Rating", QColor(0x0d, 0x94, 0x88));
     skillView_ = chartView(kSkillChart, "Points", {skill_, rating_}, skillX_, skillY_);
+    // As many ticks as the plot has room to label: a small window shows
+    // fewer, never labels cut to "...".
+    for (QChartView* view : {scoresView_, skillView_})
+        QObject::connect(view->chart(), &QChart::plotAreaChanged, view, [this](const QRectF& area) {
+            const int across = std::clamp(static_cast<int>(area.width() / 70), 2, 8);
+            const int down = std::clamp(static_cast<int>(area.height() / 28), 2, 6);
+            if (across != ticksAcross_ || down != ticksDown_) {
+                ticksAcross_ = across;
+                ticksDown_ = down;
+                setRanges();
+            }
+        });
     reset({});
 }
 
@@ -262,11 +274,12 @@ void CareerCharts::setRanges()
 {
     const double first = figures_.empty() ? 1 : static_cast<double>(firstMatch_);
     const double last = figures_.empty() ? 10 : static_cast<double>(lastMatch_);
-    setMatchRange(scoresX_, first, last);
-    setMatchRange(skillX_, first, last);
+    setMatchRange(scoresX_, first, last, ticksAcross_);
+    setMatchRange(skillX_, first, last, ticksAcross_);
     // Below nought when a score was: the table lists it, so the chart shows it.
-    setFigureRange(scoresY_, std::min(lowestScore_, 0.0), std::max(highestScore_, 10.0));
-    setFigureRange(skillY_, lowestFigure_, std::max(highestFigure_, 10.0));
+    setFigureRange(scoresY_, std::min(lowestScore_, 0.0), std::max(highestScore_, 10.0),
+                   ticksDown_);
+    setFigureRange(skillY_, lowestFigure_, std::max(highestFigure_, 10.0), ticksDown_);
 }
 
 void CareerCharts::describe()

@@ -78,6 +78,9 @@ private:
     // What the lines hold, for their ranges, averages and descriptions.
     std::vector<Figures> figures_;
     std::size_t perPoint_ = 1;
+    // How many ticks the plots have room for, across and down.
+    int ticksAcross_ = 8;
+    int ticksDown_ = 5;
     std::int64_t firstMatch_ = 0;
     std::int64_t lastMatch_ = 0;
     double lowestScore_ = 0;

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionHeader>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
@@ -16,6 +18,34 @@ namespace battenley::ui::career_book {
 
 using history::CareerId;
 
+namespace {
+
+// Qt marks a column sorted in descending order with an arrow pointing up;
+// here the arrow points the way the figures go, as the "Order" box reads:
+// down for "Descending", up for "Ascending".
+class SortArrowStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != PE_IndicatorHeaderArrow || !header) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionHeader turned = *header;
+        if (header->sortIndicator == QStyleOptionHeader::SortUp)
+            turned.sortIndicator = QStyleOptionHeader::SortDown;
+        else if (header->sortIndicator == QStyleOptionHeader::SortDown)
+            turned.sortIndicator = QStyleOptionHeader::SortUp;
+        QProxyStyle::drawPrimitive(element, &turned, painter, widget);
+    }
+};
+
+}  // namespace
+
 HallOfFamePage::HallOfFamePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QLatin1String(kHallOfFamePage));
@@ -25,6 +55,9 @@ HallOfFamePage::HallOfFamePage(QWidget* parent) : QWidget(parent)
     sorted_->setSortRole(kSortRole);
     table_ = table(kHallOfFameTable, sorted_);
     table_->setSortingEnabled(true);
+    auto* arrows = new SortArrowStyle;
+    arrows->setParent(this);
+    table_->horizontalHeader()->setStyle(arrows);
     table_->sortByColumn(FameRuns, Qt::DescendingOrder);
 
     // The headings sort with the mouse; these two do the same from the
