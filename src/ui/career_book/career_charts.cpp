@@ -27,7 +27,7 @@ constexpr std::size_t kAverageSpan = 10;
 // Points show while there are few enough to tell apart.
 constexpr std::size_t kMostMarkedPoints = 60;
 // The most points a line holds.
-constexpr std::size_t kMostPoints = 200;
+constexpr std::size_t kMostPoints = 120;
 
 QLineSeries* line(const char* name, QColor colour, Qt::PenStyle style = Qt::SolidLine)
 {

@@ -3,7 +3,7 @@
 // ten-match average and a marker at each promotion, and skill and rating
 // after each match.
 //
-// A line never holds more than a few hundred points, as many as a chart has
+// A line never holds more than 120 points, about as many as a chart has
 // room to tell apart: Qt Charts works out a line's whole outline again each
 // time one point changes, so the cost of a new match follows the points
 // drawn, not the matches played. A long career's line has a point for each
