@@ -141,7 +141,11 @@ using OutlookProgress = std::function<void(std::int64_t careersDone, std::int64_
 
 // Plays request.careers continuations on `threads` threads. A stop request
 // is seen between matches: the outlook then returns at once, marked
-// cancelled, counting the chunks that were complete.
+// cancelled, counting the chunks that were complete. A thread the system
+// will not start is done without. Anything thrown on any thread other than
+// CareerDataError (which breaks one continuation off) stops the others and
+// is thrown again here, on the calling thread, once they have all ended;
+// so is a lack of memory for the results, before any career is played.
 Outlook simulateOutlook(const OutlookRequest& request, const OutlookPlayer& player,
                         std::stop_token stop = {}, const OutlookProgress& progress = {});
 

@@ -65,12 +65,14 @@ protected:
         return path;
     }
 
-    Ran run(const std::string& arguments)
+    // `before` is shell text run first in the same shell (a folder to work
+    // in, a limit to run under).
+    Ran run(const std::string& arguments, const std::string& before = "")
     {
         const fs::path out = folder / "stdout";
         const fs::path err = folder / "stderr";
-        const std::string command = quoted(BATTENLEY_OUTLOOK_PROGRAM) + " " + arguments + " >"
-            + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
+        const std::string command = before + quoted(BATTENLEY_OUTLOOK_PROGRAM) + " " + arguments
+            + " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
         const int raw = std::system(command.c_str());
         Ran ran;
         ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -220,6 +222,78 @@ TEST_F(OutlookProgram, ArgumentsItCannotUseGetTheUsageLine)
     const Ran help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: battenley-outlook FILE.gam"));
+}
+
+TEST_F(OutlookProgram, AFileNameAfterDoubleDashMayStartWithADash)
+{
+    write("-city.gam", writeSavedGame(cityCareer()));
+    const std::string inFolder = "cd " + quoted(folder.string()) + " && ";
+    const Ran ran = run("--careers 100 -- -city.gam", inFolder);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.out.find("100 careers played on"), std::string::npos) << ran.out;
+
+    // Without it the name reads as an option; after it every word is a name.
+    const Ran unsure = run("-city.gam", inFolder);
+    EXPECT_EQ(unsure.status, 64);
+    EXPECT_TRUE(unsure.err.starts_with("battenley-outlook: unknown option -city.gam\n"));
+    const Ran twoNames = run("-- -city.gam --json", inFolder);
+    EXPECT_EQ(twoNames.status, 64);
+    EXPECT_TRUE(twoNames.err.starts_with("battenley-outlook: only one saved game at a time\n"));
+}
+
+TEST_F(OutlookProgram, ControlCharactersInASavedGameAreEscaped)
+{
+    SavedGame crafted = cityCareer();
+    crafted.record.playerName = "Evil\x1b]0;owned\x07\x1b[2J\r\xc2\x9bName\x7f";
+    crafted.home.name = crafted.record.playerName;
+    const fs::path file = write("crafted.gam", writeSavedGame(crafted));
+    const auto loaded = readSavedGame(slurp(file));
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(loaded));
+    ASSERT_EQ(std::get<SavedGame>(loaded).record.playerName, crafted.record.playerName);
+
+    const Ran table = run(quoted(file.string()) + " --careers 50");
+    EXPECT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find("Career outlook for Evil\\x1B]0;owned\\x07\\x1B[2J\\x0D\\u009BName"
+                             "\\x7F (city team"),
+              std::string::npos)
+        << table.out;
+    const Ran json = run(quoted(file.string()) + " --careers 50 --json");
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"player\": \"Evil\\u001b]0;owned\\u0007\\u001b[2J\\r"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\\u009bName\\u007f\","), std::string::npos) << json.out;
+    for (const Ran* ran : {&table, &json}) {
+        for (const char raw : {'\x1b', '\x07', '\r', '\x7f'})
+            EXPECT_EQ(ran->out.find(raw), std::string::npos) << int(raw);
+        EXPECT_EQ(ran->out.find("\xc2\x9b"), std::string::npos);
+    }
+}
+
+TEST_F(OutlookProgram, ThreadsTheSystemWillNotStartAreDoneWithout)
+{
+    const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
+    // 4096 careers are 64 chunks, enough for 64 threads; 64 thread stacks
+    // of 8 MiB do not fit in 160 MiB of address space.
+    const std::string arguments = quoted(file.string()) + " --careers 4096 --threads 64";
+    const Ran limited = run(arguments, "ulimit -s 8192 && ulimit -v 163840 && ");
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_EQ(limited.err, "");
+    const Ran free = run(quoted(file.string()) + " --careers 4096 --threads 1");
+    EXPECT_EQ(free.status, 0);
+    EXPECT_EQ(limited.out, free.out);
+}
+
+TEST_F(OutlookProgram, AnOutlookThatCannotBeWorkedOutExitsWithOne)
+{
+    // Ten million careers' counts need far more than 100 MiB: the memory is
+    // refused before any career is played.
+    const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
+    const Ran ran = run(quoted(file.string()) + " --careers 10000000", "ulimit -v 102400 && ");
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_TRUE(ran.err.starts_with("battenley-outlook: the outlook could not be worked out: "))
+        << ran.err;
+    EXPECT_EQ(ran.out, "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -168,6 +169,40 @@ TEST(Outlook, AStopFromAnotherThreadIsHeededBetweenMatches)
     EXPECT_EQ(outlook.careers, 0) << "an unfinished chunk is not counted";
     EXPECT_GE(atStop, 1000);
     EXPECT_LE(matches - atStop, 1) << "at most the match under way when the stop came";
+}
+
+// A player whose every clone fails, as a fault beyond the record's values
+// would, once it has played a few matches.
+class FailingPlayer final : public OutlookPlayer {
+public:
+    std::string_view description() const override { return "fails"; }
+    void beforeMatch(CareerRecord& record) override
+    {
+        if (++matches_ > 50)
+            throw std::runtime_error("out of order");
+        inner_.beforeMatch(record);
+    }
+    std::unique_ptr<OutlookPlayer> clone() const override
+    {
+        return std::make_unique<FailingPlayer>();
+    }
+    Answer showMessage(const Message& message) override { return inner_.showMessage(message); }
+
+private:
+    HonestPlayer inner_;
+    int matches_ = 0;
+};
+
+TEST(Outlook, AFailureOnAnyThreadComesBackToTheCaller)
+{
+    for (const unsigned threads : {1u, 2u, 8u}) {
+        OutlookRequest request = requestFor(newCareer(), 40 * kOutlookChunk, 11);
+        request.threads = threads;
+        EXPECT_THROW(simulateOutlook(request, FailingPlayer{}), std::runtime_error) << threads;
+    }
+    // More careers than memory can count fail before any is played.
+    OutlookRequest huge = requestFor(newCareer(), std::int64_t{1} << 62, 11);
+    EXPECT_THROW(simulateOutlook(huge, HonestPlayer{}), std::exception);
 }
 
 TEST(Outlook, AStopAmongManyCareersKeepsTheFinishedChunks)

@@ -195,6 +195,30 @@ private slots:
         f = std::make_unique<GameInFolder>();
     }
 
+    void anOutlookThatFailsSaysSoAndPlayGoesOn()
+    {
+        // More careers than memory can count: the worker fails at once.
+        f->game.setOutlookCareers(std::int64_t{1} << 62);
+        f->newCareer();
+        CareerBookWindow& book = openBook();
+        OutlookPanel& panel = book.outlook();
+        QTRY_VERIFY(!panel.busy());
+        const QLabel* message = label(panel, career_book::kOutlookMessage);
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QStringLiteral("The outlook could not be worked out."));
+        QCOMPARE(message->accessibleName(), message->text());
+        QVERIFY(!panel.shown());
+        QTRY_COMPARE(panel.workers(), 0);
+
+        playScore(*f, 20);
+        QCOMPARE(matchesShown(), QStringLiteral("1"));
+        f->game.setOutlookCareers(kFew);
+        playScore(*f, 21);
+        QTRY_VERIFY(!panel.busy() && panel.shown());
+        QCOMPARE(*panel.shown(), outlookNow(*f, kFew));
+        QVERIFY(!message->isVisible());
+    }
+
     void onlyTheCareerInPlayHasAnOutlook()
     {
         f->game.setOutlookCareers(kFew);

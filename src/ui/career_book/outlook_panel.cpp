@@ -224,6 +224,20 @@ void OutlookPanel::start(const OutlookRequest& request)
     running_ = request;
     setBusy(true);
     ++liveWorkers_;
+    try {
+        startWorker(generation, request);
+    } catch (...) {
+        // No thread to work it out on: said on the panel, the game untouched.
+        --liveWorkers_;
+        running_.reset();
+        setBusy(false);
+        showMessage(QLatin1String(kOutlookFailed));
+    }
+}
+
+void OutlookPanel::startWorker(std::uint64_t generation, const OutlookRequest& request)
+{
+    jobs_.reserve(jobs_.size() + 1);  // so that a started thread is always kept
     jobs_.push_back({generation, std::jthread([this, generation, request](std::stop_token stop) {
                          std::optional<Outlook> outlook;
                          try {
@@ -232,11 +246,17 @@ void OutlookPanel::start(const OutlookRequest& request)
                          } catch (...) {
                              // Said on the panel; the game itself is untouched.
                          }
-                         // Queued: handled on the window's thread, or dropped unseen
-                         // when the panel goes first (it joins this thread before then).
-                         QMetaObject::invokeMethod(
-                             this, [this, generation, outlook] { finished(generation, outlook); },
-                             Qt::QueuedConnection);
+                         try {
+                             // Queued: handled on the window's thread, or dropped
+                             // unseen when the panel goes first (it joins this
+                             // thread before then).
+                             QMetaObject::invokeMethod(
+                                 this,
+                                 [this, generation, outlook] { finished(generation, outlook); },
+                                 Qt::QueuedConnection);
+                         } catch (...) {
+                             // Nothing can be posted without memory; never end the game.
+                         }
                          --liveWorkers_;
                      })});
 }
@@ -256,7 +276,7 @@ void OutlookPanel::finished(std::uint64_t generation, const std::optional<Outloo
     running_.reset();
     setBusy(false);
     if (!outlook) {
-        showMessage(QStringLiteral("The outlook could not be worked out."));
+        showMessage(QLatin1String(kOutlookFailed));
         return;
     }
     shownRequest_ = request;

@@ -31,6 +31,7 @@ inline constexpr char kOutlookBusy[] = "Working out the odds";
 inline constexpr char kOutlookCount[] = "Careers simulated";
 inline constexpr char kOutlookPolicy[] = "How the simulated player plays";
 inline constexpr char kOutlookMessage[] = "Outlook message";
+inline constexpr char kOutlookFailed[] = "The outlook could not be worked out.";
 
 // The careers an outlook plays unless told otherwise.
 inline constexpr std::int64_t kDefaultOutlookCareers = 20000;
@@ -91,6 +92,7 @@ private:
     };
 
     void start(const OutlookRequest& request);
+    void startWorker(std::uint64_t generation, const OutlookRequest& request);
     void finished(std::uint64_t generation, const std::optional<Outlook>& outlook);
     void showOutlook(const Outlook& outlook);
     void showMessage(const QString& text);
