@@ -156,6 +156,31 @@ Continuation playContinuation(CareerRecord& record, CareerRun& run, const HomeDe
     return played;
 }
 
+std::string_view outlookLevelName(OutlookLevel level)
+{
+    switch (level) {
+    case OutlookLevel::City: return "City team";
+    case OutlookLevel::State: return "State team";
+    case OutlookLevel::International: return "International team";
+    case OutlookLevel::Captain: return "Captain";
+    }
+    return {};
+}
+
+std::string_view outlookEndingName(OutlookEnding ending)
+{
+    switch (ending) {
+    case OutlookEnding::NoMoneyForBat: return "Game over: no money for a bat";
+    case OutlookEnding::SkillExhausted: return "Skill exhausted";
+    case OutlookEnding::Fired: return "Fired";
+    case OutlookEnding::FoundGuilty: return "Found guilty of match fixing";
+    case OutlookEnding::Retired: return "Retired as captain";
+    case OutlookEnding::StillPlaying: return "Still playing at the cap";
+    case OutlookEnding::BrokenOff: return "Broken off: values out of range";
+    }
+    return {};
+}
+
 Probability wilson(std::int64_t count, std::int64_t total)
 {
     Probability p;
@@ -266,6 +291,21 @@ Outlook simulateOutlook(const OutlookRequest& request, const OutlookPlayer& play
         outlook.reached[i] = wilson(reached[i], outlook.careers);
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
         outlook.endings[i] = wilson(endings[i], outlook.careers);
+    if (!runs.empty()) {
+        // In the chunks' order, so the sums never depend on the threads.
+        double sum = 0;
+        double squares = 0;
+        for (const std::int64_t r : runs) {
+            sum += static_cast<double>(r);
+            squares += static_cast<double>(r) * static_cast<double>(r);
+        }
+        const auto n = static_cast<double>(runs.size());
+        const double mean = sum / n;
+        const double variance =
+            runs.size() > 1 ? std::max(0.0, (squares - sum * mean) / (n - 1)) : 0.0;
+        const double half = 1.959963984540054 * std::sqrt(variance / n);
+        outlook.meanRuns = {mean, mean - half, mean + half};
+    }
     if (!matches.empty()) {
         const std::size_t n = matches.size();
         const std::size_t middle = (n - 1) / 2;

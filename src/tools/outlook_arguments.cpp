@@ -13,6 +13,8 @@ namespace {
 constexpr std::int64_t kMostCareers = 10'000'000;
 constexpr unsigned kMostThreads = 256;
 
+std::string whole(std::int64_t n);
+
 // The options and what each one means to a player. The values are taken as
 // text and read here, so that every wrong one gets the same clear line.
 struct Texts {
@@ -21,6 +23,8 @@ struct Texts {
     std::string threads;
     bool bonusGiven = false;
     bool json = false;
+    bool compare = false;
+    std::string coach;
     bool help = false;
     bool version = false;
     std::vector<std::string> files;
@@ -36,7 +40,7 @@ struct Described {
         app.set_help_flag();
         app.allow_extras();
         const auto valued = [&](const char* name, std::string& target, const char* value,
-                                const char* meaning, std::string problem) {
+                                const std::string& meaning, std::string problem) {
             CLI::Option* option = app.add_option(name, target, meaning)->type_name(value);
             problems.emplace_back(option, std::move(problem));
         };
@@ -45,8 +49,11 @@ struct Described {
             problems.emplace_back(option, option->get_name() + " takes no value");
         };
         valued("--careers", texts.careers, "N",
-               "Play the career on N times, from 1 to 10000000 (10000 when not given); more "
-               "careers give narrower intervals and take longer.",
+               "Play the career on N times, from 1 to 10000000 (" + whole(kDefaultOutlookCareers)
+                   + " when not given); more careers give narrower intervals and take longer. "
+                     "With --compare each way plays N careers; with --coach the best ways are "
+                     "confirmed with N careers after every way has been tried with a tenth of "
+                     "them.",
                "--careers needs a whole number from 1 to 10000000");
         valued("--seed", texts.seed, "S",
                "Start the chance from S, a whole number from 0 to 18446744073709551615 (1 when "
@@ -61,11 +68,28 @@ struct Described {
              "once each time the game is started, when a career's runs pass 1000) since it was "
              "last started, so the careers played on do not get it again.");
         flag("--json", texts.json, "Print the outlook as one JSON object instead of a table.");
+        flag("--compare", texts.compare,
+             "Play the career on in four ways side by side: the honest player, one who "
+             "practises whenever a bat's price stays in the bank, one who buys a new bat at "
+             "50 %, and one who takes the bookie's money.");
+        valued("--coach", texts.coach, "GOAL",
+               "Search the ways of playing (practice, when to buy a bat, the bookie) for the "
+               "best chance of GOAL: international (reach the international team), captain "
+               "(become captain), retire-captain (retire as captain) or runs (score the most "
+               "runs); the advice is the best way found, not a proven best.",
+               "--coach needs one of international, captain, retire-captain, runs");
         flag("-h,--help", texts.help, "Print this help and exit.");
         flag("--version", texts.version, "Print the game's version and exit.");
         app.add_option("file", texts.files, "The saved game to look ahead from.");
     }
 };
+
+std::string whole(std::int64_t n)
+{
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, n);
+    return std::string(buf, res.ptr);
+}
 
 template <typename Number>
 std::optional<Number> wholeNumber(const std::string& text, Number lowest, Number highest)
@@ -137,32 +161,83 @@ Arguments readArguments(const std::vector<std::string>& args)
         return ArgumentProblem{"no saved game named"};
     if (texts.files.size() > 1)
         return ArgumentProblem{"only one saved game at a time"};
+    if (described.app.get_option("--coach")->count() > 0) {
+        read.coach = coachGoalFromKey(texts.coach);
+        if (!read.coach)
+            return ArgumentProblem{
+                "--coach needs one of international, captain, retire-captain, runs"};
+        if (texts.compare)
+            return ArgumentProblem{"--compare and --coach cannot be used together"};
+    }
+    read.compare = texts.compare;
     read.path = texts.files.front();
     read.bonusGiven = texts.bonusGiven;
     read.json = texts.json;
     return read;
 }
 
+namespace {
+
+// `text` in lines of at most 78 characters, each after `indent` blanks.
+std::string wrapped(const std::string& text, std::size_t indent)
+{
+    std::string out;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && indent + line.size() + 1 + word.size() > 78) {
+            out += std::string(indent, ' ') + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    if (!line.empty())
+        out += std::string(indent, ' ') + line + "\n";
+    return out;
+}
+
+}  // namespace
+
 std::string helpText()
 {
     Described described;
     std::string text(kUsage);
-    text += "\n" + described.app.get_description()
-        + " The career is played on many times through the game's own match rules, and the\n"
-          "chance of each level and each ending is printed with its 95 % interval.\n\nOptions:\n";
+    text += "\n"
+        + wrapped(described.app.get_description()
+                      + " The career is played on many times through the game's own match "
+                        "rules, and the chance of each level and each ending is printed with its "
+                        "95 % interval.",
+                  0)
+        + "\n";
     for (const CLI::Option* option : described.app.get_options()) {
-        if (option->get_positional()) {
-            text += "  FILE.gam\n      " + option->get_description() + "\n";
+        if (!option->get_positional())
             continue;
-        }
-        std::string names = option->get_name(false, true);
-        if (!option->get_type_name().empty() && option->get_expected_min() > 0)
-            names += " " + option->get_type_name();
-        text += "  " + names + "\n      " + option->get_description() + "\n";
+        text += "  FILE.gam\n" + wrapped(option->get_description(), 6);
     }
-    text += "\nExit status: 0 with the outlook printed; 1 when it could not be worked out; 2 when "
-            "the file\nis missing, unreadable, not a saved game or damaged; 64 for arguments it "
-            "cannot use.\n";
+    text += "\nOptions:\n";
+    for (const CLI::Option* option : described.app.get_options()) {
+        if (option->get_positional())
+            continue;
+        std::string names;
+        for (const std::string& name : option->get_snames())
+            names += "-" + name + ", ";
+        for (const std::string& name : option->get_lnames())
+            names += "--" + name + ", ";
+        names.resize(names.size() - 2);
+        if (option->get_expected_min() > 0)
+            names += " " + option->get_type_name();
+        text += "  " + names + "\n" + wrapped(option->get_description(), 6);
+    }
+    text += "\n"
+        + wrapped("Exit status: 0 with the outlook printed; 1 when it could not be worked out (the "
+                  "reason on standard error); 2 when the file is missing, unreadable, not a "
+                  "saved game or damaged; 64 for arguments it cannot use.",
+                  0);
     return text;
 }
 

@@ -3,23 +3,29 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "outlook/coach.h"
+#include "outlook/outlook.h"
 
 namespace battenley::tools {
 
 inline constexpr std::string_view kUsage =
     "usage: battenley-outlook FILE.gam [--careers N] [--seed S] [--threads T] [--bonus-given] "
-    "[--json]\n";
+    "[--json] [--compare | --coach GOAL]\n";
 
 struct OutlookOptions {
     std::string path;
-    std::int64_t careers = 10000;
+    std::int64_t careers = kDefaultOutlookCareers;
     std::uint64_t seed = 1;
     unsigned threads = 0;  // one for each processor
     bool bonusGiven = false;
     bool json = false;
+    bool compare = false;              // the named ways side by side
+    std::optional<CoachGoal> coach;    // search for the best way to this goal
 };
 
 // What the command line asks for.

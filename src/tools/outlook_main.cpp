@@ -6,12 +6,14 @@
 // out (a message on standard error); 2 when the file is missing,
 // unreadable, not a saved game or damaged (the reason on standard error);
 // 64 for arguments it does not understand (a usage line on standard error).
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "outlook/coach.h"
 #include "outlook/honest_player.h"
 #include "outlook/outlook.h"
 #include "save/saved_game.h"
@@ -48,12 +50,31 @@ int run(const OutlookOptions& options)
     request.careers = options.careers;
     request.seed = options.seed;
     request.threads = options.threads;
-    const HonestPlayer player;
-    const Outlook outlook = simulateOutlook(request, player);
-    if (options.json)
-        printJson(std::cout, game, request, player.description(), outlook);
-    else
-        printTable(std::cout, game, request, player.description(), outlook);
+    if (options.compare) {
+        const Comparison comparison = compareWays(request, kComparedPolicies);
+        if (options.json)
+            printComparisonJson(std::cout, game, request, comparison);
+        else
+            printComparisonTable(std::cout, game, request, comparison);
+    } else if (options.coach) {
+        CoachRequest coaching;
+        coaching.outlook = request;
+        coaching.goal = *options.coach;
+        coaching.confirmCareers = options.careers;
+        coaching.screenCareers = std::max<std::int64_t>(1, options.careers / 10);
+        const CoachAdvice advice = coach(coaching);
+        if (options.json)
+            printAdviceJson(std::cout, game, coaching, advice);
+        else
+            printAdviceTable(std::cout, game, coaching, advice);
+    } else {
+        const HonestPlayer player;
+        const Outlook outlook = simulateOutlook(request, player);
+        if (options.json)
+            printJson(std::cout, game, request, player.description(), outlook);
+        else
+            printTable(std::cout, game, request, player.description(), outlook);
+    }
     std::cout.flush();
     return std::cout ? 0 : kFileProblem;
 }

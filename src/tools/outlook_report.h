@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "outlook/coach.h"
 #include "outlook/outlook.h"
 #include "save/saved_game.h"
 
@@ -38,5 +39,17 @@ nlohmann::ordered_json jsonFigures(const Outlook& outlook);
 
 void printJson(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
                std::string_view policy, const Outlook& outlook);
+
+// The named ways side by side.
+void printComparisonTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
+                          const Comparison& comparison);
+void printComparisonJson(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
+                         const Comparison& comparison);
+
+// The coach's advice.
+void printAdviceTable(std::ostream& out, const SavedGame& game, const CoachRequest& request,
+                      const CoachAdvice& advice);
+void printAdviceJson(std::ostream& out, const SavedGame& game, const CoachRequest& request,
+                     const CoachAdvice& advice);
 
 }  // namespace battenley::tools

@@ -329,8 +329,10 @@ TEST(HonestPlayer, RefusesTheBookieAndTakesEveryOtherBox)
          {&kBatUnplayable, &kNoMoneyForBat, &kSkillExhausted, &kFired, &kFoundGuilty})
         EXPECT_EQ(player.showMessage(*box), Answer::Ok) << box->title;
     EXPECT_EQ(player.showMessage({.prompt = "Game saved"}), Answer::Ok);
-    EXPECT_FALSE(HonestPlayer::kDescription.empty());
-    EXPECT_EQ(HonestPlayer::kDescription.find('\n'), std::string_view::npos) << "one line";
+    EXPECT_EQ(player.description(),
+              "answers every box with OK but turns the bookie down, buys a new bat whenever the "
+              "old one is worn out and the balance allows, and never practises.");
+    EXPECT_EQ(player.description().find('\n'), std::string_view::npos) << "one line";
 }
 
 TEST(HonestPlayer, BuysABatWhenTheOldOneIsWornOutAndTheBalanceAllows)
