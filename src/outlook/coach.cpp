@@ -53,7 +53,10 @@ Comparison compareWays(const OutlookRequest& request, std::span<const NamedPolic
     return comparison;
 }
 
-std::string_view coachGoalKey(CoachGoal goal) { return kGoalTexts[static_cast<std::size_t>(goal)].key; }
+std::string_view coachGoalKey(CoachGoal goal)
+{
+    return kGoalTexts[static_cast<std::size_t>(goal)].key;
+}
 
 std::string_view coachGoalName(CoachGoal goal)
 {
@@ -103,8 +106,7 @@ std::vector<Policy> coachCandidates()
     return candidates;
 }
 
-CoachAdvice coach(const CoachRequest& request, std::stop_token stop,
-                  const CoachProgress& progress)
+CoachAdvice coach(const CoachRequest& request, std::stop_token stop, const CoachProgress& progress)
 {
     CoachAdvice advice;
     advice.goal = request.goal;

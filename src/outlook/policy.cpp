@@ -26,8 +26,8 @@ std::string whole(std::int64_t n)
 
 std::string practicePhrase(const Policy& policy)
 {
-    const std::string keep = "the balance keeps Rs. " + whole(policy.keepAfterPractice)
-        + " after paying";
+    const std::string keep =
+        "the balance keeps Rs. " + whole(policy.keepAfterPractice) + " after paying";
     switch (policy.practice) {
     case PracticeChoice::Never: return "never practises";
     case PracticeChoice::Nets: return "before every match takes nets whenever " + keep;

@@ -43,8 +43,8 @@ void writeScalar(std::ostream& out, const Json& value)
 {
     if (value.is_number_float()) {
         char buf[64];
-        const auto res = std::to_chars(buf, buf + sizeof buf, value.get<double>(),
-                                       std::chars_format::fixed, 6);
+        const auto res =
+            std::to_chars(buf, buf + sizeof buf, value.get<double>(), std::chars_format::fixed, 6);
         out.write(buf, res.ptr - buf);
         return;
     }

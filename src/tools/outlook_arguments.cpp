@@ -148,7 +148,8 @@ Arguments readArguments(const std::vector<std::string>& args)
         target = *value;
         return std::nullopt;
     };
-    if (auto problem = take(texts.careers, "--careers", std::int64_t{1}, kMostCareers, read.careers))
+    if (auto problem =
+            take(texts.careers, "--careers", std::int64_t{1}, kMostCareers, read.careers))
         return *problem;
     if (auto problem = take(texts.seed, "--seed", std::uint64_t{0}, UINT64_MAX, read.seed))
         return *problem;

@@ -24,8 +24,8 @@ struct OutlookOptions {
     unsigned threads = 0;  // one for each processor
     bool bonusGiven = false;
     bool json = false;
-    bool compare = false;              // the named ways side by side
-    std::optional<CoachGoal> coach;    // search for the best way to this goal
+    bool compare = false;            // the named ways side by side
+    std::optional<CoachGoal> coach;  // search for the best way to this goal
 };
 
 // What the command line asks for.

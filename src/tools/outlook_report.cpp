@@ -16,7 +16,10 @@ constexpr const char* kEndingKeys[kOutlookEndings] = {
     "no_money_for_bat", "skill_exhausted", "fired",     "found_guilty",
     "retired",          "still_playing",   "broken_off"};
 
-std::string_view levelLabel(std::size_t i) { return outlookLevelName(static_cast<OutlookLevel>(i)); }
+std::string_view levelLabel(std::size_t i)
+{
+    return outlookLevelName(static_cast<OutlookLevel>(i));
+}
 std::string_view endingLabel(std::size_t i)
 {
     return outlookEndingName(static_cast<OutlookEnding>(i));
@@ -63,8 +66,8 @@ void printHeading(std::ostream& out, const SavedGame& game)
     const CareerRecord& record = game.record;
     out << "Career outlook for " << terminalText(record.playerName) << " ("
         << levelName(record.level) << ", " << record.matches.count()
-        << " matches at this level, skill " << terminalText(record.skill.text())
-        << ", balance Rs." << terminalText(record.balance.text()) << ")\n";
+        << " matches at this level, skill " << terminalText(record.skill.text()) << ", balance Rs."
+        << terminalText(record.balance.text()) << ")\n";
 }
 
 void printRunLine(std::ostream& out, const OutlookRequest& request, std::int64_t careers,
@@ -162,15 +165,15 @@ void runJson(nlohmann::ordered_json& json, const OutlookRequest& request)
 std::string figureText(const GoalFigure& figure, CoachGoal goal)
 {
     if (goal != CoachGoal::MostRuns)
-        return percent(figure.estimate) + " (" + percent(figure.low) + " to "
-            + percent(figure.high) + ")";
+        return percent(figure.estimate) + " (" + percent(figure.low) + " to " + percent(figure.high)
+            + ")";
     const auto one = [](double v) {
         char buf[48];
         const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
         return std::string(buf, res.ptr);
     };
-    return one(figure.estimate) + " runs on average (" + one(figure.low) + " to "
-        + one(figure.high) + ")";
+    return one(figure.estimate) + " runs on average (" + one(figure.low) + " to " + one(figure.high)
+        + ")";
 }
 
 nlohmann::ordered_json figureJson(const GoalFigure& figure)
@@ -253,12 +256,11 @@ void printAdviceTable(std::ostream& out, const SavedGame& game, const CoachReque
 {
     printHeading(out, game);
     out << "Goal: " << coachGoalName(advice.goal) << "\n";
-    out << "Searched " << advice.candidates << " ways of playing with " << whole(request.screenCareers)
-        << " careers each, then confirmed the best " << request.finalists
-        << " and the honest player with " << whole(advice.confirmCareers)
+    out << "Searched " << advice.candidates << " ways of playing with "
+        << whole(request.screenCareers) << " careers each, then confirmed the best "
+        << request.finalists << " and the honest player with " << whole(advice.confirmCareers)
         << " other careers each (seed " << whole(request.outlook.seed) << ")"
-        << (request.outlook.thousandRunBonusGiven ? ", 1000-run bonus already given" : "")
-        << ".\n";
+        << (request.outlook.thousandRunBonusGiven ? ", 1000-run bonus already given" : "") << ".\n";
     if (advice.cancelled) {
         out << "The search was stopped before it ended.\n";
         return;

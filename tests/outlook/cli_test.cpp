@@ -246,8 +246,8 @@ TEST_F(OutlookProgram, HelpExplainsEveryOptionAndVersionNamesTheGames)
           "  --seed S\n      ", "  --threads T\n      ",
           "  --bonus-given\n      Say that the game has already given its 1000-run bonus (5 "
           "skill points,",
-          "so the careers played on do not get it\n      again.",
-          "  --json\n      Print", "  --compare\n      Play the career on in four ways",
+          "so the careers played on do not get it\n      again.", "  --json\n      Print",
+          "  --compare\n      Play the career on in four ways",
           "  --coach GOAL\n      Search the ways of playing", "retire-captain", "proven",
           "  -h, --help\n      Print this help and exit.",
           "  --version\n      Print the game's version and exit.", "Exit status: 0"})

@@ -71,7 +71,7 @@ TEST(Policy, BatBoughtAtItsThresholdWhenTheBalancePays)
         const char* balance;
         bool buys;
     } cases[] = {
-        {0, "0", "4000", true},    {0, "5", "90000", false}, {0, "-5", "3999", false},
+        {0, "0", "4000", true},    {0, "5", "90000", false},   {0, "-5", "3999", false},
         {50, "50", "4000", true},  {50, "55", "90000", false}, {50, "45", "3999", false},
         {75, "75", "10000", true}, {75, "80", "10000", false},
     };
