@@ -43,17 +43,38 @@ std::string practicePhrase(const Policy& policy)
     return {};
 }
 
+std::string batPhrase(const Policy& policy)
+{
+    return policy.buyBatAt <= 0
+        ? "buys a new bat whenever the old one is worn out and the balance allows"
+        : "buys a new bat whenever the old one is at " + whole(policy.buyBatAt)
+            + " % or less and the balance allows";
+}
+
 }  // namespace
 
 std::string describePolicy(const Policy& policy)
 {
     std::string text = policy.takeBookie ? "answers every box with OK, the bookie's offer too, "
                                          : "answers every box with OK but turns the bookie down, ";
-    text += policy.buyBatAt <= 0
-        ? "buys a new bat whenever the old one is worn out and the balance allows"
-        : "buys a new bat whenever the old one is at " + whole(policy.buyBatAt)
-            + " % or less and the balance allows";
-    return text + ", and " + practicePhrase(policy) + ".";
+    return text + batPhrase(policy) + ", and " + practicePhrase(policy) + ".";
+}
+
+std::string describeDifferences(const Policy& policy)
+{
+    std::string text;
+    const auto add = [&text](const std::string& phrase) {
+        text += (text.empty() ? "" : " and ") + phrase;
+    };
+    if (policy.takeBookie != kHonestPolicy.takeBookie)
+        add(policy.takeBookie ? "takes the bookie's money" : "turns the bookie down");
+    if (policy.buyBatAt != kHonestPolicy.buyBatAt)
+        add(batPhrase(policy));
+    if (policy.practice != kHonestPolicy.practice
+        || (policy.practice != PracticeChoice::Never
+            && policy.keepAfterPractice != kHonestPolicy.keepAfterPractice))
+        add(practicePhrase(policy));
+    return text;
 }
 
 std::string policySentence(const Policy& policy)

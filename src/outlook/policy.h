@@ -47,6 +47,10 @@ inline constexpr Policy kHonestPolicy{};
 // How the policy plays, as one sentence that follows "a simulated player
 // who": "answers every box with OK but turns the bookie down, ...".
 std::string describePolicy(const Policy& policy);
+// What the policy does otherwise than the honest player, joined by "and":
+// "takes the bookie's offer", "buys a new bat whenever ...". Empty for the
+// honest policy.
+std::string describeDifferences(const Policy& policy);
 // The same as a sentence of its own, with a capital letter.
 std::string policySentence(const Policy& policy);
 

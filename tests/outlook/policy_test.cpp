@@ -131,6 +131,12 @@ TEST(Policy, DescribesItselfInOneSentence)
               "old one is worn out and the balance allows, and before every match takes the "
               "practice with the most skill for its price whenever the balance keeps Rs. 30000 "
               "after paying.");
+    EXPECT_EQ(describeDifferences(kHonestPolicy), "");
+    EXPECT_EQ(describeDifferences({.buyBatAt = 50, .takeBookie = true}),
+              "takes the bookie's money and buys a new bat whenever the old one is at 50 % or "
+              "less and the balance allows");
+    EXPECT_EQ(describeDifferences({.practice = PracticeChoice::Nets, .keepAfterPractice = 30000}),
+              "before every match takes nets whenever the balance keeps Rs. 30000 after paying");
     for (const NamedPolicy& way : kComparedPolicies) {
         const std::string text = describePolicy(way.policy);
         EXPECT_EQ(text.find('\n'), std::string::npos);

@@ -180,6 +180,15 @@ private slots:
             + QString::fromStdString(std::string(HonestPlayer{}.description()));
         QCOMPARE(label(panel, career_book::kOutlookPolicy)->text(), policy);
         QCOMPARE(accessibleName(label(panel, career_book::kOutlookPolicy)), policy);
+        QCOMPARE(label(panel, career_book::kOutlookWays)->text(),
+                 QStringLiteral("Practises: as the honest player, but before every match takes the "
+                                "practice with the most skill for its price whenever the balance "
+                                "keeps Rs. 4000 after paying.\n"
+                                "Early bat: as the honest player, but buys a new bat whenever the "
+                                "old one is at 50 % or less and the balance allows.\n"
+                                "Bookie: as the honest player, but takes the bookie's money."));
+        QCOMPARE(accessibleName(label(panel, career_book::kOutlookWays)),
+                 label(panel, career_book::kOutlookWays)->text());
         QVERIFY(!label(panel, career_book::kOutlookBusy)->isVisible());
 
         // The advice, in words a screen reader reads out too.

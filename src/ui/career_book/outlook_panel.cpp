@@ -248,8 +248,9 @@ OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
     policy_->setFont(small);
     QStringList others;
     for (std::size_t way = 1; way < kWays; ++way)
-        others << QStringLiteral("%1: %2").arg(
-            wayName(way), toQString(policySentence(kComparedPolicies[way].policy)));
+        others << QStringLiteral("%1: as the honest player, but %2.")
+                      .arg(wayName(way),
+                           toQString(describeDifferences(kComparedPolicies[way].policy)));
     ways_ = plainLabel(others.join(u'\n'));
     ways_->setObjectName(QLatin1String(kOutlookWays));
     ways_->setAccessibleName(ways_->text());
