@@ -100,14 +100,14 @@ CareerPage::CareerPage(QWidget* parent) : QWidget(parent), charts_(std::make_uni
     outlookArea->setWidget(outlook_);
     outlookArea->setWidgetResizable(true);
     outlookArea->setFrameShape(QFrame::NoFrame);
-    outlookArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outlookArea->setMinimumWidth(200);
+    outlookArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outlookArea->setMinimumWidth(220);
     auto* bookAndOutlook = new QSplitter(Qt::Horizontal);
     bookAndOutlook->addWidget(chartsAndLog);
     bookAndOutlook->addWidget(outlookArea);
     bookAndOutlook->setStretchFactor(0, 3);
     bookAndOutlook->setStretchFactor(1, 1);
-    bookAndOutlook->setSizes({760, 260});
+    bookAndOutlook->setSizes({600, 420});  // the outlook compares four ways
     bookAndOutlook->setChildrenCollapsible(false);
 
     setLayout(column({row({column({title_, state_}), Stretch{}, backToCurrent_}), summary,
