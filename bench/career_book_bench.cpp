@@ -260,8 +260,11 @@ void BM_PressThroughShell(benchmark::State& state)
     StatisticsScreen& data = *game.find<StatisticsScreen>();
     if ((keeping != NotKept) != game.history().store().keeping())
         state.SkipWithError("the history is not as the benchmark needs it");
-    if (keeping == KeptWithBookOpen)
+    if (keeping == KeptWithBookOpen) {
         game.showCareerBook();
+        // On "This Career", whatever an earlier benchmark left.
+        game.careerBook()->findChild<QTabWidget*>()->setCurrentIndex(0);
+    }
 
     const auto freshBat = [](CareerRecord& r) {
         r.skill = "50";
