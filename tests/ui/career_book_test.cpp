@@ -5,8 +5,6 @@
 // carry on through a save or begin anew, and a history that cannot be kept,
 // which must leave every career playing exactly as it does with one.
 #include <QAccessible>
-#include <QPainter>
-#include <QStyleOptionHeader>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -15,10 +13,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
 #include <QValueAxis>

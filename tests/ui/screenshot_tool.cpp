@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>

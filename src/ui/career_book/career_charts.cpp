@@ -99,12 +99,13 @@ void setRange(QValueAxis* axis, double low, double high, double step)
 }
 
 // Half a match either side, so the first and last points are not cut by the
-// chart's edges; a long career's range reaches on to its next tick, so that
-// it changes only every so many matches.
+// chart's edges; a long career's range (one a line draws in runs of matches)
+// reaches on to its next tick, so that it changes only every so many matches.
 void setMatchRange(QValueAxis* axis, double first, double last, int ticks)
 {
     const double step = tickStep(last - first + 1, ticks);
-    const double end = step < 10 ? last : std::ceil(last / step) * step;
+    const bool longCareer = last - first + 1 > static_cast<double>(kMostPoints);
+    const double end = longCareer ? std::ceil(last / step) * step : last;
     setRange(axis, first - 0.5, end + 0.5, step);
 }
 

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleOptionHeader>
 #include <QSortFilterProxyModel>
+#include <QStyleOptionHeader>
 #include <QTableView>
 
 #include "ui/career_book/book_widgets.h"
