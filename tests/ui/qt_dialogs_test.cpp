@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "support/screen_test.h"
-#include "ui/shell/qt_dialogs.h"
+#include "ui/shared/qt_dialogs.h"
 
 using namespace battenley;
 using namespace battenley::ui;

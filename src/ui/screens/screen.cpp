@@ -10,7 +10,8 @@
 
 namespace battenley::ui {
 
-Screen::Screen(Game& game, const WindowDesign& design) : game_(game), design_(design)
+Screen::Screen(ScreenHost& host, ScreenId self, const WindowDesign& design)
+    : host_(host), self_(self), design_(design)
 {
     buildWindow(*this, design);
 }

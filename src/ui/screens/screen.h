@@ -8,14 +8,14 @@
 #include <QWidget>
 
 #include "ui/layout/design.h"
-#include "ui/shell/game.h"
+#include "ui/shared/screen_host.h"
 
 namespace battenley::ui {
 
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    Screen(Game& game, const WindowDesign& design);
+    Screen(ScreenHost& host, ScreenId self, const WindowDesign& design);
 
     // Shows the window centred on the screen's free area; a window already
     // shown is only brought to the front.
@@ -27,7 +27,8 @@ public:
     QWidget* firstFocus() const;
 
 protected:
-    Game& game() const { return game_; }
+    ScreenHost& host() const { return host_; }
+    ScreenId self() const { return self_; }
 
     // The control the handle names on this screen; std::logic_error when the
     // design has no such control of that type.
@@ -48,13 +49,12 @@ protected:
         return button;
     }
 
-    // The way on of a screen that leads to one other: this screen (of class
-    // S) is discarded and screen Next shown.
-    template <class S, class Next>
-    void leaveFor()
+    // The way on of a screen that leads to one other: this screen is
+    // discarded and the next one shown.
+    void leaveFor(ScreenId next)
     {
-        game().close<S>();
-        game().show<Next>();
+        host_.closeScreen(self_);
+        host_.showScreen(next);
     }
 
     // What the title bar's close box does; the window itself is never just
@@ -67,7 +67,8 @@ protected:
 private:
     void centre();
 
-    Game& game_;
+    ScreenHost& host_;
+    ScreenId self_;
     const WindowDesign& design_;
     bool focusPlaced_ = false;
 };

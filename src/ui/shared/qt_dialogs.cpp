@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shell/qt_dialogs.h"
+#include "ui/shared/qt_dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 namespace {
