@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Play &Next Match" through the real screens: the statistics, the match
 // report, the boxes over them and every way a career can end.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 #include "match/career_messages.h"
@@ -153,6 +155,27 @@ private slots:
         QCOMPARE(match_report_design::messageLabel.in(next)->text(), QString());
         QCOMPARE(match_report_design::scoreBox.in(next)->text(), QStringLiteral("20"));
         QCOMPARE(statistics_design::matchesBox.in(statistics)->text(), QStringLiteral("2"));
+    }
+
+    // A window hidden by a match comes back where the player put it.
+    void statisticsStayWhereThePlayerPutThem()
+    {
+        StatisticsScreen& statistics = career();
+        const QPoint placed = statistics.pos() + QPoint(-37, 23);
+        statistics.move(placed);
+        f->draws.script = {drawForScore(28, 30, 95), kQuietDraw, kQuietDraw};
+        press(statistics_design::playNextMatch.in(statistics));
+        QVERIFY(!statistics.isVisible());
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
+        QVERIFY(statistics.isVisible());
+        QCOMPARE(statistics.pos(), placed);
+
+        // A screen built afresh is centred again.
+        press(statistics_design::exitToMenu.in(statistics));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        StatisticsScreen& next = f->newCareer();
+        QVERIFY(qAbs(next.frameGeometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(next.frameGeometry().center().y() - area.center().y()) <= 1);
     }
 
     void promotionBoxesComeOverClearedStatistics()

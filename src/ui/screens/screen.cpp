@@ -16,10 +16,16 @@ Screen::Screen(ScreenHost& host, ScreenId self, const WindowDesign& design)
     buildWindow(*this, design);
 }
 
-void Screen::showCentred()
+void Screen::showInPlace()
 {
     if (isVisible()) {
         raise();
+        activateWindow();
+        return;
+    }
+    if (placed_) {
+        // A hidden window comes back where the player left it.
+        show();
         activateWindow();
         return;
     }
@@ -28,6 +34,7 @@ void Screen::showCentred()
     centre();
     show();
     centre();
+    placed_ = true;
     activateWindow();
 }
 

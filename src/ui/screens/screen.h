@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the eleven windows have in common: built from a design, centred
-// when shown, the first control in keyboard order focused the first time,
-// and a close box that does what the screen's own button does.
+// when first shown and where the player left them after that, the first control in keyboard order
+// focused the first time, and a close box that does what the screen's own button does.
 #pragma once
 
 #include <QAbstractButton>
@@ -17,9 +17,10 @@ class Screen : public QWidget {
 public:
     Screen(ScreenHost& host, ScreenId self, const WindowDesign& design);
 
-    // Shows the window centred on the screen's free area; a window already
-    // shown is only brought to the front.
-    void showCentred();
+    // Shows the window: centred on the screen's free area the first time,
+    // where it was when hidden after that; a window already shown is only
+    // brought to the front.
+    void showInPlace();
 
     const WindowDesign& design() const { return design_; }
 
@@ -71,6 +72,7 @@ private:
     ScreenId self_;
     const WindowDesign& design_;
     bool focusPlaced_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace battenley::ui

@@ -131,7 +131,7 @@ public:
     {
         S& shown = screen<S>();
         const bool wasVisible = shown.isVisible();
-        shown.showCentred();
+        shown.showInPlace();
         if (!wasVisible)
             emit screenShown(shown.objectName());
         return shown;
