@@ -70,7 +70,7 @@ void BM_OpenCareerBook(benchmark::State& state)
     CareerHistory history(filled().path, {});
     history.open();
     for (auto _ : state) {
-        CareerBookWindow book(history);
+        CareerBookWindow book(history, [] { return history::CareerId::None; });
         book.showOrRaise();
         QCoreApplication::processEvents();
         if (book.shownCareer() == history::CareerId::None)
@@ -112,7 +112,6 @@ void BM_PressThroughShell(benchmark::State& state)
     details.setDetails(kHome);
     details_design::confirmDetails.in(details)->click();
     club_offer_design::acceptClub.in(*game.find<ClubOfferScreen>())->click();
-    StatisticsScreen& statistics = *game.find<StatisticsScreen>();
     if ((keeping != NotKept) != game.history().store().keeping())
         state.SkipWithError("the history is not as the benchmark needs it");
     if (keeping == KeptWithBookOpen)

@@ -180,6 +180,8 @@ void Game::loadGame() { ui::loadGame(*this); }
 template <class Action>
 void Game::forScreen(ScreenId screen, Action&& action)
 {
+    static_assert(std::tuple_size_v<ScreenTypes> == static_cast<std::size_t>(ScreenId::About) + 1,
+                  "a class for every ScreenId");
     [&]<std::size_t... I>(std::index_sequence<I...>)
     {
         (void)((static_cast<std::size_t>(screen) == I

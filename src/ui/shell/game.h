@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's shell: its services and the one instance of each screen.
+// The game's shell: its services, the one instance of each screen and the
+// career in play. Screens reach it through ScreenHost.
 //
 // A screen is not created, created and hidden, or shown. Showing creates it
 // when needed; reaching it for its fields creates it hidden; creating runs
