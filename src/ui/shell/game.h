@@ -21,6 +21,7 @@
 
 #include "core/career_record.h"
 #include "core/random.h"
+#include "outlook/outlook.h"
 #include "ui/look/fonts.h"
 #include "ui/shared/career_history.h"
 #include "ui/shared/career_in_play.h"
@@ -197,7 +198,7 @@ private:
 
     std::vector<QPointer<QWidget>> closing_;
     std::unique_ptr<CareerBookWindow> careerBook_;
-    std::int64_t outlookCareers_ = 20000;
+    std::int64_t outlookCareers_ = kDefaultOutlookCareers;
 };
 
 }  // namespace battenley::ui
