@@ -30,7 +30,8 @@
 #include "ui/screens/club_offer_screen.h"
 #include "ui/screens/details_screen.h"
 #include "ui/screens/statistics_screen.h"
-#include "ui/shell/career_history.h"
+#include "ui/shared/career_history.h"
+#include "ui/shared/career_in_play.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
@@ -153,7 +154,7 @@ void BM_OpenCareerBook(benchmark::State& state)
     double grown = 0;
     for (auto _ : state) {
         const double before = residentBytes();
-        CareerBookWindow book(history);
+        CareerBookWindow book(history, [] { return history::CareerId::None; });
         book.showOrRaise();
         QCoreApplication::processEvents();
         grown = std::max(grown, residentBytes() - before);
@@ -179,15 +180,19 @@ void BM_MatchKeptBesideTheBook(benchmark::State& state)
             following->refresh();
     });
     history.open();
-    CareerRecord record = startingRecord();
-    history.careerBegun(kHome, record);
-    fillCareer(history.store(), history.current(), record, kLongCareer, 7);
+    CareerInPlay career;
+    career.begin();
+    career.setHome(kHome);
+    career.change([](CareerRecord& r) { r = startingRecord(); });
+    history.careerBegun(career);
+    CareerRecord record = career.record();
+    fillCareer(history.store(), career.place(), record, kLongCareer, 7);
 
     std::unique_ptr<CareerBookWindow> book;
     double bookBytes = 0;
     if (open != BookClosed) {
         const double before = residentBytes();
-        book = std::make_unique<CareerBookWindow>(history);
+        book = std::make_unique<CareerBookWindow>(history, [&] { return career.place(); });
         book->findChild<QTabWidget*>()->setCurrentIndex(open == OnThisCareer ? 0 : 1);
         book->showOrRaise();
         QCoreApplication::processEvents();
@@ -201,7 +206,7 @@ void BM_MatchKeptBesideTheBook(benchmark::State& state)
         playOn(record, score);
         const auto start = std::chrono::steady_clock::now();
         const double thread = threadMicroseconds();
-        history.matchPlayed(history.current(), record, MatchEvents{}, PressEnd::Played);
+        history.matchPlayed(career.place(), record, MatchEvents{}, PressEnd::Played);
         const double kept = threadMicroseconds();
         presses.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
@@ -257,7 +262,6 @@ void BM_PressThroughShell(benchmark::State& state)
     details.setDetails(kHome);
     details_design::confirmDetails.in(details)->click();
     club_offer_design::acceptClub.in(*game.find<ClubOfferScreen>())->click();
-    StatisticsScreen& data = *game.find<StatisticsScreen>();
     if ((keeping != NotKept) != game.history().store().keeping())
         state.SkipWithError("the history is not as the benchmark needs it");
     if (keeping == KeptWithBookOpen) {
@@ -271,11 +275,11 @@ void BM_PressThroughShell(benchmark::State& state)
         r.batPercentage = "100";
         r.highScore = "100000";
     };
-    data.change(freshBat);
+    game.career()->change(freshBat);
     std::vector<double> presses;
     for (auto _ : state) {
-        if (data.record().batPercentage.lenientValue() <= 10)
-            data.change(freshBat);
+        if (game.career()->record().batPercentage.lenientValue() <= 10)
+            game.career()->change(freshBat);
         const auto start = std::chrono::steady_clock::now();
         game.playMatch();
         presses.push_back(
@@ -286,7 +290,7 @@ void BM_PressThroughShell(benchmark::State& state)
     if (!game.find<StatisticsScreen>())
         state.SkipWithError("the career ended");
     state.counters["matches kept"] =
-        static_cast<double>(game.history().store().matches(game.history().current()).size());
+        static_cast<double>(game.history().store().matches(game.placeInPlay()).size());
 }
 BENCHMARK(BM_PressThroughShell)
     ->ArgName("keeping")

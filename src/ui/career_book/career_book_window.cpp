@@ -18,8 +18,8 @@
 #include "ui/career_book/hall_of_fame_page.h"
 #include "ui/career_book/outlook_panel.h"
 #include "ui/look/pictures.h"
-#include "ui/shell/career_history.h"
-#include "ui/shell/text.h"
+#include "ui/shared/career_history.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 
@@ -44,8 +44,9 @@ QSettings settings()
 
 }  // namespace
 
-CareerBookWindow::CareerBookWindow(CareerHistory& history, QWidget* parent)
-    : QWidget(parent, Qt::Window), history_(history)
+CareerBookWindow::CareerBookWindow(CareerHistory& history,
+                                   std::function<history::CareerId()> placeInPlay, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), placeInPlay_(std::move(placeInPlay))
 {
     setObjectName(QStringLiteral("CareerBook"));
     setWindowTitle(QStringLiteral("Career Book"));
@@ -74,7 +75,7 @@ CareerBookWindow::CareerBookWindow(CareerHistory& history, QWidget* parent)
     connect(careerPage_, &CareerPage::backToCurrent, this, [this] { showCareer(CareerId::None); });
     connect(fame_, &HallOfFamePage::careerChosen, this, [this] {
         const CareerId id = fame_->selected();
-        chosen_ = id == history_.current() ? CareerId::None : id;
+        chosen_ = id == placeInPlay_() ? CareerId::None : id;
         careerBehind_ = true;
         if (tabs_->currentWidget() == careerPage_)
             refresh();
@@ -148,7 +149,7 @@ void CareerBookWindow::remember() const
 
 void CareerBookWindow::showCareer(CareerId id)
 {
-    chosen_ = id == history_.current() ? CareerId::None : id;
+    chosen_ = id == placeInPlay_() ? CareerId::None : id;
     careerBehind_ = true;
     refresh();
 }
@@ -197,7 +198,7 @@ void CareerBookWindow::refresh()
     }
     showStatus(store);
     tabs_->setVisible(store.keeping());
-    if (const CareerId inPlay = history_.current(); inPlay != CareerId::None)
+    if (const CareerId inPlay = placeInPlay_(); inPlay != CareerId::None)
         lastInPlay_ = inPlay;
 
     // Only the page on show; the other notes it is behind.
@@ -216,7 +217,7 @@ void CareerBookWindow::refreshCareer(history::HistoryStore& store)
 {
     const std::optional<CareerSummary> career = careerToShow(store);
     shown_ = career ? career->id : CareerId::None;
-    careerPage_->follow(store, career, history_.current());
+    careerPage_->follow(store, career, placeInPlay_());
     careerBehind_ = false;
     nameCareerTab(career);
     updateOutlook();
@@ -224,7 +225,7 @@ void CareerBookWindow::refreshCareer(history::HistoryStore& store)
 
 void CareerBookWindow::refreshHallOfFame(history::HistoryStore& store)
 {
-    const CareerId inPlay = history_.current();
+    const CareerId inPlay = placeInPlay_();
     if (fameBehind_) {
         fame_->setCareers(store.hallOfFame());
     } else {
@@ -249,7 +250,7 @@ void CareerBookWindow::setOutlookCareers(std::int64_t careers) { outlook().setCa
 
 void CareerBookWindow::updateOutlook()
 {
-    const CareerId inPlay = history_.current();
+    const CareerId inPlay = placeInPlay_();
     std::optional<OutlookRequest> request =
         inPlay != CareerId::None && shown_ == inPlay && outlookSource_ ? outlookSource_()
                                                                        : std::nullopt;
@@ -306,7 +307,7 @@ std::optional<CareerSummary> CareerBookWindow::careerToShow(history::HistoryStor
 void CareerBookWindow::nameCareerTab(const std::optional<CareerSummary>& career)
 {
     QString title = QStringLiteral("&This Career");
-    if (career && career->id != history_.current())
+    if (career && career->id != placeInPlay_())
         title =
             QStringLiteral("&The Career of %1")
                 .arg(toQString(career->home.name).replace(QLatin1Char('&'), QStringLiteral("&&")));

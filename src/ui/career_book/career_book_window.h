@@ -40,7 +40,10 @@ class HallOfFamePage;
 class CareerBookWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CareerBookWindow(CareerHistory& history, QWidget* parent = nullptr);
+    // `placeInPlay` names the career in play's place in the history (none
+    // between careers); the shell keeps the career.
+    CareerBookWindow(CareerHistory& history, std::function<history::CareerId()> placeInPlay,
+                     QWidget* parent = nullptr);
     ~CareerBookWindow() override;
 
     // Shows the window up to date: where the player left it, or beside the
@@ -84,6 +87,7 @@ private:
     void updateOutlook();
 
     CareerHistory& history_;
+    std::function<history::CareerId()> placeInPlay_;
     history::CareerId shown_ = history::CareerId::None;
     history::CareerId chosen_ = history::CareerId::None;  // picked in the hall of fame
     history::CareerId lastInPlay_ = history::CareerId::None;

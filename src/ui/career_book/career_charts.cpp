@@ -15,7 +15,7 @@
 #include "core/convert.h"
 #include "ui/career_book/book_widgets.h"
 #include "ui/career_book/career_book_names.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui::career_book {
 

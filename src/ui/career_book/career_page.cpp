@@ -17,7 +17,7 @@
 #include "ui/career_book/career_charts.h"
 #include "ui/career_book/match_log_model.h"
 #include "ui/career_book/outlook_panel.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui::career_book {
 

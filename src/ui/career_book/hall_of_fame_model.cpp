@@ -7,7 +7,7 @@
 
 #include "ui/career_book/career_book_names.h"
 #include "ui/career_book/career_book_text.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui::career_book {
 

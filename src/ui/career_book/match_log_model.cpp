@@ -4,7 +4,7 @@
 #include "core/convert.h"
 #include "ui/career_book/career_book_names.h"
 #include "ui/career_book/career_book_text.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui::career_book {
 
