@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 
 #include "history/faults.h"
+#include "history/file_identity.h"
 #include "history/schema.h"
 #include "history/store_impl.h"
 
@@ -73,12 +74,21 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
         return fail(reasonFor(db.lastError(), path_));
+    identity_ = identityOf(path_);
 
     // What the file is: ours (any version), fresh, or something else.
     const auto trouble = [&]() {
         switch (faultOf(failed_)) {
         case Fault::Damaged: return Opened::Damaged;
         case Fault::NotHistory: return Opened::Foreign;
+        case Fault::CannotOpen:
+            // SQLite says no more than this when a file's write-ahead index
+            // cannot be made beside it: a read-only disk or folder.
+            if (QFileInfo::exists(path_)
+                && (!QFileInfo(path_).isWritable()
+                    || !QFileInfo(QFileInfo(path_).absolutePath()).isWritable()))
+                return fail(reasonFor(Fault::ReadOnly, path_));
+            return fail(reasonFor(failed_, path_));
         default: return fail(reasonFor(failed_, path_));
         }
     };
@@ -117,7 +127,9 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
         q.finish();
     }
 
-    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+    // The whole check, indexes against their tables too: a damaged index
+    // found now puts the file aside rather than failing some later write.
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check(1)"))) {
         failed_ = q.lastError();
         return trouble();
     }
@@ -130,9 +142,21 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
         return trouble();
 
     for (int step = version + 1; step <= schema::kCurrentVersion; ++step) {
+        // Another copy of the game may have brought the file forward since
+        // its version was read: what counts is the version inside the step.
         bool done = runText(QStringLiteral("BEGIN IMMEDIATE"));
+        std::optional<int> inside;
+        if (done) {
+            inside = versionInside();
+            done = inside.has_value();
+        }
+        if (done && *inside > schema::kCurrentVersion) {
+            runText(QStringLiteral("ROLLBACK"));
+            return fail(QStringLiteral("%1 was written by a newer version of Battenley.")
+                            .arg(shown(path_)));
+        }
         for (std::string_view sql : schema::stepTo(step)) {
-            if (!done)
+            if (!done || *inside >= step)
                 break;
             done = runText(QString::fromUtf8(sql.data(), static_cast<qsizetype>(sql.size())));
         }

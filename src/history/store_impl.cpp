@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "history/schema.h"
 #include "history/sql_values.h"
 
 namespace battenley::history {
@@ -109,6 +110,41 @@ VALUES (:career, :parent, :kind, :number, :at))sql");
     if (!run(q))
         return 0;
     return q.lastInsertId().toLongLong();
+}
+
+std::optional<int> HistoryStore::Impl::versionInside()
+{
+    QSqlQuery& q = query("SELECT user_version FROM pragma_user_version");
+    if (!run(q))
+        return std::nullopt;
+    if (!q.next()) {
+        failed_ = q.lastError();
+        return std::nullopt;
+    }
+    const int version = q.value(0).toInt();
+    q.finish();
+    return version;
+}
+
+HistoryStore::Impl::Standing HistoryStore::Impl::standing()
+{
+    if (identityOf(path_) != identity_) {
+        keeping = false;
+        problem = kNotKept + reasonFor(Fault::Moved, path_)
+            + QStringLiteral(" It is kept again from the next time Battenley starts.");
+        return Standing::Gone;
+    }
+    const std::optional<int> version = versionInside();
+    if (!version)
+        return Standing::Unknown;
+    if (*version != schema::kCurrentVersion) {
+        // Only a newer game moves the version on while this one runs.
+        keeping = false;
+        problem = kNotKept
+            + QStringLiteral("%1 was written by a newer version of Battenley.").arg(shown(path_));
+        return Standing::Gone;
+    }
+    return Standing::Ours;
 }
 
 void HistoryStore::Impl::finishAll()

@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "history/faults.h"
+#include "history/file_identity.h"
 #include "history/history_store.h"
 
 namespace battenley::history {
@@ -62,6 +64,8 @@ public:
                Details&& details);
 
     void finishAll();
+    // The file's version as it stands; nothing when it cannot be read.
+    std::optional<int> versionInside();
 
     // Why the last statement failed.
     const QSqlError& failed() const { return failed_; }
@@ -69,6 +73,13 @@ public:
 
 private:
     enum class Opened { Yes, No, Damaged, Foreign };
+
+    // Whether the file this store opened is still the one its name stands
+    // for, at the version this game writes: checked where every write
+    // begins. When it is not, history stops being kept and problem() says
+    // why; nothing when the check itself failed.
+    enum class Standing { Ours, Gone, Unknown };
+    Standing standing();
 
     Opened openFile();
     Opened fail(const QString& why);
@@ -84,6 +95,7 @@ private:
         bool ready = false;
     };
     std::map<const char*, Prepared> queries_;
+    std::optional<FileIdentity> identity_;  // the file as it was opened
 };
 
 // Statements every part uses. A write takes the lock at once, so a busy
@@ -103,12 +115,17 @@ bool HistoryStore::Impl::transact(const QString& what, Body&& body)
     if (!keeping)
         return false;
     if (run(query(kBegin))) {
-        if (body() && run(query(kCommit)))
+        const Standing stands = standing();
+        if (stands == Standing::Ours && body() && run(query(kCommit)))
             return true;
         const QSqlError why = failed_;
         finishAll();
         run(query(kRollback));
         failed_ = why;
+        if (stands == Standing::Gone) {
+            close();
+            return false;
+        }
     }
     problem = QStringLiteral("%1 was not added to the career history: %2")
                   .arg(what, reasonFor(failed_, path_));
