@@ -13,7 +13,7 @@ namespace battenley::history {
 std::optional<FileIdentity> identityOf(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat about {};
+    struct stat about { };
     if (::stat(QFile::encodeName(path).constData(), &about) != 0)
         return std::nullopt;
     return FileIdentity{static_cast<std::uint64_t>(about.st_dev),

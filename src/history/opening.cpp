@@ -3,9 +3,11 @@
 // or someone else's), moving a bad one aside, and bringing an older one
 // forward version by version.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QThread>
 
 #include "history/faults.h"
 #include "history/file_identity.h"
@@ -137,8 +139,7 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
         return Opened::Damaged;
     q.finish();
 
-    if (!runText(QStringLiteral("PRAGMA journal_mode = WAL"))
-        || !runText(QStringLiteral("PRAGMA synchronous = NORMAL")))
+    if (!writeAhead() || !runText(QStringLiteral("PRAGMA synchronous = NORMAL")))
         return trouble();
 
     for (int step = version + 1; step <= schema::kCurrentVersion; ++step) {
@@ -178,6 +179,22 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
         return trouble();
     }
     return Opened::Yes;
+}
+
+// SQLite asks no busy handler when the journal changes: another copy of the
+// game opening a fresh file at the same moment makes it busy at once, so
+// it is tried again for as long as any write would wait.
+bool HistoryStore::Impl::writeAhead()
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (runText(QStringLiteral("PRAGMA journal_mode = WAL")))
+            return true;
+        if (faultOf(failed_) != Fault::Locked || waited.elapsed() > kBusyTimeoutMs)
+            return false;
+        QThread::msleep(5);
+    }
 }
 
 // Renames the file (and its write-ahead log and index, when there) to

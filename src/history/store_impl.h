@@ -84,6 +84,7 @@ private:
     Opened openFile();
     Opened fail(const QString& why);
     bool moveAside(bool foreign);
+    bool writeAhead();
     void close();
 
     QString path_;

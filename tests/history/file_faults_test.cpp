@@ -25,17 +25,18 @@ TEST(FaultMessages, ExtendedCodesReadAsTheirPrimaryCode)
     const QString file = QStringLiteral("careers.sqlite");
     const std::vector<std::pair<int, QString>> cases = {
         {5, QStringLiteral("careers.sqlite is in use by another program.")},
-        {517, QStringLiteral("careers.sqlite is in use by another program.")},   // BUSY_SNAPSHOT
+        {517, QStringLiteral("careers.sqlite is in use by another program.")},  // BUSY_SNAPSHOT
         {264, QStringLiteral("careers.sqlite cannot be written to.")},          // READONLY_RECOVERY
         {1288, QStringLiteral("careers.sqlite cannot be written to.")},         // READONLY_CANTINIT
-        {1032, QStringLiteral("careers.sqlite was deleted or replaced while the game was "
-                              "running.")},                                      // READONLY_DBMOVED
+        {1032,
+         QStringLiteral("careers.sqlite was deleted or replaced while the game was "
+                        "running.")},  // READONLY_DBMOVED
         {778, QStringLiteral("careers.sqlite could not be read or written (a disk error).")},
         {3850, QStringLiteral("careers.sqlite could not be read or written (a disk error).")},
-        {4874, QStringLiteral("the disk holding careers.sqlite is full.")},      // IOERR_SHMSIZE
-        {779, QStringLiteral("careers.sqlite is damaged.")},                     // CORRUPT_INDEX
+        {4874, QStringLiteral("the disk holding careers.sqlite is full.")},  // IOERR_SHMSIZE
+        {779, QStringLiteral("careers.sqlite is damaged.")},                 // CORRUPT_INDEX
         {13, QStringLiteral("the disk holding careers.sqlite is full.")},
-        {526, QStringLiteral("careers.sqlite cannot be opened.")},               // CANTOPEN_ISDIR
+        {526, QStringLiteral("careers.sqlite cannot be opened.")},  // CANTOPEN_ISDIR
         {26, QStringLiteral("careers.sqlite is not a career history Battenley can read.")},
         {20, QStringLiteral("careers.sqlite could not be used (mismatch kind).")},
     };
@@ -60,14 +61,15 @@ TEST_F(HistoryTest, DamagedIndexFoundAtOpenIsPutAside)
         ASSERT_TRUE(file.exec(QStringLiteral("CREATE TABLE other (id INTEGER PRIMARY KEY, e)")));
         ASSERT_TRUE(file.exec(QStringLiteral("CREATE INDEX other_by_e ON other (e)")));
         ASSERT_TRUE(file.exec(QStringLiteral("INSERT INTO other VALUES (100, 0), (101, 0)")));
-        const QVariant ours = file.value(QStringLiteral(
-            "SELECT rootpage FROM sqlite_schema WHERE name = 'careers_by_ending'"));
-        const QVariant theirs =
-            file.value(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'other_by_e'"));
+        const QVariant ours = file.value(
+            QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'careers_by_ending'"));
+        const QVariant theirs = file.value(
+            QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'other_by_e'"));
         ASSERT_TRUE(file.exec(QStringLiteral("PRAGMA writable_schema = ON")));
-        ASSERT_TRUE(file.exec(
-            QStringLiteral("UPDATE sqlite_schema SET rootpage = ? WHERE name = 'careers_by_ending'"),
-            {theirs}));
+        ASSERT_TRUE(
+            file.exec(QStringLiteral(
+                          "UPDATE sqlite_schema SET rootpage = ? WHERE name = 'careers_by_ending'"),
+                      {theirs}));
         ASSERT_TRUE(file.exec(
             QStringLiteral("UPDATE sqlite_schema SET rootpage = ? WHERE name = 'other_by_e'"),
             {ours}));
@@ -75,9 +77,11 @@ TEST_F(HistoryTest, DamagedIndexFoundAtOpenIsPutAside)
     }
     HistoryStore store(path(), clock());
     EXPECT_TRUE(store.keeping()) << store.problem().toStdString();
-    EXPECT_TRUE(store.notice().contains(QStringLiteral("was damaged"))) << store.notice().toStdString();
+    EXPECT_TRUE(store.notice().contains(QStringLiteral("was damaged")))
+        << store.notice().toStdString();
     EXPECT_TRUE(store.hallOfFame().empty());
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("careers.sqlite.damaged-*")}).size(), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("careers.sqlite.damaged-*")}).size(),
+              1);
 }
 
 // Deleted, or another file put in its place, while a career is played: the
@@ -145,9 +149,10 @@ TEST_F(HistoryTest, OlderGameNeverWritesIntoANewerStore)
     }
     EXPECT_FALSE(play(*store, id, r, 30));
     EXPECT_FALSE(store->keeping());
-    EXPECT_EQ(store->problem(), QStringLiteral("The career history is not being kept: %1 was "
-                                               "written by a newer version of Battenley.")
-                                    .arg(native(path())));
+    EXPECT_EQ(store->problem(),
+              QStringLiteral("The career history is not being kept: %1 was "
+                             "written by a newer version of Battenley.")
+                  .arg(native(path())));
     RawFile file(path());
     EXPECT_EQ(file.value(QStringLiteral("SELECT count(*) FROM matches")).toInt(), 1);
 }
@@ -174,9 +179,10 @@ TEST_F(HistoryTest, FullDiskIsNamedAndLosesOnlyThatEvent)
         lost = !play(store, id, r, 30);
     }
     ASSERT_TRUE(lost) << "the full disk took every match";
-    EXPECT_EQ(store.problem(), QStringLiteral("This match was not added to the career history: "
-                                              "the disk holding %1 is full.")
-                                   .arg(native(file)));
+    EXPECT_EQ(store.problem(),
+              QStringLiteral("This match was not added to the career history: "
+                             "the disk holding %1 is full.")
+                  .arg(native(file)));
     EXPECT_TRUE(store.keeping());
     ASSERT_TRUE(disk.makeRoom());
     EXPECT_TRUE(play(store, id, r, 44));
@@ -198,9 +204,10 @@ TEST_F(HistoryTest, ReadOnlyDiskIsNamed)
     ASSERT_TRUE(disk.remountReadOnly());
     HistoryStore store(file, clock());
     EXPECT_FALSE(store.keeping());
-    EXPECT_EQ(store.problem(), QStringLiteral("The career history is not being kept: %1 cannot "
-                                              "be written to.")
-                                   .arg(native(file)));
+    EXPECT_EQ(store.problem(),
+              QStringLiteral("The career history is not being kept: %1 cannot "
+                             "be written to.")
+                  .arg(native(file)));
     EXPECT_EQ(store.notice(), QString());
 }
 

@@ -46,8 +46,7 @@ bool ScratchFileSystem::fill()
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) {
-    }
+    while (filler.write(block) == block.size()) { }
     return filler.error() != QFileDevice::NoError;
 }
 

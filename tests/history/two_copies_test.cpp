@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Two copies of the game on one history file at once, each a real process.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "history/schema.h"
+#include "save/saved_game.h"
+#include "support/history_fixture.h"
+
+namespace battenley::history::testing {
+namespace {
+
+const QString kChild = QStringLiteral(COPY_CHILD);
+
+// One copy of the game, answering a line for each command.
+class Copy {
+public:
+    Copy(const QString& path, int seed)
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(kChild, {path, QString::number(seed)});
+    }
+    ~Copy()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(30000);
+        }
+    }
+
+    bool ready() { return reply() == QStringLiteral("ready"); }
+    // Sent at once, not when the copy is next waited for.
+    void send(const QString& command)
+    {
+        process_.write((command + QLatin1Char('\n')).toUtf8());
+        process_.waitForBytesWritten(30000);
+    }
+    // The next line it answers; empty when none came.
+    QString reply()
+    {
+        while (!process_.canReadLine())
+            if (!process_.waitForReadyRead(30000))
+                return {};
+        return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+    QString ask(const QString& command)
+    {
+        send(command);
+        return reply();
+    }
+    bool quit()
+    {
+        send(QStringLiteral("quit"));
+        return process_.waitForFinished(30000) && process_.exitCode() == 0;
+    }
+
+private:
+    QProcess process_;
+};
+
+// A file of the first version with a long career in it, so that bringing it
+// forward takes a while.
+bool makeVersionOne(const QString& path)
+{
+    RawFile file(path);
+    // As the game left it: in write-ahead mode, where readers never wait.
+    if (!file.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+        return false;
+    for (std::string_view sql : schema::stepTo(1))
+        if (!file.exec(QString::fromUtf8(sql.data(), static_cast<qsizetype>(sql.size()))))
+            return false;
+    return file.exec(QStringLiteral(
+               "INSERT INTO careers VALUES (1, 'Ravi', 'Pune', 'Maharashtra', 'India', 'SPC Club',"
+               " '2025-03-01T10:00:00.000Z', '2025-03-01T10:00:00.000Z', '2025-03-01T12:00:00.000Z', 6, 0, 0, 0, '30',"
+               " '0', '0', 0, 0, 0, 0, 0, 0, 0, 3000, 30000, 0, 10, 0, 0)"))
+        && file.exec(QStringLiteral(
+               "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+               " INSERT INTO matches SELECT i, 1, i, '2025-03-01T11:00:00.000Z', 10, 0, 0, '30',"
+               " '0', '0', '95', '', 0, 0, 0, 0, 0 FROM n"));
+}
+
+// Started together on a fresh file or one of the first version, both bring
+// it to the current version without tripping over each other, and both
+// keep history.
+TEST(TwoCopies, BothKeepHistoryWhenStartedTogether)
+{
+    QTemporaryDir templates;
+    const QString versionOne = templates.filePath(QStringLiteral("one.sqlite"));
+    ASSERT_TRUE(makeVersionOne(versionOne));
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool fresh = round % 2 == 0;
+        SCOPED_TRACE("round " + std::to_string(round) + (fresh ? ", fresh" : ", version 1"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("careers.sqlite"));
+        if (!fresh)
+            ASSERT_TRUE(QFile::copy(versionOne, path));
+        Copy first(path, round);
+        Copy second(path, round + 1000);
+        ASSERT_TRUE(first.ready());
+        ASSERT_TRUE(second.ready());
+        first.send(QStringLiteral("open"));
+        second.send(QStringLiteral("open"));
+        ASSERT_EQ(first.reply(), QStringLiteral("open"));
+        ASSERT_EQ(second.reply(), QStringLiteral("open"));
+        EXPECT_TRUE(first.ask(QStringLiteral("begin")).startsWith(QStringLiteral("career ")));
+        EXPECT_TRUE(second.ask(QStringLiteral("begin")).startsWith(QStringLiteral("career ")));
+        EXPECT_TRUE(first.quit());
+        EXPECT_TRUE(second.quit());
+        EXPECT_EQ(faultsIn(path), QStringList{});
+    }
+}
+
+}  // namespace
+}  // namespace battenley::history::testing
