@@ -79,7 +79,9 @@ struct CareerSummary {
 
 // One match of a career, with the figures it left behind.
 struct MatchEntry {
-    std::int64_t number = 0;  // 1 for the first match the store saw of the career
+    // As the statistics screen counts it: a career continued from a saved
+    // game of 20 matches numbers its next match 21.
+    std::int64_t number = 0;
     QDateTime playedAt;
     std::int64_t score = 0;
     int catches = 0;
@@ -106,7 +108,7 @@ struct SpendingEntry {
     int practiceOption = -1;  // index into kPracticeOptions; -1 for a bat
     double price = 0;
     double skillGain = 0;
-    std::int64_t afterMatch = 0;  // the number of the match before it; 0 before any
+    std::int64_t afterMatch = 0;  // the number of the match before it, as matches are numbered
     QDateTime at;
     std::string skill;    // after the spending
     std::string balance;  // after the spending

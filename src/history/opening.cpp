@@ -2,12 +2,16 @@
 // Opening the history file: what it is (ours, fresh, older, newer, damaged
 // or someone else's), moving a bad one aside, and bringing an older one
 // forward version by version.
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QThread>
+
+#include <atomic>
 
 #include "history/faults.h"
 #include "history/file_identity.h"
@@ -54,6 +58,7 @@ void HistoryStore::Impl::open()
         const Opened opened = openFile();
         if (opened == Opened::Yes) {
             keeping = true;
+            startRun();
             return;
         }
         close();
@@ -195,6 +200,28 @@ bool HistoryStore::Impl::writeAhead()
             return false;
         QThread::msleep(5);
     }
+}
+
+void HistoryStore::Impl::startRun()
+{
+    const QString folder = runsFolder();
+    if (!QDir().mkpath(folder))
+        return;
+    static std::atomic<int> runsStarted{0};
+    const QString name = QStringLiteral("%1-%2-%3")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QDateTime::currentMSecsSinceEpoch())
+                             .arg(++runsStarted);
+    auto lock =
+        std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return;
+    runLock_ = std::move(lock);
+    runName = name;
+    for (const QString& other : QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files))
+        if (other != name + QStringLiteral(".lock"))
+            runAlive(other.chopped(5));
 }
 
 // Renames the file (and its write-ahead log and index, when there) to

@@ -97,16 +97,18 @@ WHERE c.id = :id)sql");
 }
 
 std::int64_t HistoryStore::Impl::addStep(std::int64_t career, const QVariant& parent, int kind,
-                                         std::int64_t matchNumber, const QString& at)
+                                         std::int64_t matchNumber, const QString& at,
+                                         const QVariant& digest)
 {
     QSqlQuery& q = query(R"sql(
-INSERT INTO steps (career_id, parent_id, kind, match_number, at)
-VALUES (:career, :parent, :kind, :number, :at))sql");
+INSERT INTO steps (career_id, parent_id, kind, match_number, at, digest)
+VALUES (:career, :parent, :kind, :number, :at, :digest))sql");
     q.bindValue(QStringLiteral(":career"), whole(career));
     q.bindValue(QStringLiteral(":parent"), parent);
     q.bindValue(QStringLiteral(":kind"), kind);
     q.bindValue(QStringLiteral(":number"), whole(matchNumber));
     q.bindValue(QStringLiteral(":at"), at);
+    q.bindValue(QStringLiteral(":digest"), digest);
     if (!run(q))
         return 0;
     return q.lastInsertId().toLongLong();
@@ -147,6 +149,30 @@ HistoryStore::Impl::Standing HistoryStore::Impl::standing()
     return Standing::Ours;
 }
 
+bool HistoryStore::Impl::runAlive(const QVariant& claimedBy)
+{
+    const QString other = claimedBy.typeId() == QMetaType::QByteArray
+        ? QString::fromUtf8(claimedBy.toByteArray())
+        : claimedBy.toString();
+    if (claimedBy.isNull() || other.isEmpty())
+        return false;
+    if (other == runName)
+        return true;
+    // Only a run's own name makes a lock file's name.
+    if (other.contains(QLatin1Char('/')) || other.contains(QLatin1Char('\\'))
+        || other.startsWith(QLatin1Char('.')))
+        return false;
+    // A lock left by a run that ended without a word (killed, the power
+    // cut) is stale: its process is gone, and taking it clears it.
+    QLockFile lock(runsFolder() + QLatin1Char('/') + other + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return false;
+    }
+    return lock.error() == QLockFile::LockFailedError;
+}
+
 void HistoryStore::Impl::finishAll()
 {
     for (auto& [sql, statement] : queries_)
@@ -156,6 +182,7 @@ void HistoryStore::Impl::finishAll()
 void HistoryStore::Impl::close()
 {
     queries_.clear();
+    runLock_.reset();
     if (QSqlDatabase::contains(connection_)) {
         QSqlDatabase::database(connection_, false).close();
         QSqlDatabase::removeDatabase(connection_);

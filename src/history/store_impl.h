@@ -4,7 +4,7 @@
 // (reading.cpp).
 #pragma once
 
-#include <QSet>
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "history/faults.h"
@@ -31,7 +32,17 @@ public:
     bool keeping = false;
     QString problem;
     QString notice;
-    QSet<std::int64_t> inProgress;  // careers begun or carried on in this run
+    // Careers begun or carried on in this run, with the player's details
+    // their saved games are written with.
+    std::map<std::int64_t, HomeDetails> inProgress;
+
+    // This run's name in the file's claims; empty when no lock could be
+    // held for it, and then nothing is claimed.
+    QString runName;
+    // What a claim of this run is written as (null: none).
+    QVariant claim() const { return runName.isEmpty() ? QVariant() : QVariant(runName); }
+    // Whether the run that wrote `claimedBy` is still running (this one is).
+    bool runAlive(const QVariant& claimedBy);
 
     QDateTime now() const;
 
@@ -54,7 +65,7 @@ public:
     bool tipOf(std::int64_t id, QVariant& tip, std::int64_t& matchNumber);
     // A new step after the career's last one; its id, or 0.
     std::int64_t addStep(std::int64_t career, const QVariant& parent, int kind,
-                         std::int64_t matchNumber, const QString& at);
+                         std::int64_t matchNumber, const QString& at, const QVariant& digest);
     // A career's row; its id, or 0 (recording.cpp).
     std::int64_t insertCareer(const HomeDetails& home, const CareerRecord& record, Origin origin);
     // Bats and practice take the same path: a step, its own row, the
@@ -64,6 +75,13 @@ public:
                Details&& details);
 
     void finishAll();
+    // The digest of the saved game of `after`, for a career of this run.
+    QVariant digestAfter(std::int64_t career, const CareerRecord& after) const;
+    // A new career beside `from`, carrying on from its step `tip` (null:
+    // before its first) with a copy of its line up to there; its id, or 0,
+    // and in `newTip` the copy of `tip`.
+    std::int64_t branch(std::int64_t from, const QVariant& tip, const HomeDetails& home,
+                        const CareerRecord& loaded, QVariant& newTip);
     // The file's version as it stands; nothing when it cannot be read.
     std::optional<int> versionInside();
 
@@ -85,6 +103,10 @@ private:
     Opened fail(const QString& why);
     bool moveAside(bool foreign);
     bool writeAhead();
+    // Takes this run's lock (opening.cpp), clearing the locks of runs that
+    // ended without a word.
+    void startRun();
+    QString runsFolder() const { return path_ + QStringLiteral(".runs"); }
     void close();
 
     QString path_;
@@ -97,6 +119,7 @@ private:
     };
     std::map<const char*, Prepared> queries_;
     std::optional<FileIdentity> identity_;  // the file as it was opened
+    std::unique_ptr<QLockFile> runLock_;
 };
 
 // Statements every part uses. A write takes the lock at once, so a busy

@@ -88,9 +88,9 @@ int main(int argc, char* argv[])
             const SavedGame& saved = std::get<SavedGame>(loaded);
             home = saved.home;
             record = saved.record;
-            playing = store->continueSavedGame(home, record, HistoryStore::digestOf(
-                                                                 bytes.toStdString()))
-                          .id;
+            playing =
+                store->continueSavedGame(home, record, HistoryStore::digestOf(bytes.toStdString()))
+                    .id;
             say(QStringLiteral("career %1").arg(static_cast<qint64>(playing)));
         } else if (command == QStringLiteral("play")) {
             bool kept = true;

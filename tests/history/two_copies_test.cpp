@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Two copies of the game on one history file at once, each a real process.
+// Two copies of the game on one history file at once, each a real process:
+// both started on a fresh file at the same moment, and both playing on from
+// one saved game in turn.
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -74,12 +76,13 @@ bool makeVersionOne(const QString& path)
             return false;
     return file.exec(QStringLiteral(
                "INSERT INTO careers VALUES (1, 'Ravi', 'Pune', 'Maharashtra', 'India', 'SPC Club',"
-               " '2025-03-01T10:00:00.000Z', '2025-03-01T10:00:00.000Z', '2025-03-01T12:00:00.000Z', 6, 0, 0, 0, '30',"
+               " '2025-03-01T10:00:00.000Z', '2025-03-01T10:00:00.000Z', "
+               "'2025-03-01T12:00:00.000Z', 6, 0, 0, 0, '30',"
                " '0', '0', 0, 0, 0, 0, 0, 0, 0, 3000, 30000, 0, 10, 0, 0)"))
         && file.exec(QStringLiteral(
-               "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
-               " INSERT INTO matches SELECT i, 1, i, '2025-03-01T11:00:00.000Z', 10, 0, 0, '30',"
-               " '0', '0', '95', '', 0, 0, 0, 0, 0 FROM n"));
+            "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+            " INSERT INTO matches SELECT i, 1, i, '2025-03-01T11:00:00.000Z', 10, 0, 0, '30',"
+            " '0', '0', '95', '', 0, 0, 0, 0, 0 FROM n"));
 }
 
 // Started together on a fresh file or one of the first version, both bring
@@ -112,6 +115,77 @@ TEST(TwoCopies, BothKeepHistoryWhenStartedTogether)
         EXPECT_TRUE(second.quit());
         EXPECT_EQ(faultsIn(path), QStringList{});
     }
+}
+
+// The scores a "played" answer names.
+std::vector<std::int64_t> scoresIn(const QString& played)
+{
+    std::vector<std::int64_t> scores;
+    const QStringList words = played.split(QLatin1Char(' '));
+    for (qsizetype i = 2; i < words.size(); ++i)
+        scores.push_back(words[i].toLongLong());
+    return scores;
+}
+
+// One saved game of 20 matches, loaded by two copies that then play in turn:
+// each plays on a line of its own, with its own totals and log.
+TEST(TwoCopies, EachCopyOfOneSavedGamePlaysOnALineOfItsOwn)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("careers.sqlite"));
+    const QString save = folder.filePath(QStringLiteral("twenty.gam"));
+    {
+        CareerRecord r = newRecord();
+        for (int n = 0; n < 20; ++n)
+            playOn(r, 10 + n);
+        QFile file(save);
+        const std::string bytes = writeSavedGame({r, kRavi});
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                  static_cast<qint64>(bytes.size()));
+    }
+    Copy a(path, 1);
+    Copy b(path, 2);
+    ASSERT_TRUE(a.ready() && b.ready());
+    ASSERT_EQ(a.ask(QStringLiteral("open")), QStringLiteral("open"));
+    ASSERT_EQ(b.ask(QStringLiteral("open")), QStringLiteral("open"));
+    const QString careerA = a.ask(QStringLiteral("load ") + save);
+    const QString careerB = b.ask(QStringLiteral("load ") + save);
+    ASSERT_TRUE(careerA.startsWith(QStringLiteral("career ")));
+    ASSERT_TRUE(careerB.startsWith(QStringLiteral("career ")));
+    EXPECT_NE(careerA, careerB);
+
+    std::vector<std::int64_t> playedA;
+    std::vector<std::int64_t> playedB;
+    for (int turn = 0; turn < 3; ++turn) {
+        for (auto [copy, played] : {std::pair{&a, &playedA}, std::pair{&b, &playedB}}) {
+            const QString answer = copy->ask(QStringLiteral("play 1"));
+            ASSERT_TRUE(answer.startsWith(QStringLiteral("played "))) << answer.toStdString();
+            for (const std::int64_t score : scoresIn(answer))
+                played->push_back(score);
+        }
+    }
+    ASSERT_TRUE(a.quit());
+    ASSERT_TRUE(b.quit());
+
+    HistoryStore store(path);
+    ASSERT_TRUE(store.keeping());
+    const std::vector<CareerSummary> fame = store.hallOfFame();
+    ASSERT_EQ(fame.size(), 2u);
+    for (const auto& [answer, played] :
+         {std::pair{careerA, playedA}, std::pair{careerB, playedB}}) {
+        const CareerId id{answer.split(QLatin1Char(' ')).value(1).toLongLong()};
+        SCOPED_TRACE(answer.toStdString());
+        const std::optional<CareerSummary> career = store.career(id);
+        ASSERT_TRUE(career.has_value());
+        EXPECT_EQ(career->matches, 23);
+        const std::vector<MatchEntry> log = store.matches(id);
+        EXPECT_EQ(scoresOf(log), played);
+        ASSERT_EQ(log.size(), 3u);
+        EXPECT_EQ(log[0].number, 21);  // as the statistics count them
+        EXPECT_EQ(log[2].number, 23);
+    }
+    EXPECT_EQ(faultsIn(path), QStringList{});
 }
 
 }  // namespace
