@@ -66,12 +66,14 @@ void saveGame(Game& game)
 
     const std::string bytes = writeSavedGame(saved);
     const auto whole = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // The history knows the file before it exists: a game killed between the
+    // two, or a write that fails, leaves at most a digest with no file.
+    game.history().saved(history::HistoryStore::digestOf(bytes));
     QSaveFile file(*path);
     if (const std::optional<QString> failure = writeWhole(file, whole)) {
         refuse(game, QStringLiteral("The game could not be saved to %1: %2").arg(*path, *failure));
         return;
     }
-    game.history().saved(history::HistoryStore::digestOf(bytes));
     tell(game.dialogs(), "Game saved");
 }
 
