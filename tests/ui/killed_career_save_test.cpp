@@ -88,8 +88,8 @@ private slots:
                 QVERIFY2(std::holds_alternative<SavedGame>(loaded),
                          qPrintable(name + QStringLiteral(" does not load: ") + where));
                 const SavedGame& saved = std::get<SavedGame>(loaded);
-                const auto carried = store.continueSavedGame(saved.home, saved.record,
-                                                             HistoryStore::digestOf(view));
+                const auto carried =
+                    store.continueSavedGame(saved.home, saved.record, HistoryStore::digestOf(view));
                 QVERIFY2(carried.known,
                          qPrintable(name + QStringLiteral(" is unknown to the history: ") + where));
                 QVERIFY2(carried.id == career,

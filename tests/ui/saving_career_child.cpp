@@ -28,8 +28,7 @@ int main(int argc, char* argv[])
     prepareScreenTests();
     GameFixture f(args[1]);
     StatisticsScreen& data = f.newCareer();
-    QTextStream(stdout) << "career " << static_cast<qint64>(f.game.history().current())
-                        << Qt::endl;
+    QTextStream(stdout) << "career " << static_cast<qint64>(f.game.history().current()) << Qt::endl;
     for (int n = 1;; ++n) {
         // A change no event records: only the save itself can make the
         // file known to the history.

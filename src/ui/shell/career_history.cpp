@@ -34,10 +34,32 @@ history::HistoryStore& CareerHistory::store()
     return *store_;
 }
 
+CareerId CareerHistory::careerInPlay()
+{
+    if (current_ != CareerId::None || !unrecorded_)
+        return current_;
+    const Start& start = *unrecorded_;
+    current_ = start.loadedDigest.isEmpty()
+        ? store().beginCareer(start.home, start.record)
+        : store().continueSavedGame(start.home, start.record, start.loadedDigest).id;
+    if (current_ != CareerId::None)
+        unrecorded_.reset();
+    return current_;
+}
+
+void CareerHistory::started(CareerId id, Start start)
+{
+    current_ = id;
+    if (id == CareerId::None && store().keeping())
+        unrecorded_ = std::move(start);
+    else
+        unrecorded_.reset();
+}
+
 template <class Write>
 void CareerHistory::forCurrent(Write&& write)
 {
-    if (current_ == CareerId::None)
+    if (careerInPlay() == CareerId::None)
         return;
     write(store(), current_);
     if (recorded_)
@@ -46,7 +68,7 @@ void CareerHistory::forCurrent(Write&& write)
 
 void CareerHistory::careerBegun(const HomeDetails& home, const CareerRecord& record)
 {
-    current_ = store().beginCareer(home, record);
+    started(store().beginCareer(home, record), {home, record, {}});
     if (recorded_)
         recorded_();
 }
@@ -54,6 +76,9 @@ void CareerHistory::careerBegun(const HomeDetails& home, const CareerRecord& rec
 void CareerHistory::matchPlayed(CareerId career, const CareerRecord& after,
                                 const MatchEvents& events, PressEnd end)
 {
+    // A career whose start is still to be recorded was in play.
+    if (career == CareerId::None && current_ == CareerId::None)
+        career = careerInPlay();
     if (career == CareerId::None)
         return;
     store().recordMatch(career, after, events, end);
@@ -82,16 +107,17 @@ void CareerHistory::saved(const QByteArray& sha256)
 void CareerHistory::loaded(const HomeDetails& home, const CareerRecord& record,
                            const QByteArray& sha256)
 {
-    current_ = store().continueSavedGame(home, record, sha256).id;
+    started(store().continueSavedGame(home, record, sha256).id, {home, record, sha256});
     if (recorded_)
         recorded_();
 }
 
 void CareerHistory::left(const CareerRecord& record)
 {
-    const CareerId leaving = current_;
+    const CareerId leaving = careerInPlay();
     // Gone from play before anyone hears of it.
     current_ = CareerId::None;
+    unrecorded_.reset();
     if (leaving == CareerId::None)
         return;
     store().endCareer(leaving, history::Ending::Left, record);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/career_record.h"
 #include "history/history_store.h"
@@ -41,13 +42,15 @@ public:
     history::HistoryStore& store();
     const QString& path() const { return path_; }
 
-    // The career in play; none between careers or when history is not kept.
+    // The career in play; none between careers, when history is not kept,
+    // or while the store has yet to take the career's start.
     history::CareerId current() const { return current_; }
 
     // A club offer accepted: the career starts from this record.
     void careerBegun(const HomeDetails& home, const CareerRecord& record);
     // A press of "Play Next Match" that ran to its end, for the career that
-    // was in play when it began (the press may have closed it since).
+    // was in play when it began (the press may have closed it since); none
+    // when the career's start is still to be recorded.
     void matchPlayed(history::CareerId career, const CareerRecord& after, const MatchEvents& events,
                      PressEnd end);
     void practised(int option, const CareerRecord& after);
@@ -67,10 +70,23 @@ private:
     template <class Write>
     void forCurrent(Write&& write);
 
+    // A career's start the store could not take (a lock held too long, a
+    // full disk): tried again before each later event of the career, so
+    // that one failed write never drops the rest of it.
+    struct Start {
+        HomeDetails home;
+        CareerRecord record;
+        QByteArray loadedDigest;  // empty for a new career
+    };
+    // The career in play, its start recorded first when it was not.
+    history::CareerId careerInPlay();
+    void started(history::CareerId id, Start start);
+
     QString path_;
     std::function<void()> recorded_;
     std::unique_ptr<history::HistoryStore> store_;
     history::CareerId current_ = history::CareerId::None;
+    std::optional<Start> unrecorded_;
 };
 
 }  // namespace battenley::ui
