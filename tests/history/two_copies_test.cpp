@@ -53,6 +53,11 @@ public:
         send(command);
         return reply();
     }
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished(30000);
+    }
     bool quit()
     {
         send(QStringLiteral("quit"));
@@ -185,6 +190,35 @@ TEST(TwoCopies, EachCopyOfOneSavedGamePlaysOnALineOfItsOwn)
         EXPECT_EQ(log[0].number, 21);  // as the statistics count them
         EXPECT_EQ(log[2].number, 23);
     }
+    EXPECT_EQ(faultsIn(path), QStringList{});
+}
+
+// A copy starting while another plays leaves the other's career in
+// progress; once that copy is killed (SIGKILL), the next start marks it left
+// and its saved game carries the same career on.
+TEST(TwoCopies, ClaimHoldsWhileItsCopyRunsAndOutlivesAKill)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("careers.sqlite"));
+    Copy playing(path, 1);
+    ASSERT_TRUE(playing.ready());
+    ASSERT_EQ(playing.ask(QStringLiteral("open")), QStringLiteral("open"));
+    const QString career = playing.ask(QStringLiteral("begin"));
+    ASSERT_TRUE(career.startsWith(QStringLiteral("career ")));
+    ASSERT_TRUE(playing.ask(QStringLiteral("play 2")).startsWith(QStringLiteral("played ")));
+    const CareerId id{career.split(QLatin1Char(' ')).value(1).toLongLong()};
+
+    {
+        HistoryStore starting(path);
+        ASSERT_TRUE(starting.keeping());
+        EXPECT_EQ(starting.markOpenCareersLeft(), 0);
+        EXPECT_EQ(starting.career(id)->ending, Ending::InProgress);
+    }
+    playing.kill();
+    HistoryStore next(path);
+    EXPECT_EQ(next.markOpenCareersLeft(), 1);
+    EXPECT_EQ(next.career(id)->ending, Ending::Left);
+    EXPECT_EQ(next.career(id)->matches, 2);
     EXPECT_EQ(faultsIn(path), QStringList{});
 }
 
