@@ -51,12 +51,13 @@ INSERT INTO careers (player_name, city, state, country, team, started_at, update
                      ending, origin, level, highest_level, skill, rating, balance,
                      base_level, base_matches, base_runs, base_catches, base_high_score,
                      base_fifties, base_hundreds,
-                     matches, runs, catches, high_score, fifties, hundreds, claimed_by)
+                     matches, runs, catches, high_score, fifties, hundreds, claimed_by,
+                     start_saved_game)
 VALUES (:name, :city, :state, :country, :team, :started, :updated,
         0, :origin, :level, :highest, :skill, :rating, :balance,
         :base_level, :base_matches, :base_runs, :base_catches, :base_high,
         :base_fifties, :base_hundreds,
-        :matches, :runs, :catches, :high, :fifties, :hundreds, :claim))sql";
+        :matches, :runs, :catches, :high, :fifties, :hundreds, :claim, :start))sql";
 
 constexpr const char* kInsertMatch = R"sql(
 INSERT INTO matches (step_id, score, catches, level, skill, rating, balance, bat_percentage,
@@ -125,13 +126,14 @@ INSERT INTO careers (player_name, city, state, country, team, started_at, update
                      ending, origin, level, highest_level, skill, rating, balance,
                      base_level, base_matches, base_runs, base_catches, base_high_score,
                      base_fifties, base_hundreds,
-                     matches, runs, catches, high_score, fifties, hundreds, claimed_by)
+                     matches, runs, catches, high_score, fifties, hundreds, claimed_by,
+                     start_saved_game)
 SELECT :name, :city, :state, :country, :team, :started, :updated,
        0, 1, :level, base_level, :skill, :rating, :balance,
        base_level, base_matches, base_runs, base_catches, base_high_score,
        base_fifties, base_hundreds,
        base_matches, base_runs, base_catches, base_high_score, base_fifties, base_hundreds,
-       :claim
+       :claim, start_saved_game
 FROM careers WHERE id = :from)sql";
 
 // The steps of the line that ends at a step, first first.
@@ -141,7 +143,7 @@ WITH RECURSIVE line (id) AS (
     UNION ALL
     SELECT s.parent_id FROM steps AS s JOIN line ON s.id = line.id
     WHERE s.parent_id IS NOT NULL)
-SELECT s.id, s.kind, s.match_number, s.at, s.digest
+SELECT s.id, s.kind, s.match_number, s.at, s.digest, s.saved_game
 FROM steps AS s WHERE s.id IN (SELECT id FROM line) ORDER BY s.id)sql";
 
 constexpr const char* kCopyMatch = R"sql(
@@ -212,12 +214,12 @@ bool isFinal(int ending)
 
 }  // namespace
 
-QVariant HistoryStore::Impl::digestAfter(std::int64_t career, const CareerRecord& after) const
+SavedBytes HistoryStore::Impl::savedGameAfter(std::int64_t career, const CareerRecord& after) const
 {
     const auto found = inProgress.find(career);
     if (found == inProgress.end())
         return {};
-    return HistoryStore::digestOf(writeSavedGame({after, found->second}));
+    return savedBytesOf(after, found->second);
 }
 
 std::int64_t HistoryStore::Impl::branch(std::int64_t from, const QVariant& tip,
@@ -249,7 +251,7 @@ std::int64_t HistoryStore::Impl::branch(std::int64_t from, const QVariant& tip,
             int kind;
             std::int64_t number;
             QString at;
-            QVariant digest;
+            SavedBytes saved;
         };
         std::vector<Step> line;
         QSqlQuery& steps = query(kLineSteps);
@@ -257,13 +259,15 @@ std::int64_t HistoryStore::Impl::branch(std::int64_t from, const QVariant& tip,
         if (!run(steps))
             return 0;
         while (steps.next())
-            line.push_back({steps.value(0).toLongLong(), steps.value(1).toInt(),
-                            steps.value(2).toLongLong(), steps.value(3).toString(),
-                            steps.value(4)});
+            line.push_back({steps.value(0).toLongLong(),
+                            steps.value(1).toInt(),
+                            steps.value(2).toLongLong(),
+                            steps.value(3).toString(),
+                            {steps.value(4), steps.value(5)}});
         steps.finish();
         for (const Step& step : line) {
             const std::int64_t copy =
-                addStep(id, newTip, step.kind, step.number, step.at, step.digest);
+                addStep(id, newTip, step.kind, step.number, step.at, step.saved);
             if (copy == 0)
                 return 0;
             for (const char* sql : {kCopyMatch, kCopyPurchase, kCopyPractice}) {
@@ -320,6 +324,7 @@ std::int64_t HistoryStore::Impl::insertCareer(const HomeDetails& home, const Car
     q.bindValue(QStringLiteral(":fifties"), record.fifties.count());
     q.bindValue(QStringLiteral(":hundreds"), record.hundreds.count());
     q.bindValue(QStringLiteral(":claim"), claim());
+    q.bindValue(QStringLiteral(":start"), savedBytesOf(record, home).bytes);
     if (!run(q))
         return 0;
     return q.lastInsertId().toLongLong();
@@ -363,7 +368,7 @@ CareerId HistoryStore::beginCareer(const HomeDetails& home, const CareerRecord& 
                 return false;
             // A game saved before the first match is this career's too.
             QSqlQuery& link = d.query(kSave);
-            link.bindValue(QStringLiteral(":digest"), digestOf(writeSavedGame({record, home})));
+            link.bindValue(QStringLiteral(":digest"), savedBytesOf(record, home).digest);
             link.bindValue(QStringLiteral(":career"), whole(id));
             link.bindValue(QStringLiteral(":step"), QVariant());
             link.bindValue(QStringLiteral(":number"), whole(0));
@@ -503,7 +508,7 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
         const QDateTime now = d.now();
         const QString at = timeText(now);
         const std::int64_t step =
-            d.addStep(career, tip, kMatchStep, number + 1, at, d.digestAfter(career, after));
+            d.addStep(career, tip, kMatchStep, number + 1, at, d.savedGameAfter(career, after));
         if (step == 0)
             return false;
         const std::int64_t score = wholeOf(after.matchScore);
@@ -568,7 +573,7 @@ bool HistoryStore::Impl::spend(std::int64_t career, const QString& what, int kin
             return false;
         const QString at = timeText(now());
         const std::int64_t step =
-            addStep(career, tip, kind, number, at, digestAfter(career, after));
+            addStep(career, tip, kind, number, at, savedGameAfter(career, after));
         if (step == 0 || !details(step))
             return false;
         QSqlQuery& q = query(kAddSpending);

@@ -144,11 +144,15 @@ constexpr std::array<std::string_view, 13> kVersion2 = {
 
 // Version 3: lines of their own. A career in play is claimed by the run of
 // the game playing it (a lock file beside the history shows that run is
-// alive), and every step keeps the SHA-256 digest of the saved game its
-// record would be written as, so any file saved at any step is known.
-constexpr std::array<std::string_view, 4> kVersion3 = {
+// alive), and every step keeps the saved game its record would be written
+// as, and that file's SHA-256 digest, so any file saved at any step is
+// known and a career can be given back exactly as it stood (NULL for steps
+// recorded before). A career keeps the saved game it started from too.
+constexpr std::array<std::string_view, 6> kVersion3 = {
     "ALTER TABLE careers ADD COLUMN claimed_by BLOB",
+    "ALTER TABLE careers ADD COLUMN start_saved_game BLOB",
     "ALTER TABLE steps ADD COLUMN digest BLOB",
+    "ALTER TABLE steps ADD COLUMN saved_game BLOB",
     "CREATE INDEX steps_by_digest ON steps (digest)",
     "PRAGMA user_version = 3",
 };

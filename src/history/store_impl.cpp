@@ -7,6 +7,7 @@
 
 #include "history/schema.h"
 #include "history/sql_values.h"
+#include "save/saved_game.h"
 
 namespace battenley::history {
 namespace {
@@ -98,17 +99,18 @@ WHERE c.id = :id)sql");
 
 std::int64_t HistoryStore::Impl::addStep(std::int64_t career, const QVariant& parent, int kind,
                                          std::int64_t matchNumber, const QString& at,
-                                         const QVariant& digest)
+                                         const SavedBytes& saved)
 {
     QSqlQuery& q = query(R"sql(
-INSERT INTO steps (career_id, parent_id, kind, match_number, at, digest)
-VALUES (:career, :parent, :kind, :number, :at, :digest))sql");
+INSERT INTO steps (career_id, parent_id, kind, match_number, at, digest, saved_game)
+VALUES (:career, :parent, :kind, :number, :at, :digest, :saved))sql");
     q.bindValue(QStringLiteral(":career"), whole(career));
     q.bindValue(QStringLiteral(":parent"), parent);
     q.bindValue(QStringLiteral(":kind"), kind);
     q.bindValue(QStringLiteral(":number"), whole(matchNumber));
     q.bindValue(QStringLiteral(":at"), at);
-    q.bindValue(QStringLiteral(":digest"), digest);
+    q.bindValue(QStringLiteral(":digest"), saved.digest);
+    q.bindValue(QStringLiteral(":saved"), saved.bytes);
     if (!run(q))
         return 0;
     return q.lastInsertId().toLongLong();
@@ -147,6 +149,12 @@ HistoryStore::Impl::Standing HistoryStore::Impl::standing()
         return Standing::Gone;
     }
     return Standing::Ours;
+}
+
+SavedBytes savedBytesOf(const CareerRecord& record, const HomeDetails& home)
+{
+    const std::string bytes = writeSavedGame({record, home});
+    return {HistoryStore::digestOf(bytes), bytesOf(bytes)};
 }
 
 bool HistoryStore::Impl::runAlive(const QVariant& claimedBy)

@@ -21,6 +21,14 @@
 
 namespace battenley::history {
 
+// A saved game as a step keeps it: its bytes and their SHA-256 digest;
+// null both when not known.
+struct SavedBytes {
+    QVariant digest;
+    QVariant bytes;
+};
+SavedBytes savedBytesOf(const CareerRecord& record, const HomeDetails& home);
+
 class HistoryStore::Impl {
 public:
     Impl(const QString& path, Clock clock);
@@ -65,7 +73,7 @@ public:
     bool tipOf(std::int64_t id, QVariant& tip, std::int64_t& matchNumber);
     // A new step after the career's last one; its id, or 0.
     std::int64_t addStep(std::int64_t career, const QVariant& parent, int kind,
-                         std::int64_t matchNumber, const QString& at, const QVariant& digest);
+                         std::int64_t matchNumber, const QString& at, const SavedBytes& saved);
     // A career's row; its id, or 0 (recording.cpp).
     std::int64_t insertCareer(const HomeDetails& home, const CareerRecord& record, Origin origin);
     // Bats and practice take the same path: a step, its own row, the
@@ -75,8 +83,9 @@ public:
                Details&& details);
 
     void finishAll();
-    // The digest of the saved game of `after`, for a career of this run.
-    QVariant digestAfter(std::int64_t career, const CareerRecord& after) const;
+    // The saved game of `after`, for a career of this run (nothing for
+    // another: its player's details are not known here).
+    SavedBytes savedGameAfter(std::int64_t career, const CareerRecord& after) const;
     // A new career beside `from`, carrying on from its step `tip` (null:
     // before its first) with a copy of its line up to there; its id, or 0,
     // and in `newTip` the copy of `tip`.

@@ -443,6 +443,41 @@ TEST_F(HistoryTest, FileSavedAtAnyStepIsKnownWithoutItsSaveRecorded)
     expectWhole();
 }
 
+// Every step keeps, byte for byte, the saved game "Save Game" would write at
+// that moment, and the career the one it started from: enough to give a
+// left career back exactly as it stood.
+TEST_F(HistoryTest, EveryStepKeepsTheSavedGameOfItsRecord)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    std::vector<std::string> expected;
+    const std::string start = writeSavedGame({r, kRavi});
+    const CareerId id = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, id, r, 44));
+    expected.push_back(writeSavedGame({r, kRavi}));
+    buyBat(r);
+    ASSERT_TRUE(store->recordBatPurchase(id, r));
+    expected.push_back(writeSavedGame({r, kRavi}));
+    practise(r, 0);
+    ASSERT_TRUE(store->recordPractice(id, 0, r));
+    expected.push_back(writeSavedGame({r, kRavi}));
+
+    RawFile file(path());
+    EXPECT_EQ(file.value(QStringLiteral("SELECT start_saved_game FROM careers WHERE id = ?"),
+                         {static_cast<qlonglong>(id)})
+                  .toByteArray()
+                  .toStdString(),
+              start);
+    const std::vector<QVariantList> steps = file.rows(
+        QStringLiteral("SELECT saved_game, digest FROM steps WHERE career_id = ? ORDER BY id"),
+        {static_cast<qlonglong>(id)});
+    ASSERT_EQ(steps.size(), expected.size());
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        EXPECT_EQ(steps[n][0].toByteArray().toStdString(), expected[n]) << "step " << n;
+        EXPECT_EQ(steps[n][1].toByteArray(), HistoryStore::digestOf(expected[n])) << "step " << n;
+    }
+}
+
 TEST_F(HistoryTest, CallerMistakesAreRefusedWithAMessageAndChangeNothing)
 {
     auto store = openStore();
