@@ -8,9 +8,9 @@
 //   career's matches, runs, catches, fifties, hundreds and high score are
 //   what it came with (base_*: the record it began with, so zero for a new
 //   career and the loaded statistics for one continued from a saved game the
-//   store had not seen) plus its match rows on the line it is on. A match adds its own figures to
-//   them in the transaction that records it; loading a saved game works them out again from the
-//   rows.
+//   store had not seen) plus its match rows on the line it is on. A match
+//   adds its own figures to them in the transaction that records it; loading
+//   a saved game works them out again from the rows.
 //
 // - Lines. Every match, bat and practice session is a step after the one
 //   before it. A saved game remembers the step it was saved at (two files of
@@ -24,9 +24,23 @@
 //   closed, ends as left. It stays in the hall of fame; loading one of its
 //   saved games carries it on and it is in progress again.
 //
-// - In progress belongs to this run alone: the careers begun or carried on
-//   here. Any event of one puts it back in progress, should another copy of
-//   the game starting meanwhile have marked it left.
+// - Claims. A career in progress belongs to the run of the game playing it:
+//   its row names the run (claimed_by), whose lock file in the runs folder
+//   shows it is still running. Another copy starting up marks left only the
+//   careers whose run has ended (its lock is stale: the process is gone,
+//   killed or not). Any event of this run's career puts it back in progress,
+//   should it have been marked left all the same.
+//
+// - Rows are lines with their own ending. Loading a saved game whose career
+//   ended by the rules, or whose career another running copy plays, starts a
+//   new career row beside it: a copy of the line up to the saved step, its
+//   base copied, continued from a saved game. The file then names the new
+//   row, so loading it again carries that one on.
+//
+// - Saved games known at every step. Each step keeps the saved game its
+//   record would be written as, and that file's digest; a career keeps the
+//   one it began from. A file saved at any step is known even when its save
+//   was never recorded.
 //
 // - Failures. A record that cannot be written is rolled back whole, the game
 //   goes on, and problem() names what was lost; later events are still tried.
