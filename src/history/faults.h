@@ -21,7 +21,8 @@ struct KnownCode {
     Fault fault;
 };
 
-// Every code the store has met on a real file, extended ones included.
+// SQLite's codes, primary and extended, that the store's file can give,
+// each with the fault the player is told of.
 std::span<const KnownCode> knownCodes();
 
 // By the extended code where the table names it, otherwise by the primary
