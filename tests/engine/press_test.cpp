@@ -45,8 +45,7 @@ TEST_F(Match, RatingTakesTheBandThroughItsTextBeforeTheCatches)
         {"98.77157743104549", kNoCatch, "99.7715774310455"},
     };
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.rating = c.before;
+        record = RecordBuilder().rating(c.before);
         play({drawFor(15), c.catches, kNoBookie});
         EXPECT_EQ(record.rating, c.after) << c.before;
     }
@@ -67,9 +66,8 @@ TEST_F(Match, MilestonesCountFiftiesAndHundreds)
         const char* hundreds;
     } cases[] = {{49, "0", "0"}, {50, "1", "0"}, {99, "1", "0"}, {100, "1", "1"}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.skill = "200";
-        record.highScore = "1000";  // keep the high-score box out of the way
+        // The high score keeps its box out of the way.
+        record = RecordBuilder().skill("200").highScore("1000");
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.fifties.text(), c.fifties) << c.score;
         EXPECT_EQ(record.hundreds.text(), c.hundreds) << c.score;
@@ -86,9 +84,7 @@ TEST_F(Match, RatingMovesWithTheScoreBand)
     } cases[] = {{0, "-3"}, {9, "-3"}, {10, "-1"}, {14, "-1"}, {15, "1"}, {19, "1"}, {20, "2"},
                  {29, "2"}, {30, "3"}, {39, "3"},  {40, "4"},  {49, "4"}, {50, "5"}, {120, "5"}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.skill = "200";
-        record.highScore = "1000";
+        record = RecordBuilder().skill("200").highScore("1000");
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.rating, c.rating) << "score " << c.score;
     }
@@ -104,8 +100,7 @@ TEST_F(Match, CatchesAddToTotalAndRating)
     } cases[] = {
         {kNoCatch, "0", "4", "1"}, {kOneCatch, "1", "5", "2"}, {kTwoCatches, "2", "6", "3"}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.totalCatches.set(4);
+        record = RecordBuilder().totalCatches(4);
         play({drawFor(15), c.draw, kNoBookie});
         EXPECT_EQ(record.matchCatches, c.catches);
         EXPECT_EQ(record.totalCatches.text(), c.total);
@@ -123,11 +118,11 @@ TEST_F(Match, AverageIsRoundedHalfToEvenToTwoDecimals)
         const char* average;
     } cases[] = {{96, 7, 5, "12.62"}, {94, 7, 5, "12.38"}, {10, 2, 0, "3.33"}, {0, 0, 12, "12"}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.totalRuns.set(c.runsBefore);
-        record.matches.set(c.matchesBefore);
-        record.highScore = "99";
-        record.skill = "10";
+        record = RecordBuilder()
+                     .totalRuns(c.runsBefore)
+                     .matches(c.matchesBefore)
+                     .highScore("99")
+                     .skill("10");
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.average, c.average) << c.runsBefore << "+" << c.score;
     }
@@ -135,10 +130,7 @@ TEST_F(Match, AverageIsRoundedHalfToEvenToTwoDecimals)
 
 TEST_F(Match, LoadedCareerGoesOnFromItsTotals)
 {
-    record.matches.set(20);
-    record.totalRuns.set(400);
-    record.average = "20";
-    record.highScore = "60";
+    record = RecordBuilder(record).matches(20).totalRuns(400).average("20").highScore("60");
     play({drawFor(23), kNoCatch, kNoBookie});
     EXPECT_EQ(record.matches.text(), "21");
     EXPECT_EQ(record.totalRuns.text(), "423");
@@ -147,8 +139,8 @@ TEST_F(Match, LoadedCareerGoesOnFromItsTotals)
 
 TEST_F(Match, BatAtFivePlaysAtZeroAndRepeatsThePreviousDraw)
 {
-    record.batPercentage = "5";
-    record.balance = "5000";  // enough for a new bat: the press goes on
+    // Enough for a new bat: the press goes on.
+    record = RecordBuilder(record).bat("5").balance("5000");
     play({kNoCatch, kNoBookie});
     EXPECT_EQ(random.log.front(), "repeat");
     EXPECT_EQ(record.matchScore, "0");
@@ -158,10 +150,7 @@ TEST_F(Match, BatAtFivePlaysAtZeroAndRepeatsThePreviousDraw)
 
 TEST_F(Match, WornOutBatReseedsFromItsArgumentAndScoresBelowZero)
 {
-    record.batPercentage = "0";
-    record.balance = "50000";
-    record.totalRuns.set(10);
-    record.matches.set(1);
+    record = RecordBuilder(record).bat("0").balance("50000").totalRuns(10).matches(1);
     play({0.5f, kNoCatch, kNoBookie});  // 0.5 x 30 x (-5 / 60) = -1.25
     EXPECT_EQ(random.log.front(), "draw(negative)");
     EXPECT_EQ(record.batPercentage, "-5");
