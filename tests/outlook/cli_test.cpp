@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/record_builder.h"
 #include "save/saved_game.h"
 
 namespace battenley::testing {
@@ -83,20 +84,19 @@ protected:
 SavedGame cityCareer()
 {
     SavedGame game;
-    CareerRecord& r = game.record;
-    r.playerName = "Rahul \"Rocket\" Sharma";
-    r.teamName = "Pune";
-    r.average = "33.45";
-    r.matches.set(20);
-    r.totalRuns.set(669);
-    r.skill = "41";
-    r.salary = "2000";
-    r.balance = "52500";
-    r.rating = "12";
-    r.highScore = "104";
-    r.batPercentage = "60";
-    r.level = 1;
-    r.caption = std::string(kCaptionCity);
+    game.record = RecordBuilder()
+                      .playerName("Rahul \"Rocket\" Sharma")
+                      .teamName("Pune")
+                      .average("33.45")
+                      .matches(20)
+                      .totalRuns(669)
+                      .skill("41")
+                      .salary("2000")
+                      .balance("52500")
+                      .rating("12")
+                      .highScore("104")
+                      .bat("60")
+                      .atLevel(1);
     game.home = {"Rahul \"Rocket\" Sharma", "Pune", "Maharashtra", "India"};
     return game;
 }
