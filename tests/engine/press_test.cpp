@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The match itself: salary, wear, score, milestones, catches, average, rating.
 #include <climits>
+#include <string>
 
 #include "core/checked.h"
 #include "press_fixture.h"
@@ -185,6 +186,46 @@ TEST_F(Match, DamagedRecordIsRefusedBeforeAnythingChanges)
         EXPECT_THROW(playNextMatch(record, context), CareerDataError) << c.what;
         EXPECT_EQ(record, damaged) << c.what;
         EXPECT_TRUE(view.calls.empty()) << c.what;
+    }
+}
+
+// The score's draw takes the skill's share in single precision: a share
+// beyond it ends the career before anything is drawn or changed, where one
+// just inside it is drawn and then breaks a counter, and a worn-out bat's
+// share of nothing plays as always.
+TEST_F(Match, SkillBeyondTheDrawsRangeIsRefusedBeforeTheDraw)
+{
+    const struct {
+        const char* skill;
+        const char* bat;
+        const char* error;  // what the press says, or nullptr when it plays
+        const char* firstDraw;
+    } cases[] = {
+        {"1e39", "100", "The career cannot go on: its skill is out of range.", nullptr},
+        {"-1e39", "100", "The career cannot go on: its skill is out of range.", nullptr},
+        {"2.15e38", "100", "The career cannot go on: its skill is out of range.", nullptr},
+        {"2.14e38", "100", "The total score is out of range.", "draw"},
+        {"1e39", "5", nullptr, "repeat"},
+    };
+    for (const auto& c : cases) {
+        const CareerRecord before = RecordBuilder(record).skill(c.skill).bat(c.bat);
+        record = before;
+        freshView();
+        random = ScriptedRandom{0.5f, kNoCatch, kNoBookie};
+        PressContext context{random, view, home, run};
+        std::string error;
+        try {
+            playNextMatch(record, context);
+        } catch (const CareerDataError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error ? c.error : "") << c.skill;
+        EXPECT_EQ(random.log.empty() ? "" : random.log.front(), c.firstDraw ? c.firstDraw : "")
+            << c.skill;
+        if (c.error) {
+            EXPECT_EQ(record, before) << c.skill;
+            EXPECT_TRUE(view.calls.empty()) << c.skill;
+        }
     }
 }
 
