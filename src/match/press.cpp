@@ -80,6 +80,10 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
     if (!std::isfinite(m.balance))
         throw CareerDataError("The career cannot go on: its balance is out of range.");
     m.matches = storeChecked<std::int32_t>(record.matches.count() + 1.0, "The number of matches");
+    // The average divides by the matches: a damaged count of -1 leaves it
+    // nothing to divide by.
+    if (m.matches == 0)
+        throwOutOfRange("The number of matches");
 
     // Every match wears the bat by five.
     const std::optional<double> bat = record.batPercentage.strictValue();

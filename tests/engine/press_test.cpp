@@ -229,5 +229,29 @@ TEST_F(Match, SkillBeyondTheDrawsRangeIsRefusedBeforeTheDraw)
     }
 }
 
+// The average divides the runs by the matches with this one: a damaged count
+// of -1 is refused before anything is drawn or changed, while -2 plays on.
+TEST_F(Match, MatchCountOfMinusOneIsRefusedBeforeTheAverageDividesByNothing)
+{
+    const CareerRecord damaged = RecordBuilder(record).matches(-1).highScore("100");
+    record = damaged;
+    random.script = {drawFor(12), kNoCatch, kNoBookie};
+    PressContext context{random, view, home, run};
+    try {
+        playNextMatch(record, context);
+        ADD_FAILURE() << "a count of -1 was played";
+    } catch (const CareerDataError& e) {
+        EXPECT_STREQ(e.what(), "The number of matches is out of range.");
+    }
+    EXPECT_EQ(record, damaged);
+    EXPECT_TRUE(random.log.empty());
+    EXPECT_TRUE(view.calls.empty());
+
+    record = RecordBuilder(damaged).matches(-2);
+    EXPECT_EQ(play({drawFor(12), kNoCatch, kNoBookie}), PressEnd::Played);
+    EXPECT_EQ(record.matches.text(), "-1");
+    EXPECT_EQ(record.average, "-12");
+}
+
 }  // namespace
 }  // namespace battenley::testing
