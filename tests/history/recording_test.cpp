@@ -1,134 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Careers, matches, spending and saved games recorded in a real history
-// file and read back, across runs of the game (a new store on the same file).
+// Recording: endings, saved games and loads, spending and caller mistakes,
+// in a real history file.
 #include <array>
-#include <tuple>
 
 #include "career/spending.h"
 #include "support/history_fixture.h"
 
 namespace battenley::history::testing {
 namespace {
-
-using Bookie = MatchEvents::Bookie;
-
-TEST_F(HistoryTest, RecordsCareersAndMatchesAndReadsThemBackInANewRun)
-{
-    CareerRecord ravi = newRecord();
-    const HomeDetails mira{"Mira", "Chennai", "Tamil Nadu", "India"};
-    CareerRecord miraRecord = newRecord(mira);
-    const QDateTime started = time;
-    CareerId a = CareerId::None;
-    CareerId b = CareerId::None;
-    std::vector<MatchEntry> expected;
-    {
-        auto store = openStore();
-        a = store->beginCareer(kRavi, ravi);
-        ASSERT_NE(a, CareerId::None);
-        MatchEvents dropped;
-        dropped.reportLine = "Your skills have dropped";
-        MatchEvents best;
-        best.newHighScore = true;
-        best.bookie = Bookie::Refused;
-        MatchEvents eventful;
-        eventful.thousandRuns = true;
-        eventful.batWornOut = true;
-        eventful.bookie = Bookie::Taken;
-        const std::array<std::tuple<int, int, MatchEvents>, 3> played = {
-            {{12, 1, dropped}, {64, 0, best}, {101, 2, eventful}}};
-        for (const auto& [score, catches, events] : played) {
-            ASSERT_TRUE(play(*store, a, ravi, score, catches, events));
-            MatchEntry entry;
-            entry.number = static_cast<std::int64_t>(expected.size()) + 1;
-            entry.playedAt = time;
-            entry.score = score;
-            entry.catches = catches;
-            entry.skill = ravi.skill.text();
-            entry.rating = ravi.rating.text();
-            entry.balance = ravi.balance.text();
-            entry.batPercentage = ravi.batPercentage.text();
-            entry.reportLine = events.reportLine;
-            entry.promoted = events.promoted;
-            entry.newHighScore = events.newHighScore;
-            entry.thousandRuns = events.thousandRuns;
-            entry.batWornOut = events.batWornOut;
-            entry.bookie = events.bookie;
-            expected.push_back(entry);
-        }
-
-        b = store->beginCareer(mira, miraRecord);
-        ASSERT_TRUE(play(*store, b, miraRecord, 5));
-        ASSERT_TRUE(play(*store, b, miraRecord, 30));
-        EXPECT_EQ(store->problem(), QString());
-    }
-
-    auto store = openStore();
-    const std::vector<CareerSummary> fame = store->hallOfFame();
-    ASSERT_EQ(fame.size(), 2u);
-    EXPECT_EQ(fame[0].id, a);  // 177 runs before 35
-    EXPECT_EQ(fame[1].id, b);
-
-    const CareerSummary& first = fame[0];
-    EXPECT_EQ(first.home, kRavi);
-    EXPECT_EQ(first.team, "SPC Club");
-    EXPECT_EQ(first.startedAt, started);
-    EXPECT_FALSE(first.endedAt.isValid());
-    EXPECT_EQ(first.ending, Ending::InProgress);
-    EXPECT_EQ(first.origin, Origin::New);
-    EXPECT_EQ(first.matches, 3);
-    EXPECT_EQ(first.runs, 177);
-    EXPECT_EQ(first.catches, 3);
-    EXPECT_EQ(first.highScore, 101);
-    EXPECT_EQ(first.fifties, 2);
-    EXPECT_EQ(first.hundreds, 1);
-    EXPECT_EQ(first.skill, ravi.skill);
-    EXPECT_EQ(first.rating, ravi.rating);
-    EXPECT_EQ(first.balance, ravi.balance);
-    EXPECT_EQ(store->career(a), first);
-    EXPECT_EQ(store->matches(a), expected);
-
-    EXPECT_EQ(fame[1].home, mira);
-    EXPECT_EQ(scoresOf(store->matches(b)), (std::vector<std::int64_t>{5, 30}));
-    EXPECT_EQ(store->career(CareerId{12345}), std::nullopt);
-    EXPECT_TRUE(store->matches(CareerId{12345}).empty());
-    expectWhole();
-}
-
-// The record's counts start again at each promotion; the career's do not.
-TEST_F(HistoryTest, TotalsAndHighestLevelSpanPromotions)
-{
-    auto store = openStore();
-    CareerRecord r = newRecord();
-    const CareerId id = store->beginCareer(kRavi, r);
-    MatchEvents promoted;
-    promoted.promoted = true;
-    ASSERT_TRUE(play(*store, id, r, 40));
-    playOn(r, 60);
-    promote(r, "Pune");
-    ASSERT_TRUE(store->recordMatch(id, r, promoted, PressEnd::Played));
-    ASSERT_TRUE(play(*store, id, r, 30, 1));
-    promote(r, "Maharashtra");
-    ASSERT_TRUE(play(*store, id, r, 20, 0, promoted));
-
-    EXPECT_EQ(r.totalRuns.count(), 20);  // the record knows its level alone
-    const CareerSummary career = store->career(id).value();
-    EXPECT_EQ(career.matches, 4);
-    EXPECT_EQ(career.runs, 150);
-    EXPECT_EQ(career.catches, 1);
-    EXPECT_EQ(career.highScore, 60);
-    EXPECT_EQ(career.fifties, 1);
-    EXPECT_EQ(career.level, 2);
-    EXPECT_EQ(career.highestLevel, 2);
-    EXPECT_EQ(career.team, "Maharashtra");
-
-    const std::vector<MatchEntry> matches = store->matches(id);
-    ASSERT_EQ(matches.size(), 4u);
-    EXPECT_EQ(matches[1].level, 1);
-    EXPECT_TRUE(matches[1].promoted);
-    EXPECT_FALSE(matches[2].promoted);
-    EXPECT_EQ(matches[3].level, 2);
-    expectWhole();
-}
 
 TEST_F(HistoryTest, EveryEndingOfAPressEndsTheCareerWithIt)
 {

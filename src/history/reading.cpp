@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading for the Career Book: the hall of fame, one career, and the line
+// of matches and spending a career carried on.
+#include <QSqlQuery>
+
+#include <string>
+
+#include "history/sql_values.h"
+#include "history/store_impl.h"
+
+namespace battenley::history {
+namespace {
+
+constexpr const char* kSummaryColumns = R"sql(
+SELECT id, player_name, city, state, country, team, started_at, ended_at, ending, origin,
+       level, highest_level, matches, runs, catches, high_score, fifties, hundreds,
+       skill, rating, balance
+FROM careers)sql";
+
+constexpr const char* kHallOfFame = " ORDER BY runs DESC, high_score DESC, started_at, id";
+constexpr const char* kOneCareer = " WHERE id = :id";
+
+constexpr const char* kMatches = R"sql(
+SELECT s.match_number, s.at, m.score, m.catches, m.level, m.skill, m.rating, m.balance,
+       m.bat_percentage, m.report_line, m.promoted, m.new_high_score, m.thousand_runs,
+       m.bat_worn_out, m.bookie
+FROM steps AS s JOIN matches AS m ON m.step_id = s.id
+WHERE s.career_id = :id AND s.superseded = 0
+ORDER BY s.match_number, s.id)sql";
+
+constexpr const char* kSpending = R"sql(
+SELECT s.kind, s.match_number, s.at, coalesce(p.price, r.price), r.practice_option,
+       coalesce(r.skill_gain, 0), coalesce(p.skill, r.skill), coalesce(p.balance, r.balance)
+FROM steps AS s
+LEFT JOIN purchases AS p ON p.step_id = s.id
+LEFT JOIN practice AS r ON r.step_id = s.id
+WHERE s.career_id = :id AND s.superseded = 0 AND s.kind IN (2, 3)
+ORDER BY s.id)sql";
+
+CareerSummary summaryOf(const QSqlQuery& q)
+{
+    CareerSummary s;
+    s.id = CareerId{q.value(0).toLongLong()};
+    s.home = {textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)), textOf(q.value(4))};
+    s.team = textOf(q.value(5));
+    s.startedAt = timeOf(q.value(6));
+    s.endedAt = timeOf(q.value(7));
+    s.ending = static_cast<Ending>(q.value(8).toInt());
+    s.origin = static_cast<Origin>(q.value(9).toInt());
+    s.level = q.value(10).toInt();
+    s.highestLevel = q.value(11).toInt();
+    s.matches = q.value(12).toLongLong();
+    s.runs = q.value(13).toLongLong();
+    s.catches = q.value(14).toLongLong();
+    s.highScore = q.value(15).toLongLong();
+    s.fifties = q.value(16).toLongLong();
+    s.hundreds = q.value(17).toLongLong();
+    s.skill = textOf(q.value(18));
+    s.rating = textOf(q.value(19));
+    s.balance = textOf(q.value(20));
+    return s;
+}
+}  // namespace
+
+std::vector<CareerSummary> HistoryStore::hallOfFame() const
+{
+    Impl& d = *impl_;
+    std::vector<CareerSummary> careers;
+    if (!d.keeping)
+        return careers;
+    static const std::string sql = std::string(kSummaryColumns) + kHallOfFame;
+    QSqlQuery& q = d.query(sql.c_str());
+    if (!d.run(q)) {
+        d.problem =
+            QStringLiteral("The hall of fame could not be read: %1").arg(q.lastError().text());
+        return careers;
+    }
+    while (q.next())
+        careers.push_back(summaryOf(q));
+    q.finish();
+    return careers;
+}
+
+std::optional<CareerSummary> HistoryStore::career(CareerId id) const
+{
+    Impl& d = *impl_;
+    if (!d.keeping)
+        return std::nullopt;
+    static const std::string sql = std::string(kSummaryColumns) + kOneCareer;
+    QSqlQuery& q = d.query(sql.c_str());
+    q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
+    if (!d.run(q)) {
+        d.problem = QStringLiteral("The career could not be read: %1").arg(q.lastError().text());
+        return std::nullopt;
+    }
+    std::optional<CareerSummary> found;
+    if (q.next())
+        found = summaryOf(q);
+    q.finish();
+    return found;
+}
+
+std::vector<MatchEntry> HistoryStore::matches(CareerId id) const
+{
+    Impl& d = *impl_;
+    std::vector<MatchEntry> entries;
+    if (!d.keeping)
+        return entries;
+    QSqlQuery& q = d.query(kMatches);
+    q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
+    if (!d.run(q)) {
+        d.problem =
+            QStringLiteral("The career's matches could not be read: %1").arg(q.lastError().text());
+        return entries;
+    }
+    while (q.next()) {
+        MatchEntry m;
+        m.number = q.value(0).toLongLong();
+        m.playedAt = timeOf(q.value(1));
+        m.score = q.value(2).toLongLong();
+        m.catches = q.value(3).toInt();
+        m.level = q.value(4).toInt();
+        m.skill = textOf(q.value(5));
+        m.rating = textOf(q.value(6));
+        m.balance = textOf(q.value(7));
+        m.batPercentage = textOf(q.value(8));
+        m.reportLine = textOf(q.value(9));
+        m.promoted = q.value(10).toBool();
+        m.newHighScore = q.value(11).toBool();
+        m.thousandRuns = q.value(12).toBool();
+        m.batWornOut = q.value(13).toBool();
+        m.bookie = static_cast<MatchEvents::Bookie>(q.value(14).toInt());
+        entries.push_back(std::move(m));
+    }
+    q.finish();
+    return entries;
+}
+
+std::vector<SpendingEntry> HistoryStore::spending(CareerId id) const
+{
+    Impl& d = *impl_;
+    std::vector<SpendingEntry> entries;
+    if (!d.keeping)
+        return entries;
+    QSqlQuery& q = d.query(kSpending);
+    q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
+    if (!d.run(q)) {
+        d.problem =
+            QStringLiteral("The career's spending could not be read: %1").arg(q.lastError().text());
+        return entries;
+    }
+    while (q.next()) {
+        SpendingEntry e;
+        e.kind = static_cast<SpendingEntry::Kind>(q.value(0).toInt());
+        e.afterMatch = q.value(1).toLongLong();
+        e.at = timeOf(q.value(2));
+        e.price = q.value(3).toDouble();
+        e.practiceOption = q.value(4).isNull() ? -1 : q.value(4).toInt();
+        e.skillGain = q.value(5).toDouble();
+        e.skill = textOf(q.value(6));
+        e.balance = textOf(q.value(7));
+        entries.push_back(std::move(e));
+    }
+    q.finish();
+    return entries;
+}
+}  // namespace battenley::history

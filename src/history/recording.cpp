@@ -1,0 +1,481 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recording events: careers, matches, spending, saves and loads, each in one
+// transaction.
+//
+// Choices the Career Book depends on:
+//
+// - Totals. The record's counts start again at every promotion, so a
+//   career's matches, runs, catches, fifties, hundreds and high score are
+//   what it came with (base_*: the record it began with, so zero for a new
+//   career and the loaded statistics for one continued from a saved game the
+//   store had not seen) plus its match rows on the line it is on. A match adds its own figures to
+//   them in the transaction that records it; loading a saved game works them out again from the
+//   rows.
+//
+// - Lines. Every match, bat and practice session is a step after the one
+//   before it. A saved game remembers the step it was saved at (two files of
+//   the same bytes are the same game: the later save names it). Loading it
+//   carries the career on from that step: the steps after it are kept but
+//   marked superseded, and the career's log and totals are those of the line
+//   actually carried on. Loading a later saved game of the same career brings
+//   its own line back the same way, so nothing is ever lost.
+//
+// - Left. A career the player walks away from, or one an earlier run never
+//   closed, ends as left. It stays in the hall of fame; loading one of its
+//   saved games carries it on and it is in progress again.
+//
+// - In progress belongs to this run alone: the careers begun or carried on
+//   here. Any event of one puts it back in progress, should another copy of
+//   the game starting meanwhile have marked it left.
+//
+// - Failures. A record that cannot be written is rolled back whole, the game
+//   goes on, and problem() names what was lost; later events are still tried.
+//
+// - Durability. Write-ahead logging with synchronous=NORMAL: a killed game
+//   loses nothing that was committed; a power cut may lose the last few
+//   events but never damages the file.
+#include <QSqlQuery>
+
+#include <vector>
+
+#include "career/spending.h"
+#include "history/sql_values.h"
+#include "history/store_impl.h"
+
+namespace battenley::history {
+namespace {
+
+constexpr const char* kInsertCareer = R"sql(
+INSERT INTO careers (player_name, city, state, country, team, started_at, updated_at,
+                     ending, origin, level, highest_level, skill, rating, balance,
+                     base_level, base_matches, base_runs, base_catches, base_high_score,
+                     base_fifties, base_hundreds,
+                     matches, runs, catches, high_score, fifties, hundreds)
+VALUES (:name, :city, :state, :country, :team, :started, :updated,
+        0, :origin, :level, :highest, :skill, :rating, :balance,
+        :base_level, :base_matches, :base_runs, :base_catches, :base_high,
+        :base_fifties, :base_hundreds,
+        :matches, :runs, :catches, :high, :fifties, :hundreds))sql";
+
+constexpr const char* kInsertMatch = R"sql(
+INSERT INTO matches (step_id, score, catches, level, skill, rating, balance, bat_percentage,
+                     report_line, promoted, new_high_score, thousand_runs, bat_worn_out, bookie)
+VALUES (:step, :score, :catches, :level, :skill, :rating, :balance, :bat,
+        :line, :promoted, :high, :thousand, :worn, :bookie))sql";
+
+// A match adds its own figures to the career's totals.
+constexpr const char* kAddMatch = R"sql(
+UPDATE careers SET
+    team = :team, updated_at = :at, level = :level, highest_level = max(highest_level, :level2),
+    skill = :skill, rating = :rating, balance = :balance,
+    matches = matches + 1, runs = runs + :score, catches = catches + :catches,
+    high_score = max(high_score, :score2), fifties = fifties + :fifty,
+    hundreds = hundreds + :hundred,
+    tip_step = :step, ending = :ending, ended_at = :ended
+WHERE id = :id)sql";
+
+constexpr const char* kInsertPurchase = R"sql(
+INSERT INTO purchases (step_id, price, skill, balance)
+VALUES (:step, :price, :skill, :balance))sql";
+
+constexpr const char* kInsertPractice = R"sql(
+INSERT INTO practice (step_id, practice_option, price, skill_gain, skill, balance)
+VALUES (:step, :option, :price, :gain, :skill, :balance))sql";
+
+// Spending changes the career's figures and moves its line on.
+constexpr const char* kAddSpending = R"sql(
+UPDATE careers SET
+    skill = :skill, rating = :rating, balance = :balance, updated_at = :at,
+    tip_step = :step, ending = 0, ended_at = NULL
+WHERE id = :id)sql";
+
+constexpr const char* kSave = R"sql(
+INSERT INTO saved_games (digest, career_id, step_id, match_number, saved_at)
+VALUES (:digest, :career, :step, :number, :at)
+ON CONFLICT (digest) DO UPDATE SET
+    career_id = excluded.career_id, step_id = excluded.step_id,
+    match_number = excluded.match_number, saved_at = excluded.saved_at)sql";
+
+constexpr const char* kTouch = R"sql(
+UPDATE careers SET updated_at = :at, ending = 0, ended_at = NULL WHERE id = :id)sql";
+
+constexpr const char* kEnd = R"sql(
+UPDATE careers SET
+    team = :team, level = :level, highest_level = max(highest_level, :level2),
+    skill = :skill, rating = :rating, balance = :balance,
+    ending = :ending, ended_at = :at, updated_at = :at2
+WHERE id = :id)sql";
+
+constexpr const char* kFindSave = R"sql(
+SELECT career_id, step_id, match_number FROM saved_games WHERE digest = :digest)sql";
+
+constexpr const char* kSupersedeAll = R"sql(
+UPDATE steps SET superseded = 1 WHERE career_id = :career AND superseded = 0)sql";
+
+// The saved game's step and every step before it on its line.
+constexpr const char* kRestoreLine = R"sql(
+WITH RECURSIVE line (id) AS (
+    SELECT :tip
+    UNION ALL
+    SELECT s.parent_id FROM steps AS s JOIN line ON s.id = line.id
+    WHERE s.parent_id IS NOT NULL)
+UPDATE steps SET superseded = 0 WHERE id IN (SELECT id FROM line))sql";
+
+constexpr const char* kCarryOn = R"sql(
+UPDATE careers SET
+    tip_step = :tip, ending = 0, ended_at = NULL, updated_at = :at,
+    team = :team, level = :level, skill = :skill, rating = :rating, balance = :balance
+WHERE id = :id)sql";
+
+// The totals worked out again from the base and the rows of the line.
+constexpr const char* kRecount = R"sql(
+UPDATE careers SET
+    (matches, runs, catches, high_score, fifties, hundreds, highest_level) = (
+        SELECT careers.base_matches + count(m.step_id),
+               careers.base_runs + coalesce(sum(m.score), 0),
+               careers.base_catches + coalesce(sum(m.catches), 0),
+               max(careers.base_high_score, coalesce(max(m.score), careers.base_high_score)),
+               careers.base_fifties + coalesce(sum(m.score >= 50), 0),
+               careers.base_hundreds + coalesce(sum(m.score >= 100), 0),
+               max(careers.base_level, careers.level, coalesce(max(m.level), 0))
+        FROM steps AS s JOIN matches AS m ON m.step_id = s.id
+        WHERE s.career_id = careers.id AND s.superseded = 0)
+WHERE id = :id)sql";
+
+constexpr const char* kOpenCareers = "SELECT id FROM careers WHERE ending = 0";
+
+// An earlier run's career ends when it was last played.
+constexpr const char* kMarkLeft = R"sql(
+UPDATE careers SET ending = 6, ended_at = updated_at WHERE id = :id AND ending = 0)sql";
+
+}  // namespace
+
+std::int64_t HistoryStore::Impl::insertCareer(const HomeDetails& home, const CareerRecord& record,
+                                              Origin origin)
+{
+    const QString at = timeText(now());
+    const std::int64_t highScore = wholeOf(record.highScore);
+    QSqlQuery& q = query(kInsertCareer);
+    q.bindValue(QStringLiteral(":name"), bytesOf(home.name));
+    q.bindValue(QStringLiteral(":city"), bytesOf(home.city));
+    q.bindValue(QStringLiteral(":state"), bytesOf(home.state));
+    q.bindValue(QStringLiteral(":country"), bytesOf(home.country));
+    q.bindValue(QStringLiteral(":team"), bytesOf(record.teamName));
+    q.bindValue(QStringLiteral(":started"), at);
+    q.bindValue(QStringLiteral(":updated"), at);
+    q.bindValue(QStringLiteral(":origin"), static_cast<int>(origin));
+    q.bindValue(QStringLiteral(":level"), record.level);
+    q.bindValue(QStringLiteral(":highest"), record.level);
+    q.bindValue(QStringLiteral(":skill"), bytesOf(record.skill.text()));
+    q.bindValue(QStringLiteral(":rating"), bytesOf(record.rating.text()));
+    q.bindValue(QStringLiteral(":balance"), bytesOf(record.balance.text()));
+    q.bindValue(QStringLiteral(":base_level"), record.level);
+    // What the career came with counts as its first figures.
+    q.bindValue(QStringLiteral(":base_matches"), record.matches.count());
+    q.bindValue(QStringLiteral(":base_runs"), record.totalRuns.count());
+    q.bindValue(QStringLiteral(":base_catches"), record.totalCatches.count());
+    q.bindValue(QStringLiteral(":base_high"), whole(highScore));
+    q.bindValue(QStringLiteral(":base_fifties"), record.fifties.count());
+    q.bindValue(QStringLiteral(":base_hundreds"), record.hundreds.count());
+    q.bindValue(QStringLiteral(":matches"), record.matches.count());
+    q.bindValue(QStringLiteral(":runs"), record.totalRuns.count());
+    q.bindValue(QStringLiteral(":catches"), record.totalCatches.count());
+    q.bindValue(QStringLiteral(":high"), whole(highScore));
+    q.bindValue(QStringLiteral(":fifties"), record.fifties.count());
+    q.bindValue(QStringLiteral(":hundreds"), record.hundreds.count());
+    if (!run(q))
+        return 0;
+    return q.lastInsertId().toLongLong();
+}
+int HistoryStore::markOpenCareersLeft()
+{
+    Impl& d = *impl_;
+    int marked = 0;
+    const bool done = d.transact(QStringLiteral("Closing careers an earlier run left open"), [&] {
+        QSqlQuery& open = d.query(kOpenCareers);
+        if (!d.run(open))
+            return false;
+        std::vector<std::int64_t> earlier;
+        while (open.next())
+            if (!d.inProgress.contains(open.value(0).toLongLong()))
+                earlier.push_back(open.value(0).toLongLong());
+        open.finish();
+        QSqlQuery& mark = d.query(kMarkLeft);
+        for (const std::int64_t id : earlier) {
+            mark.bindValue(QStringLiteral(":id"), whole(id));
+            if (!d.run(mark))
+                return false;
+        }
+        marked = static_cast<int>(earlier.size());
+        return true;
+    });
+    return done ? marked : 0;
+}
+
+CareerId HistoryStore::beginCareer(const HomeDetails& home, const CareerRecord& record)
+{
+    Impl& d = *impl_;
+    std::int64_t id = 0;
+    if (!d.transact(QStringLiteral("This new career"), [&] {
+            id = d.insertCareer(home, record, Origin::New);
+            return id != 0;
+        }))
+        return CareerId::None;
+    d.inProgress.insert(id);
+    return CareerId{id};
+}
+
+Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const CareerRecord& loaded,
+                                             const QByteArray& sha256)
+{
+    Impl& d = *impl_;
+    const QString what = QStringLiteral("The loaded game");
+    if (!d.keeping)
+        return {};
+    if (sha256.size() != 32) {
+        d.refuse(what, QStringLiteral("its digest is not a SHA-256 digest (32 bytes)."));
+        return {};
+    }
+    Continuation result;
+    const bool done = d.transact(what, [&] {
+        result = {};
+        QSqlQuery& find = d.query(kFindSave);
+        find.bindValue(QStringLiteral(":digest"), sha256);
+        if (!d.run(find))
+            return false;
+        if (!find.next()) {
+            // A file the store never saw: a career of its own, which the
+            // file now names, so that loading it again carries that one on.
+            find.finish();
+            const std::int64_t id = d.insertCareer(home, loaded, Origin::ContinuedFromSavedGame);
+            result.id = CareerId{id};
+            if (id == 0)
+                return false;
+            QSqlQuery& link = d.query(kSave);
+            link.bindValue(QStringLiteral(":digest"), sha256);
+            link.bindValue(QStringLiteral(":career"), whole(id));
+            link.bindValue(QStringLiteral(":step"), QVariant());
+            link.bindValue(QStringLiteral(":number"), whole(0));
+            link.bindValue(QStringLiteral(":at"), timeText(d.now()));
+            return d.run(link);
+        }
+        const std::int64_t id = find.value(0).toLongLong();
+        const QVariant tip = find.value(1);
+        result = {CareerId{id}, true, find.value(2).toLongLong()};
+        find.finish();
+
+        QSqlQuery& supersede = d.query(kSupersedeAll);
+        supersede.bindValue(QStringLiteral(":career"), whole(id));
+        QSqlQuery& restore = d.query(kRestoreLine);
+        restore.bindValue(QStringLiteral(":tip"), tip);
+        QSqlQuery& carryOn = d.query(kCarryOn);
+        carryOn.bindValue(QStringLiteral(":tip"), tip);
+        carryOn.bindValue(QStringLiteral(":at"), timeText(d.now()));
+        carryOn.bindValue(QStringLiteral(":team"), bytesOf(loaded.teamName));
+        carryOn.bindValue(QStringLiteral(":level"), loaded.level);
+        carryOn.bindValue(QStringLiteral(":skill"), bytesOf(loaded.skill.text()));
+        carryOn.bindValue(QStringLiteral(":rating"), bytesOf(loaded.rating.text()));
+        carryOn.bindValue(QStringLiteral(":balance"), bytesOf(loaded.balance.text()));
+        carryOn.bindValue(QStringLiteral(":id"), whole(id));
+        QSqlQuery& recount = d.query(kRecount);
+        recount.bindValue(QStringLiteral(":id"), whole(id));
+        return d.run(supersede) && d.run(restore) && d.run(carryOn) && d.run(recount);
+    });
+    if (!done)
+        return {};
+    d.inProgress.insert(static_cast<std::int64_t>(result.id));
+    return result;
+}
+
+bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const MatchEvents& events,
+                               PressEnd end)
+{
+    Impl& d = *impl_;
+    const QString what = QStringLiteral("This match");
+    const auto career = static_cast<std::int64_t>(id);
+    if (!d.keeping)
+        return false;
+    if (!d.inProgress.contains(career))
+        return d.refuse(what, QStringLiteral("career %1 is not in progress.").arg(career));
+    const std::optional<Ending> ending = endingOf(end);
+    const bool done = d.transact(what, [&] {
+        QVariant tip;
+        std::int64_t number = 0;
+        if (!d.tipOf(career, tip, number))
+            return false;
+        const QDateTime now = d.now();
+        const QString at = timeText(now);
+        const std::int64_t step = d.addStep(career, tip, kMatchStep, number + 1, at);
+        if (step == 0)
+            return false;
+        const std::int64_t score = wholeOf(after.matchScore);
+        const std::int64_t catches = wholeOf(after.matchCatches);
+
+        QSqlQuery& match = d.query(kInsertMatch);
+        match.bindValue(QStringLiteral(":step"), whole(step));
+        match.bindValue(QStringLiteral(":score"), whole(score));
+        match.bindValue(QStringLiteral(":catches"), whole(catches));
+        match.bindValue(QStringLiteral(":level"), after.level);
+        match.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+        match.bindValue(QStringLiteral(":rating"), bytesOf(after.rating.text()));
+        match.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
+        match.bindValue(QStringLiteral(":bat"), bytesOf(after.batPercentage.text()));
+        match.bindValue(QStringLiteral(":line"), bytesOf(events.reportLine));
+        match.bindValue(QStringLiteral(":promoted"), flag(events.promoted));
+        match.bindValue(QStringLiteral(":high"), flag(events.newHighScore));
+        match.bindValue(QStringLiteral(":thousand"), flag(events.thousandRuns));
+        match.bindValue(QStringLiteral(":worn"), flag(events.batWornOut));
+        match.bindValue(QStringLiteral(":bookie"), static_cast<int>(events.bookie));
+        if (!d.run(match))
+            return false;
+
+        QSqlQuery& totals = d.query(kAddMatch);
+        totals.bindValue(QStringLiteral(":team"), bytesOf(after.teamName));
+        totals.bindValue(QStringLiteral(":at"), at);
+        totals.bindValue(QStringLiteral(":level"), after.level);
+        totals.bindValue(QStringLiteral(":level2"), after.level);
+        totals.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+        totals.bindValue(QStringLiteral(":rating"), bytesOf(after.rating.text()));
+        totals.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
+        totals.bindValue(QStringLiteral(":score"), whole(score));
+        totals.bindValue(QStringLiteral(":catches"), whole(catches));
+        totals.bindValue(QStringLiteral(":score2"), whole(score));
+        totals.bindValue(QStringLiteral(":fifty"), score >= 50 ? 1 : 0);
+        totals.bindValue(QStringLiteral(":hundred"), score >= 100 ? 1 : 0);
+        totals.bindValue(QStringLiteral(":step"), whole(step));
+        totals.bindValue(QStringLiteral(":ending"),
+                         static_cast<int>(ending.value_or(Ending::InProgress)));
+        totals.bindValue(QStringLiteral(":ended"), ending ? QVariant(at) : QVariant());
+        totals.bindValue(QStringLiteral(":id"), whole(career));
+        return d.run(totals);
+    });
+    if (done && ending)
+        d.inProgress.remove(career);
+    return done;
+}
+
+template <typename Details>
+bool HistoryStore::Impl::spend(std::int64_t career, const QString& what, int kind,
+                               const CareerRecord& after, Details&& details)
+{
+    if (!keeping)
+        return false;
+    if (!inProgress.contains(career))
+        return refuse(what, QStringLiteral("career %1 is not in progress.").arg(career));
+    return transact(what, [&] {
+        QVariant tip;
+        std::int64_t number = 0;
+        if (!tipOf(career, tip, number))
+            return false;
+        const QString at = timeText(now());
+        const std::int64_t step = addStep(career, tip, kind, number, at);
+        if (step == 0 || !details(step))
+            return false;
+        QSqlQuery& q = query(kAddSpending);
+        q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+        q.bindValue(QStringLiteral(":rating"), bytesOf(after.rating.text()));
+        q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
+        q.bindValue(QStringLiteral(":at"), at);
+        q.bindValue(QStringLiteral(":step"), whole(step));
+        q.bindValue(QStringLiteral(":id"), whole(career));
+        return run(q);
+    });
+}
+
+bool HistoryStore::recordBatPurchase(CareerId id, const CareerRecord& after)
+{
+    Impl& d = *impl_;
+    return d.spend(static_cast<std::int64_t>(id), QStringLiteral("This bat purchase"), kBatStep,
+                   after, [&](std::int64_t step) {
+                       QSqlQuery& q = d.query(kInsertPurchase);
+                       q.bindValue(QStringLiteral(":step"), whole(step));
+                       q.bindValue(QStringLiteral(":price"), kBatPrice);
+                       q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+                       q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
+                       return d.run(q);
+                   });
+}
+
+bool HistoryStore::recordPractice(CareerId id, int option, const CareerRecord& after)
+{
+    Impl& d = *impl_;
+    const QString what = QStringLiteral("This practice session");
+    if (!d.keeping)
+        return false;
+    if (option < 0 || option >= static_cast<int>(kPracticeOptions.size()))
+        return d.refuse(what, QStringLiteral("there is no practice option %1.").arg(option));
+    const PracticeOption& chosen = kPracticeOptions[static_cast<std::size_t>(option)];
+    return d.spend(static_cast<std::int64_t>(id), what, kPracticeStep, after,
+                   [&](std::int64_t step) {
+                       QSqlQuery& q = d.query(kInsertPractice);
+                       q.bindValue(QStringLiteral(":step"), whole(step));
+                       q.bindValue(QStringLiteral(":option"), option);
+                       q.bindValue(QStringLiteral(":price"), chosen.price);
+                       q.bindValue(QStringLiteral(":gain"), chosen.gain);
+                       q.bindValue(QStringLiteral(":skill"), bytesOf(after.skill.text()));
+                       q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
+                       return d.run(q);
+                   });
+}
+
+bool HistoryStore::recordSave(CareerId id, const QByteArray& sha256)
+{
+    Impl& d = *impl_;
+    const QString what = QStringLiteral("This saved game");
+    const auto career = static_cast<std::int64_t>(id);
+    if (!d.keeping)
+        return false;
+    if (sha256.size() != 32)
+        return d.refuse(what, QStringLiteral("its digest is not a SHA-256 digest (32 bytes)."));
+    if (!d.inProgress.contains(career))
+        return d.refuse(what, QStringLiteral("career %1 is not in progress.").arg(career));
+    return d.transact(what, [&] {
+        QVariant tip;
+        std::int64_t number = 0;
+        if (!d.tipOf(career, tip, number))
+            return false;
+        const QString at = timeText(d.now());
+        QSqlQuery& save = d.query(kSave);
+        save.bindValue(QStringLiteral(":digest"), sha256);
+        save.bindValue(QStringLiteral(":career"), whole(career));
+        save.bindValue(QStringLiteral(":step"), tip);
+        save.bindValue(QStringLiteral(":number"), whole(number));
+        save.bindValue(QStringLiteral(":at"), at);
+        QSqlQuery& touch = d.query(kTouch);
+        touch.bindValue(QStringLiteral(":at"), at);
+        touch.bindValue(QStringLiteral(":id"), whole(career));
+        return d.run(save) && d.run(touch);
+    });
+}
+
+bool HistoryStore::endCareer(CareerId id, Ending ending, const CareerRecord& record)
+{
+    Impl& d = *impl_;
+    const QString what = QStringLiteral("The end of this career");
+    const auto career = static_cast<std::int64_t>(id);
+    if (!d.keeping)
+        return false;
+    if (ending == Ending::InProgress)
+        return d.refuse(what, QStringLiteral("\"in progress\" is no ending."));
+    if (!d.inProgress.contains(career))
+        return d.refuse(what, QStringLiteral("career %1 is not in progress.").arg(career));
+    const bool done = d.transact(what, [&] {
+        const QString at = timeText(d.now());
+        QSqlQuery& q = d.query(kEnd);
+        q.bindValue(QStringLiteral(":team"), bytesOf(record.teamName));
+        q.bindValue(QStringLiteral(":level"), record.level);
+        q.bindValue(QStringLiteral(":level2"), record.level);
+        q.bindValue(QStringLiteral(":skill"), bytesOf(record.skill.text()));
+        q.bindValue(QStringLiteral(":rating"), bytesOf(record.rating.text()));
+        q.bindValue(QStringLiteral(":balance"), bytesOf(record.balance.text()));
+        q.bindValue(QStringLiteral(":ending"), static_cast<int>(ending));
+        q.bindValue(QStringLiteral(":at"), at);
+        q.bindValue(QStringLiteral(":at2"), at);
+        q.bindValue(QStringLiteral(":id"), whole(career));
+        return d.run(q);
+    });
+    if (done)
+        d.inProgress.remove(career);
+    return done;
+}
+}  // namespace battenley::history

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/store_impl.h"
+
+#include <QSqlDatabase>
+
+#include <atomic>
+
+#include "history/sql_values.h"
+
+namespace battenley::history {
+namespace {
+
+std::atomic<int> connectionsMade{0};
+
+}  // namespace
+
+const char* const kBegin = "BEGIN IMMEDIATE";
+const char* const kCommit = "COMMIT";
+const char* const kRollback = "ROLLBACK";
+
+HistoryStore::Impl::Impl(const QString& path, Clock clock)
+    : path_(path),
+      clock_(std::move(clock)),
+      connection_(QStringLiteral("battenley-history-%1").arg(++connectionsMade))
+{
+    if (!clock_)
+        clock_ = [] { return QDateTime::currentDateTimeUtc(); };
+}
+
+QDateTime HistoryStore::Impl::now() const
+{
+    const QDateTime time = clock_();
+    return time.isValid() ? time : QDateTime::currentDateTimeUtc();
+}
+
+QSqlQuery& HistoryStore::Impl::query(const char* sql)
+{
+    auto found = queries_.find(sql);
+    if (found == queries_.end()) {
+        QSqlQuery fresh(QSqlDatabase::database(connection_, false));
+        fresh.setForwardOnly(true);
+        found = queries_.emplace(sql, Prepared{std::move(fresh), false}).first;
+    }
+    Prepared& statement = found->second;
+    if (!statement.ready) {
+        statement.ready = statement.query.prepare(QString::fromUtf8(sql));
+        if (!statement.ready)
+            failed_ = statement.query.lastError();
+    }
+    return statement.query;
+}
+
+bool HistoryStore::Impl::run(QSqlQuery& q)
+{
+    if (q.exec())
+        return true;
+    // A statement that could not be prepared keeps the reason it failed.
+    if (q.lastError().isValid())
+        failed_ = q.lastError();
+    return false;
+}
+
+bool HistoryStore::Impl::runText(const QString& sql)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    if (q.exec(sql))
+        return true;
+    failed_ = q.lastError();
+    return false;
+}
+
+bool HistoryStore::Impl::refuse(const QString& what, const QString& why)
+{
+    problem = QStringLiteral("%1 was not added to the career history: %2").arg(what, why);
+    return false;
+}
+
+bool HistoryStore::Impl::tipOf(std::int64_t id, QVariant& tip, std::int64_t& matchNumber)
+{
+    QSqlQuery& q = query(R"sql(
+SELECT c.tip_step, coalesce(s.match_number, 0)
+FROM careers AS c LEFT JOIN steps AS s ON s.id = c.tip_step
+WHERE c.id = :id)sql");
+    q.bindValue(QStringLiteral(":id"), whole(id));
+    if (!run(q))
+        return false;
+    const bool found = q.next();
+    if (found) {
+        tip = q.value(0);
+        matchNumber = q.value(1).toLongLong();
+    }
+    q.finish();
+    if (!found)
+        failed_ = QSqlError(QStringLiteral("no such career"), {}, QSqlError::StatementError);
+    return found;
+}
+
+std::int64_t HistoryStore::Impl::addStep(std::int64_t career, const QVariant& parent, int kind,
+                                         std::int64_t matchNumber, const QString& at)
+{
+    QSqlQuery& q = query(R"sql(
+INSERT INTO steps (career_id, parent_id, kind, match_number, at)
+VALUES (:career, :parent, :kind, :number, :at))sql");
+    q.bindValue(QStringLiteral(":career"), whole(career));
+    q.bindValue(QStringLiteral(":parent"), parent);
+    q.bindValue(QStringLiteral(":kind"), kind);
+    q.bindValue(QStringLiteral(":number"), whole(matchNumber));
+    q.bindValue(QStringLiteral(":at"), at);
+    if (!run(q))
+        return 0;
+    return q.lastInsertId().toLongLong();
+}
+
+void HistoryStore::Impl::finishAll()
+{
+    for (auto& [sql, statement] : queries_)
+        statement.query.finish();
+}
+
+void HistoryStore::Impl::close()
+{
+    queries_.clear();
+    if (QSqlDatabase::contains(connection_)) {
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+}  // namespace battenley::history

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The store's connection and state, shared by its three parts: opening
+// (opening.cpp), recording events (recording.cpp) and reading for the book
+// (reading.cpp).
+#pragma once
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <map>
+
+#include "history/faults.h"
+#include "history/history_store.h"
+
+namespace battenley::history {
+
+class HistoryStore::Impl {
+public:
+    Impl(const QString& path, Clock clock);
+    ~Impl() { close(); }
+
+    // Opens, checks, moves aside and brings forward the file (opening.cpp).
+    void open();
+
+    bool keeping = false;
+    QString problem;
+    QString notice;
+    QSet<std::int64_t> inProgress;  // careers begun or carried on in this run
+
+    QDateTime now() const;
+
+    // The statement, prepared on first use (and again after a failed try).
+    QSqlQuery& query(const char* sql);
+    // Runs a prepared statement; on failure remembers why.
+    bool run(QSqlQuery& q);
+    // Runs a statement of the file's own (pragmas, the schema's steps).
+    bool runText(const QString& sql);
+
+    // One event, all or nothing. `what` names it for the player when it
+    // cannot be kept.
+    template <typename Body>
+    bool transact(const QString& what, Body&& body);
+
+    // A caller's mistake: nothing written, and said so.
+    bool refuse(const QString& what, const QString& why);
+
+    // The career's last step and the number of matches on its line.
+    bool tipOf(std::int64_t id, QVariant& tip, std::int64_t& matchNumber);
+    // A new step after the career's last one; its id, or 0.
+    std::int64_t addStep(std::int64_t career, const QVariant& parent, int kind,
+                         std::int64_t matchNumber, const QString& at);
+    // A career's row; its id, or 0 (recording.cpp).
+    std::int64_t insertCareer(const HomeDetails& home, const CareerRecord& record, Origin origin);
+    // Bats and practice take the same path: a step, its own row, the
+    // career's new figures (recording.cpp).
+    template <typename Details>
+    bool spend(std::int64_t career, const QString& what, int kind, const CareerRecord& after,
+               Details&& details);
+
+    void finishAll();
+
+    // Why the last statement failed.
+    const QSqlError& failed() const { return failed_; }
+    void setFailed(const QSqlError& why) { failed_ = why; }
+
+private:
+    enum class Opened { Yes, No, Damaged, Foreign };
+
+    Opened openFile();
+    Opened fail(const QString& why);
+    bool moveAside(bool foreign);
+    void close();
+
+    QString path_;
+    Clock clock_;
+    QString connection_;
+    QSqlError failed_;
+    struct Prepared {
+        QSqlQuery query;
+        bool ready = false;
+    };
+    std::map<const char*, Prepared> queries_;
+};
+
+// Statements every part uses. A write takes the lock at once, so a busy
+// file is found out before anything of the event is written.
+extern const char* const kBegin;
+extern const char* const kCommit;
+extern const char* const kRollback;
+
+// The kinds of step, as written to the file.
+inline constexpr int kMatchStep = 1;
+inline constexpr int kBatStep = 2;
+inline constexpr int kPracticeStep = 3;
+
+template <typename Body>
+bool HistoryStore::Impl::transact(const QString& what, Body&& body)
+{
+    if (!keeping)
+        return false;
+    if (run(query(kBegin))) {
+        if (body() && run(query(kCommit)))
+            return true;
+        const QSqlError why = failed_;
+        finishAll();
+        run(query(kRollback));
+        failed_ = why;
+    }
+    problem = QStringLiteral("%1 was not added to the career history: %2")
+                  .arg(what, reasonFor(failed_, path_));
+    return false;
+}
+
+}  // namespace battenley::history
