@@ -8,9 +8,11 @@
 // one given as text is kept as typed, exactly as a saved game would hold it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/career_record.h"
 
@@ -35,15 +37,16 @@ public:
     // The level and the caption that names it, as a promotion leaves them.
     RecordBuilder& atLevel(std::int16_t level)
     {
-        static constexpr std::string_view kCaptions[] = {kCaptionClub, kCaptionCity, kCaptionState,
-                                                         kCaptionCountry, kCaptionCountry};
+        static constexpr std::array<std::string_view, 5> kCaptions = {
+            kCaptionClub, kCaptionCity, kCaptionState, kCaptionCountry, kCaptionCountry};
         record_.level = level;
-        record_.caption = kCaptions[level];
+        record_.caption = kCaptions.at(static_cast<std::size_t>(level));
         return *this;
     }
 
     // A value the player sees as a number: a number as the rules set it
-    // (its number text), or a text kept as typed.
+    // (its number text), or a text kept as typed. It only passes an argument
+    // on to the setter, within the expression that builds the record.
     class Number {
     public:
         Number(double value) : value_(value) { }
