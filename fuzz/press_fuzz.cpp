@@ -3,9 +3,9 @@
 // real press, with the player's every kind of answer (the bookie taken or
 // refused, a bat bought or not, practice of each kind), end in a career
 // that goes on, one of the press's endings, or a clean "cannot go on"
-// (CareerDataError) - never a crash, undefined behaviour or another
-// exception. A career that goes on, saved and loaded again, is the same
-// career (or is refused with a message).
+// (CareerDataError) that leaves the record as it was - never a crash,
+// undefined behaviour or another exception. A career that goes on, saved
+// and loaded again, is the same career (or is refused with a message).
 //
 // Input: a saved-game file, then the choices, then one byte that says how
 // many bytes of choices stand before it. The choices drive the draws and the
@@ -125,10 +125,33 @@ private:
     Choices& choices_;
 };
 
+// While it stands, a CareerDataError leaving the scope must leave the
+// record as it found it: a career that cannot go on is never half-changed.
+class Unchanged {
+public:
+    Unchanged(const CareerRecord& record, std::string_view property)
+        : record_(record), before_(record), property_(property)
+    {
+    }
+    ~Unchanged()
+    {
+        if (std::uncaught_exceptions() > 0)
+            require(record_ == before_, property_);
+    }
+    Unchanged(const Unchanged&) = delete;
+    Unchanged& operator=(const Unchanged&) = delete;
+
+private:
+    const CareerRecord& record_;
+    const CareerRecord before_;
+    std::string_view property_;
+};
+
 // Between matches the player may practise, or go to the bat store and buy
 // a bat or leave it; the screens ask the same questions of the record.
 void spendBetweenMatches(CareerRecord& record, Choices& choices, bool storeOpen)
 {
+    const Unchanged unchanged(record, "spending that cannot go on changes nothing");
     const int visit = storeOpen ? 2 : choices.below(4);
     if (visit == 1) {
         const int option = choices.below(3);
@@ -163,7 +186,12 @@ void play(SavedGame& game, std::string_view choiceBytes)
     for (int match = 0; match < kMostMatches; ++match) {
         spendBetweenMatches(game.record, choices, view.batStoreOpen);
         view.batStoreOpen = false;
-        if (playNextMatch(game.record, context) != PressEnd::Played)
+        PressEnd end = PressEnd::Played;
+        {
+            const Unchanged unchanged(game.record, "a press that cannot go on changes nothing");
+            end = playNextMatch(game.record, context);
+        }
+        if (end != PressEnd::Played)
             return;
         checkSavedAgain(game);
     }
