@@ -71,4 +71,5 @@ std::optional<std::int16_t> strictInt16(std::string_view text)
         return std::nullopt;
     return roundedInt16(*value);
 }
+
 }  // namespace battenley
