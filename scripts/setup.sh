@@ -7,7 +7,7 @@ set -eu
 packages="
   g++ make cmake pkg-config
   qt6-base-dev libgl-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format git
   fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-wine
   xvfb xauth imagemagick

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <mutex>
+#include <stop_token>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -153,6 +156,31 @@ Continuation playContinuation(CareerRecord& record, CareerRun& run, const HomeDe
     return played;
 }
 
+std::string_view outlookLevelName(OutlookLevel level)
+{
+    switch (level) {
+    case OutlookLevel::City: return "City team";
+    case OutlookLevel::State: return "State team";
+    case OutlookLevel::International: return "International team";
+    case OutlookLevel::Captain: return "Captain";
+    }
+    return {};
+}
+
+std::string_view outlookEndingName(OutlookEnding ending)
+{
+    switch (ending) {
+    case OutlookEnding::NoMoneyForBat: return "Game over: no money for a bat";
+    case OutlookEnding::SkillExhausted: return "Skill exhausted";
+    case OutlookEnding::Fired: return "Fired";
+    case OutlookEnding::FoundGuilty: return "Found guilty of match fixing";
+    case OutlookEnding::Retired: return "Retired as captain";
+    case OutlookEnding::StillPlaying: return "Still playing at the cap";
+    case OutlookEnding::BrokenOff: return "Broken off: values out of range";
+    }
+    return {};
+}
+
 Probability wilson(std::int64_t count, std::int64_t total)
 {
     Probability p;
@@ -177,47 +205,73 @@ Outlook simulateOutlook(const OutlookRequest& request, const OutlookPlayer& play
 {
     const std::int64_t careers = std::max<std::int64_t>(0, request.careers);
     const std::int64_t chunks = (careers + kOutlookChunk - 1) / kOutlookChunk;
+    // Everything the results need is had before any career is played, so
+    // that a run too large for memory fails at once.
     std::vector<ChunkTally> tallies(static_cast<std::size_t>(chunks));
+    std::vector<std::int64_t> matches;
+    std::vector<std::int64_t> runs;
+    matches.reserve(static_cast<std::size_t>(careers));
+    runs.reserve(static_cast<std::size_t>(careers));
     std::atomic<std::int64_t> nextChunk{0};
     std::mutex progressMutex;
     std::int64_t careersDone = 0;
 
+    // A failure on any thread stops the others and is thrown again on the
+    // calling thread once every helper has ended: nothing escapes a helper.
+    std::stop_source halt;
+    const std::stop_callback forwardStop(stop, [&halt] { halt.request_stop(); });
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+
     const auto work = [&] {
-        const std::unique_ptr<OutlookPlayer> own = player.clone();
-        for (;;) {
-            const std::int64_t chunk = nextChunk.fetch_add(1);
-            if (chunk >= chunks || stop.stop_requested())
-                return;
-            ChunkTally& tally = tallies[static_cast<std::size_t>(chunk)];
-            playChunk(request, chunk, *own, stop, tally);
-            if (!tally.complete)
-                return;
-            if (progress) {
-                const std::scoped_lock lock(progressMutex);
-                careersDone += static_cast<std::int64_t>(tally.matches.size());
-                progress(careersDone, careers);
+        try {
+            const std::unique_ptr<OutlookPlayer> own = player.clone();
+            for (;;) {
+                const std::int64_t chunk = nextChunk.fetch_add(1);
+                if (chunk >= chunks || halt.stop_requested())
+                    return;
+                ChunkTally& tally = tallies[static_cast<std::size_t>(chunk)];
+                playChunk(request, chunk, *own, halt.get_token(), tally);
+                if (!tally.complete)
+                    return;
+                if (progress) {
+                    const std::scoped_lock lock(progressMutex);
+                    careersDone += static_cast<std::int64_t>(tally.matches.size());
+                    progress(careersDone, careers);
+                }
             }
+        } catch (...) {
+            const std::scoped_lock lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+            halt.request_stop();
         }
     };
     unsigned threads = request.threads != 0 ? request.threads : std::thread::hardware_concurrency();
     threads = static_cast<unsigned>(
         std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(chunks, 1)));
     {
-        // The calling thread is one of the workers.
+        // The calling thread is one of the workers. A helper the system
+        // will not start is done without: the chunks decide the results,
+        // not the threads that play them.
         std::vector<std::jthread> helpers;
-        for (unsigned t = 1; t < threads; ++t)
-            helpers.emplace_back(work);
+        helpers.reserve(threads);
+        for (unsigned t = 1; t < threads; ++t) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
         work();
     }
+    if (failure)
+        std::rethrow_exception(failure);
 
     // Put the chunks together in their order.
     Outlook outlook;
     std::array<std::int64_t, kOutlookLevels> reached{};
     std::array<std::int64_t, kOutlookEndings> endings{};
-    std::vector<std::int64_t> matches;
-    std::vector<std::int64_t> runs;
-    matches.reserve(static_cast<std::size_t>(careers));
-    runs.reserve(static_cast<std::size_t>(careers));
     for (const ChunkTally& tally : tallies) {
         if (!tally.complete) {
             outlook.cancelled = true;
@@ -237,6 +291,21 @@ Outlook simulateOutlook(const OutlookRequest& request, const OutlookPlayer& play
         outlook.reached[i] = wilson(reached[i], outlook.careers);
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
         outlook.endings[i] = wilson(endings[i], outlook.careers);
+    if (!runs.empty()) {
+        // In the chunks' order, so the sums never depend on the threads.
+        double sum = 0;
+        double squares = 0;
+        for (const std::int64_t r : runs) {
+            sum += static_cast<double>(r);
+            squares += static_cast<double>(r) * static_cast<double>(r);
+        }
+        const auto n = static_cast<double>(runs.size());
+        const double mean = sum / n;
+        const double variance =
+            runs.size() > 1 ? std::max(0.0, (squares - sum * mean) / (n - 1)) : 0.0;
+        const double half = 1.959963984540054 * std::sqrt(variance / n);
+        outlook.meanRuns = {mean, mean - half, mean + half};
+    }
     if (!matches.empty()) {
         const std::size_t n = matches.size();
         const std::size_t middle = (n - 1) / 2;

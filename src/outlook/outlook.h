@@ -53,6 +53,16 @@ enum class OutlookEnding {
 };
 inline constexpr std::size_t kOutlookEndings = 7;
 
+// The levels and endings as the person reading the outlook knows them:
+// "City team" ... "Captain"; "Game over: no money for a bat" ... "Broken
+// off: values out of range".
+std::string_view outlookLevelName(OutlookLevel level);
+std::string_view outlookEndingName(OutlookEnding ending);
+
+// The careers an outlook plays unless told otherwise, in the Career Book
+// and on the command line alike.
+inline constexpr std::int64_t kDefaultOutlookCareers = 20000;
+
 // A time of day for one continuation that depends on its seed alone: it
 // starts at a time drawn from the seed and moves on by one to ten seconds
 // (in steps of 1/1024 s) at each reading, as a player pressing "Play Next
@@ -101,7 +111,7 @@ struct OutlookRequest {
     CareerRecord record;
     HomeDetails home;  // names the teams of a promotion
     bool thousandRunBonusGiven = false;
-    std::int64_t careers = 10000;
+    std::int64_t careers = kDefaultOutlookCareers;
     std::uint64_t seed = 1;
     unsigned threads = 0;  // 0: one for each core
     std::int64_t matchCap = 100000;
@@ -120,6 +130,15 @@ struct Probability {
 // `count` out of `total`, with its interval; all zero when total is 0.
 Probability wilson(std::int64_t count, std::int64_t total);
 
+// An average over the careers, with its 95 % interval.
+struct Mean {
+    double estimate = 0;
+    double low = 0;
+    double high = 0;
+
+    bool operator==(const Mean&) const = default;
+};
+
 struct Outlook {
     std::int64_t careers = 0;  // continuations counted (fewer than asked when cancelled)
     bool cancelled = false;
@@ -132,6 +151,9 @@ struct Outlook {
     std::int64_t percentile90Matches = 0;
     std::int64_t medianRuns = 0;     // runs scored from the start of the outlook
     std::int64_t matchesPlayed = 0;  // by all counted continuations together
+    // The mean of the runs from the start of the outlook, with its 95 %
+    // interval (the normal approximation, which many careers make sound).
+    Mean meanRuns;
 
     bool operator==(const Outlook&) const = default;
 };
@@ -141,7 +163,11 @@ using OutlookProgress = std::function<void(std::int64_t careersDone, std::int64_
 
 // Plays request.careers continuations on `threads` threads. A stop request
 // is seen between matches: the outlook then returns at once, marked
-// cancelled, counting the chunks that were complete.
+// cancelled, counting the chunks that were complete. A thread the system
+// will not start is done without. Anything thrown on any thread other than
+// CareerDataError (which breaks one continuation off) stops the others and
+// is thrown again here, on the calling thread, once they have all ended;
+// so is a lack of memory for the results, before any career is played.
 Outlook simulateOutlook(const OutlookRequest& request, const OutlookPlayer& player,
                         std::stop_token stop = {}, const OutlookProgress& progress = {});
 

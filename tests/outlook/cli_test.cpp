@@ -13,8 +13,11 @@
 #include <variant>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "doubles/record_builder.h"
+#include "outlook/coach.h"
+#include "outlook/honest_player.h"
 #include "save/saved_game.h"
 
 namespace battenley::testing {
@@ -66,12 +69,14 @@ protected:
         return path;
     }
 
-    Ran run(const std::string& arguments)
+    // `before` is shell text run first in the same shell (a folder to work
+    // in, a limit to run under).
+    Ran run(const std::string& arguments, const std::string& before = "")
     {
         const fs::path out = folder / "stdout";
         const fs::path err = folder / "stderr";
-        const std::string command = quoted(BATTENLEY_OUTLOOK_PROGRAM) + " " + arguments + " >"
-            + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
+        const std::string command = before + quoted(BATTENLEY_OUTLOOK_PROGRAM) + " " + arguments
+            + " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
         const int raw = std::system(command.c_str());
         Ran ran;
         ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -206,6 +211,11 @@ TEST_F(OutlookProgram, ArgumentsItCannotUseGetTheUsageLine)
         {name + " --seed ten", "--seed needs a whole number from 0 to 18446744073709551615"},
         {name + " --json=yes", "--json takes no value"},
         {name + " --fast", "unknown option --fast"},
+        {name + " --compare=yes", "--compare takes no value"},
+        {name + " --coach", "--coach needs one of international, captain, retire-captain, runs"},
+        {name + " --coach president",
+         "--coach needs one of international, captain, retire-captain, runs"},
+        {name + " --compare --coach captain", "--compare and --coach cannot be used together"},
     };
     for (const auto& c : cases) {
         const Ran ran = run(c.arguments);
@@ -213,13 +223,196 @@ TEST_F(OutlookProgram, ArgumentsItCannotUseGetTheUsageLine)
         EXPECT_EQ(ran.err,
                   "battenley-outlook: " + c.problem
                       + "\nusage: battenley-outlook FILE.gam [--careers N] [--seed S] "
-                        "[--threads T] [--bonus-given] [--json]\n")
+                        "[--threads T] [--bonus-given] [--json] [--compare | --coach GOAL]\n")
             << c.arguments;
         EXPECT_EQ(ran.out, "");
     }
     const Ran help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: battenley-outlook FILE.gam"));
+}
+
+TEST_F(OutlookProgram, HelpExplainsEveryOptionAndVersionNamesTheGames)
+{
+    const Ran help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(run("-h").out, help.out);
+    EXPECT_EQ(run("--fast -h").out, help.out) << "help wins over a mistake";
+    for (const char* piece :
+         {"usage: battenley-outlook FILE.gam", "  FILE.gam\n      The saved game",
+          "  --careers N\n      Play the career on N times, from 1 to 10000000 (20000 when not "
+          "given)",
+          "  --seed S\n      ", "  --threads T\n      ",
+          "  --bonus-given\n      Say that the game has already given its 1000-run bonus (5 "
+          "skill points,",
+          "so the careers played on do not get it\n      again.", "  --json\n      Print",
+          "  --compare\n      Play the career on in four ways",
+          "  --coach GOAL\n      Search the ways of playing", "retire-captain", "proven",
+          "  -h, --help\n      Print this help and exit.",
+          "  --version\n      Print the game's version and exit.", "Exit status: 0"})
+        EXPECT_NE(help.out.find(piece), std::string::npos) << piece << "\nin:\n" << help.out;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("usage:"))
+            EXPECT_LE(line.size(), 78u) << line;
+
+    const Ran version = run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("battenley-outlook ") + BATTENLEY_VERSION + "\n");
+}
+
+TEST_F(OutlookProgram, TheDefaultNumberOfCareersIsTheBooks)
+{
+    const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
+    const Ran ran = run(quoted(file.string()) + " --json");
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    const auto json = nlohmann::json::parse(ran.out);
+    EXPECT_EQ(json["careers"], kDefaultOutlookCareers);
+    EXPECT_EQ(json["level"], 1);
+    EXPECT_EQ(json["level_name"], "city team");
+    EXPECT_EQ(json["policy"], HonestPlayer{}.description());
+    const Ran table = run(quoted(file.string()) + " --careers 100");
+    EXPECT_NE(table.out.find("\nPlayed by a simulated player who answers every box with OK but "
+                             "turns the bookie down,"),
+              std::string::npos)
+        << table.out;
+}
+
+TEST_F(OutlookProgram, ComparesTheFourWays)
+{
+    const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
+    const std::string name = quoted(file.string());
+    const Ran table = run(name + " --compare --careers 640 --seed 3");
+    EXPECT_EQ(table.status, 0) << table.err;
+    for (const char* piece :
+         {"640 careers played on, seed 3", "  Honest: answers every box with OK but turns the",
+          "  Bookie: answers every box with OK, the bookie's offer too,",
+          "Reaches (chance, 95 % interval)   Honest                      Practises      "
+          "             Early bat                   Bookie\n",
+          "  Found guilty of match fixing    0.00 % (0.00-0.60 %)", "Matches left (median)"})
+        EXPECT_NE(table.out.find(piece), std::string::npos) << piece << "\nin:\n" << table.out;
+
+    // The JSON: each way's figures are those of the plain outlook for the
+    // honest way, and the same on any number of threads.
+    const Ran json = run(name + " --compare --careers 640 --seed 3 --json --threads 1");
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(run(name + " --compare --careers 640 --seed 3 --json --threads 2").out, json.out);
+    const auto compared = nlohmann::json::parse(json.out);
+    ASSERT_EQ(compared["ways"].size(), 4u);
+    EXPECT_EQ(compared["level_name"], "city team");
+    EXPECT_EQ(compared["ways"][0]["name"], "Honest");
+    EXPECT_EQ(compared["ways"][3]["name"], "Bookie");
+    const auto plain = nlohmann::json::parse(run(name + " --careers 640 --seed 3 --json").out);
+    EXPECT_EQ(compared["ways"][0]["reached"], plain["reached"]);
+    EXPECT_EQ(compared["ways"][0]["endings"], plain["endings"]);
+    EXPECT_EQ(compared["ways"][0]["policy"], plain["policy"]);
+    EXPECT_GT(compared["ways"][3]["endings"]["found_guilty"]["count"].get<int>(), 0);
+}
+
+TEST_F(OutlookProgram, CoachesTowardAGoal)
+{
+    SavedGame rich = cityCareer();
+    rich.record.skill = "20";
+    rich.record.balance = "5000000";
+    const std::string name = quoted(write("rich.gam", writeSavedGame(rich)).string());
+    const Ran json = run(name + " --coach captain --careers 640 --json --threads 1");
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(run(name + " --coach captain --careers 640 --json --threads 2").out, json.out);
+    const auto advice = nlohmann::json::parse(json.out);
+    EXPECT_EQ(advice["goal"], "captain");
+    EXPECT_EQ(advice["goal_name"], "Become captain");
+    EXPECT_EQ(advice["screen_careers"], 64);
+    EXPECT_EQ(advice["confirm_careers"], 640);
+    EXPECT_EQ(advice["candidates"], coachCandidates().size());
+    EXPECT_EQ(advice["honest"]["policy"], HonestPlayer{}.description());
+    EXPECT_TRUE(advice["beats_honest"].get<bool>());
+    EXPECT_GT(advice["best"]["low"].get<double>(), advice["honest"]["high"].get<double>());
+
+    const Ran table = run(name + " --coach captain --careers 640");
+    EXPECT_EQ(table.status, 0) << table.err;
+    const std::string best = advice["best"]["policy"].get<std::string>();
+    for (const std::string piece :
+         {std::string("Goal: Become captain\n"), std::string("\nHonest player: "),
+          "Best way found: " + std::string(1, char(best[0] - 'a' + 'A')) + best.substr(1) + "\n",
+          std::string("not proven the best")})
+        EXPECT_NE(table.out.find(piece), std::string::npos) << piece << "\nin:\n" << table.out;
+
+    const Ran runs = run(name + " --coach runs --careers 640");
+    EXPECT_EQ(runs.status, 0) << runs.err;
+    EXPECT_NE(runs.out.find(" runs on average ("), std::string::npos) << runs.out;
+}
+
+TEST_F(OutlookProgram, AFileNameAfterDoubleDashMayStartWithADash)
+{
+    write("-city.gam", writeSavedGame(cityCareer()));
+    const std::string inFolder = "cd " + quoted(folder.string()) + " && ";
+    const Ran ran = run("--careers 100 -- -city.gam", inFolder);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.out.find("100 careers played on"), std::string::npos) << ran.out;
+
+    // Without it the name reads as an option; after it every word is a name.
+    const Ran unsure = run("-city.gam", inFolder);
+    EXPECT_EQ(unsure.status, 64);
+    EXPECT_TRUE(unsure.err.starts_with("battenley-outlook: unknown option -city.gam\n"));
+    const Ran twoNames = run("-- -city.gam --json", inFolder);
+    EXPECT_EQ(twoNames.status, 64);
+    EXPECT_TRUE(twoNames.err.starts_with("battenley-outlook: only one saved game at a time\n"));
+}
+
+TEST_F(OutlookProgram, ControlCharactersInASavedGameAreEscaped)
+{
+    SavedGame crafted = cityCareer();
+    crafted.record.playerName = "Evil\x1b]0;owned\x07\x1b[2J\r\xc2\x9bName\x7f";
+    crafted.home.name = crafted.record.playerName;
+    const fs::path file = write("crafted.gam", writeSavedGame(crafted));
+    const auto loaded = readSavedGame(slurp(file));
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(loaded));
+    ASSERT_EQ(std::get<SavedGame>(loaded).record.playerName, crafted.record.playerName);
+
+    const Ran table = run(quoted(file.string()) + " --careers 50");
+    EXPECT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find("Career outlook for Evil\\x1B]0;owned\\x07\\x1B[2J\\x0D\\u009BName"
+                             "\\x7F (city team"),
+              std::string::npos)
+        << table.out;
+    const Ran json = run(quoted(file.string()) + " --careers 50 --json");
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"player\": \"Evil\\u001b]0;owned\\u0007\\u001b[2J\\r"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\\u009bName\\u007f\","), std::string::npos) << json.out;
+    for (const Ran* ran : {&table, &json}) {
+        for (const char raw : {'\x1b', '\x07', '\r', '\x7f'})
+            EXPECT_EQ(ran->out.find(raw), std::string::npos) << int(raw);
+        EXPECT_EQ(ran->out.find("\xc2\x9b"), std::string::npos);
+    }
+}
+
+TEST_F(OutlookProgram, ThreadsTheSystemWillNotStartAreDoneWithout)
+{
+    const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
+    // 4096 careers are 64 chunks, enough for 64 threads; 64 thread stacks
+    // of 8 MiB do not fit in 160 MiB of address space.
+    const std::string arguments = quoted(file.string()) + " --careers 4096 --threads 64";
+    const Ran limited = run(arguments, "ulimit -s 8192 && ulimit -v 163840 && ");
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_EQ(limited.err, "");
+    const Ran free = run(quoted(file.string()) + " --careers 4096 --threads 1");
+    EXPECT_EQ(free.status, 0);
+    EXPECT_EQ(limited.out, free.out);
+}
+
+TEST_F(OutlookProgram, AnOutlookThatCannotBeWorkedOutExitsWithOne)
+{
+    // Ten million careers' counts need far more than 100 MiB: the memory is
+    // refused before any career is played.
+    const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
+    const Ran ran = run(quoted(file.string()) + " --careers 10000000", "ulimit -v 102400 && ");
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_TRUE(ran.err.starts_with("battenley-outlook: the outlook could not be worked out: "))
+        << ran.err;
+    EXPECT_EQ(ran.out, "");
 }
 
 }  // namespace

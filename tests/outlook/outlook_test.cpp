@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -164,6 +165,40 @@ TEST(Outlook, AStopFromAnotherThreadIsHeededBetweenMatches)
     EXPECT_LE(matches - atStop, 1) << "at most the match under way when the stop came";
 }
 
+// A player whose every clone fails, as a fault beyond the record's values
+// would, once it has played a few matches.
+class FailingPlayer final : public OutlookPlayer {
+public:
+    std::string_view description() const override { return "fails"; }
+    void beforeMatch(CareerRecord& record) override
+    {
+        if (++matches_ > 50)
+            throw std::runtime_error("out of order");
+        inner_.beforeMatch(record);
+    }
+    std::unique_ptr<OutlookPlayer> clone() const override
+    {
+        return std::make_unique<FailingPlayer>();
+    }
+    Answer showMessage(const Message& message) override { return inner_.showMessage(message); }
+
+private:
+    HonestPlayer inner_;
+    int matches_ = 0;
+};
+
+TEST(Outlook, AFailureOnAnyThreadComesBackToTheCaller)
+{
+    for (const unsigned threads : {1u, 2u, 8u}) {
+        OutlookRequest request = requestFor(newCareer(), 40 * kOutlookChunk, 11);
+        request.threads = threads;
+        EXPECT_THROW(simulateOutlook(request, FailingPlayer{}), std::runtime_error) << threads;
+    }
+    // More careers than memory can count fail before any is played.
+    OutlookRequest huge = requestFor(newCareer(), std::int64_t{1} << 62, 11);
+    EXPECT_THROW(simulateOutlook(huge, HonestPlayer{}), std::exception);
+}
+
 TEST(Outlook, AStopAmongManyCareersKeepsTheFinishedChunks)
 {
     OutlookRequest request = requestFor(newCareer(), 1'000'000, 4);
@@ -284,8 +319,10 @@ TEST(HonestPlayer, RefusesTheBookieAndTakesEveryOtherBox)
          {&kBatUnplayable, &kNoMoneyForBat, &kSkillExhausted, &kFired, &kFoundGuilty})
         EXPECT_EQ(player.showMessage(*box), Answer::Ok) << box->title;
     EXPECT_EQ(player.showMessage({.prompt = "Game saved"}), Answer::Ok);
-    EXPECT_FALSE(HonestPlayer::kDescription.empty());
-    EXPECT_EQ(HonestPlayer::kDescription.find('\n'), std::string_view::npos) << "one line";
+    EXPECT_EQ(player.description(),
+              "answers every box with OK but turns the bookie down, buys a new bat whenever the "
+              "old one is worn out and the balance allows, and never practises.");
+    EXPECT_EQ(player.description().find('\n'), std::string_view::npos) << "one line";
 }
 
 TEST(HonestPlayer, BuysABatWhenTheOldOneIsWornOutAndTheBalanceAllows)

@@ -4,12 +4,15 @@
 // presses that never wait for it, a newer record that wins over an older
 // one, a window closed or a game ended while an estimate runs, and the
 // careers the outlook is not for.
+#include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "outlook/coach.h"
 #include "outlook/honest_player.h"
 #include "support/screen_test.h"
 #include "support/scripted_career.h"
@@ -29,6 +32,12 @@ constexpr std::int64_t kFew = 200;
 
 const char* const kLevels[] = {"City", "State", "International", "Captain"};
 const char* const kEndings[] = {"Game over", "Skill exhausted", "Fired", "Found guilty", "Retired"};
+const QString kLevelLabels[] = {QStringLiteral("City team"), QStringLiteral("State team"),
+                                QStringLiteral("International team"), QStringLiteral("Captain")};
+const QString kEndingLabels[] = {QStringLiteral("Game over: no money for a bat"),
+                                 QStringLiteral("Skill exhausted"), QStringLiteral("Fired"),
+                                 QStringLiteral("Found guilty of match fixing"),
+                                 QStringLiteral("Retired as captain")};
 
 // The outlook worked out here, on this thread, for what the game holds now.
 Outlook outlookNow(GameFixture& f, std::int64_t careers)
@@ -41,9 +50,30 @@ Outlook outlookNow(GameFixture& f, std::int64_t careers)
     return simulateOutlook(request, HonestPlayer{});
 }
 
+QProgressBar* bar(const OutlookPanel& panel, const QString& name)
+{
+    return panel.findChild<QProgressBar*>(name);
+}
+
 QProgressBar* bar(const OutlookPanel& panel, const char* name)
 {
-    return panel.findChild<QProgressBar*>(QLatin1String(name));
+    return bar(panel, QLatin1String(name));
+}
+
+bool labelWithText(const OutlookPanel& panel, const QString& text)
+{
+    for (const QLabel* label : panel.findChildren<QLabel*>())
+        if (label->text() == text && label->isVisible())
+            return true;
+    return false;
+}
+
+// What a screen reader is told the widget is called.
+QString accessibleName(const QWidget* widget)
+{
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 QLabel* label(const OutlookPanel& panel, const char* name)
@@ -81,9 +111,11 @@ private slots:
         const Outlook before = *panel.shown();
 
         QSignalSpy shown(&panel, &OutlookPanel::outlookShown);
+        QSignalSpy advised(&panel, &OutlookPanel::adviceShown);
         playScore(*f, 20);
         QCOMPARE(matchesShown(), QStringLiteral("1"));
-        QTRY_COMPARE(shown.size(), 1);
+        QTRY_COMPARE(advised.size(), 1);
+        QCOMPARE(shown.size(), 1);
         QVERIFY(!panel.busy());
         const Outlook expected = outlookNow(*f, kFew);
         QCOMPARE(*panel.shown(), expected);
@@ -92,42 +124,165 @@ private slots:
         QVERIFY(expected != before);  // a new seed and a new record
         QCOMPARE(expected.careers, kFew);
 
+        // Every way's figures and the advice are the simulator's own.
+        const OutlookRequest request = *panel.shownRequest();
+        const Comparison comparison = compareWays(request, kComparedPolicies);
+        QCOMPARE(*panel.shownComparison(), comparison);
+        QCOMPARE(comparison.ways.front().outlook, expected);
+        const CoachAdvice advice = coach(career_book::coachRequestFor(request, panel.goal()));
+        QCOMPARE(*panel.shownAdvice(), advice);
+
         // Every bar shows its share, and says it to a screen reader.
-        for (std::size_t i = 0; i < std::size(kLevels); ++i) {
-            const QProgressBar* shown = bar(panel, kLevels[i]);
-            QVERIFY(shown && shown->isVisible());
-            const QString percent = career_book::percentText(expected.reached[i].estimate);
-            QCOMPARE(shown->format(), percent);
-            QCOMPARE(shown->accessibleName(),
-                     QStringLiteral("Reaches %1: %2").arg(QLatin1String(kLevels[i]), percent));
-            QVERIFY(shown->accessibleDescription().contains(percent));
-            QVERIFY(shown->accessibleDescription().contains(QStringLiteral("of 200 careers")));
+        for (std::size_t way = 0; way < kComparedPolicies.size(); ++way) {
+            const Outlook& outlook = comparison.ways[way].outlook;
+            const QString wayName = QString::fromUtf8(
+                kComparedPolicies[way].name.data(), qsizetype(kComparedPolicies[way].name.size()));
+            for (std::size_t i = 0; i < std::size(kLevels); ++i) {
+                const QProgressBar* shown = bar(panel, career_book::shareBarName(kLevels[i], way));
+                QVERIFY(shown && shown->isVisible());
+                const QString percent = career_book::percentText(outlook.reached[i].estimate);
+                QCOMPARE(shown->format(), percent);
+                QCOMPARE(
+                    accessibleName(shown),
+                    QStringLiteral("Reaches %1, %2: %3").arg(kLevelLabels[i], wayName, percent));
+                const QString tip = shown->toolTip();
+                QVERIFY2(
+                    tip.startsWith(QStringLiteral("In %1 of 200 careers simulated ").arg(percent))
+                        && tip.endsWith(QStringLiteral(")."))
+                        && tip.contains(QStringLiteral("(95% interval: ")),
+                    qPrintable(tip));
+                QCOMPARE(shown->accessibleDescription(), tip);
+            }
+            for (std::size_t i = 0; i < std::size(kEndings); ++i) {
+                const QProgressBar* shown = bar(panel, career_book::shareBarName(kEndings[i], way));
+                QVERIFY(shown && shown->isVisible());
+                const QString percent = career_book::percentText(outlook.endings[i].estimate);
+                QCOMPARE(shown->format(), percent);
+                QCOMPARE(accessibleName(shown),
+                         QStringLiteral("Ends %1, %2: %3").arg(kEndingLabels[i], wayName, percent));
+                QVERIFY(shown->toolTip().contains(
+                    QStringLiteral("ends the career with \u201c%1\u201d").arg(kEndingLabels[i])));
+            }
         }
+        // The endings are named in full, as the command-line tool names them.
+        QVERIFY(labelWithText(panel, QStringLiteral("Game over: no money for a bat")));
+        QVERIFY(labelWithText(panel, QStringLiteral("Retired as captain")));
         std::int64_t ended = 0;
-        for (std::size_t i = 0; i < std::size(kEndings); ++i) {
-            const QProgressBar* shown = bar(panel, kEndings[i]);
-            QVERIFY(shown && shown->isVisible());
-            const QString percent = career_book::percentText(expected.endings[i].estimate);
-            QCOMPARE(shown->format(), percent);
-            QCOMPARE(shown->accessibleName(),
-                     QStringLiteral("Ends %1: %2").arg(QLatin1String(kEndings[i]), percent));
+        for (std::size_t i = 0; i < std::size(kEndings); ++i)
             ended += expected.endings[i].count;
-        }
         QVERIFY(ended > 0);
         const auto& stillPlaying =
             expected.endings[static_cast<std::size_t>(OutlookEnding::StillPlaying)];
         QCOMPARE(bar(panel, "Still playing")->isVisible(), stillPlaying.count > 0);
         QCOMPARE(label(panel, career_book::kOutlookCount)->text(),
-                 QStringLiteral("200 careers simulated"));
-        QCOMPARE(label(panel, career_book::kOutlookPolicy)->text(),
-                 QString::fromUtf8(HonestPlayer{}.description().data(),
-                                   qsizetype(HonestPlayer{}.description().size())));
+                 QStringLiteral("200 careers simulated for each way"));
+        const QString policy = QStringLiteral("Played by a simulated player who ")
+            + QString::fromStdString(std::string(HonestPlayer{}.description()));
+        QCOMPARE(label(panel, career_book::kOutlookPolicy)->text(), policy);
+        QCOMPARE(accessibleName(label(panel, career_book::kOutlookPolicy)), policy);
+        QCOMPARE(label(panel, career_book::kOutlookWays)->text(),
+                 QStringLiteral("Practises: as the honest player, but before every match takes the "
+                                "practice with the most skill for its price whenever the balance "
+                                "keeps Rs. 4000 after paying.\n"
+                                "Early bat: as the honest player, but buys a new bat whenever the "
+                                "old one is at 50 % or less and the balance allows.\n"
+                                "Bookie: as the honest player, but takes the bookie's money."));
+        QCOMPARE(accessibleName(label(panel, career_book::kOutlookWays)),
+                 label(panel, career_book::kOutlookWays)->text());
         QVERIFY(!label(panel, career_book::kOutlookBusy)->isVisible());
+
+        // The advice, in words a screen reader reads out too.
+        const QLabel* adviceLabel = label(panel, career_book::kCoachAdvice);
+        const QLabel* odds = label(panel, career_book::kCoachOdds);
+        QVERIFY(adviceLabel->isVisible() && odds->isVisible());
+        if (advice.beatsHonest)
+            QCOMPARE(adviceLabel->text(),
+                     QStringLiteral("Best way found: ")
+                         + QString::fromStdString(policySentence(advice.best)));
+        else
+            QVERIFY(adviceLabel->text().startsWith(QStringLiteral("No way found beats")));
+        QCOMPARE(accessibleName(adviceLabel), adviceLabel->text());
+        QVERIFY(odds->text().startsWith(QStringLiteral("Reach the international team: ")));
+        QVERIFY(odds->text().contains(career_book::percentText(advice.honestFigure.estimate)));
+        QVERIFY(odds->text().contains(career_book::percentText(advice.bestFigure.estimate)));
+        QCOMPARE(accessibleName(odds), odds->text());
 
         // The same record again brings the same figures, with no new estimate.
         book.refresh();
         QVERIFY(!panel.busy());
         QCOMPARE(*panel.shown(), expected);
+    }
+
+    void levelsHeldShowAsReachedAndANewGoalBringsNewAdvice()
+    {
+        // A panel of its own, for a state player with money in the bank.
+        OutlookPanel panel;
+        panel.setCareers(kFew);
+        panel.resize(700, 900);
+        panel.show();
+        OutlookRequest request;
+        CareerRecord& r = request.record;
+        r.playerName = "Ann";
+        r.teamName = "Maharashtra";
+        r.matches.set(12);
+        r.totalRuns.set(520);
+        r.average = "43.33";
+        r.skill = "48";
+        r.salary = "4000";
+        r.balance = "90000";
+        r.rating = "20";
+        r.batPercentage = "40";
+        r.level = 2;
+        r.caption = std::string(kCaptionState);
+        request.home = {"Ann", "Pune", "Maharashtra", "India"};
+        QSignalSpy advised(&panel, &OutlookPanel::adviceShown);
+        panel.estimate(request);
+        QTRY_COMPARE(advised.size(), 1);
+
+        for (std::size_t way = 0; way < kComparedPolicies.size(); ++way) {
+            for (const char* held : {"City", "State"}) {
+                const QProgressBar* shown = bar(panel, career_book::shareBarName(held, way));
+                QCOMPARE(shown->format(), QStringLiteral("Reached"));
+                QVERIFY(accessibleName(shown).endsWith(QStringLiteral(": already reached")));
+                QVERIFY(shown->toolTip().startsWith(
+                    QStringLiteral("The career has already reached the ")));
+            }
+            QVERIFY(bar(panel, career_book::shareBarName("International", way))
+                        ->format()
+                        .endsWith(u'%'));
+        }
+
+        // Another goal: a new search for the same figures.
+        const OutlookRequest shownFor = *panel.shownRequest();
+        const Comparison comparison = *panel.shownComparison();
+        auto* goal = panel.findChild<QComboBox*>(QLatin1String(career_book::kCoachGoal));
+        QVERIFY(goal);
+        QCOMPARE(goal->accessibleName(), QLatin1String(career_book::kCoachGoal));
+        // A screen reader reads the goal chosen.
+        QCOMPARE(accessibleName(goal), QStringLiteral("Reach the international team"));
+        QCOMPARE(goal->count(), int(kCoachGoals));
+        goal->setCurrentIndex(int(CoachGoal::MostRuns));
+        emit goal->activated(int(CoachGoal::MostRuns));
+        QCOMPARE(panel.goal(), CoachGoal::MostRuns);
+        QVERIFY(panel.busy());
+        QTRY_COMPARE(advised.size(), 2);
+        QCOMPARE(*panel.shownComparison(), comparison);
+        QCOMPARE(*panel.shownAdvice(),
+                 coach(career_book::coachRequestFor(shownFor, CoachGoal::MostRuns)));
+        QVERIFY(label(panel, career_book::kCoachOdds)
+                    ->text()
+                    .startsWith(QStringLiteral("Score the most runs: ")));
+        QVERIFY(label(panel, career_book::kCoachOdds)
+                    ->text()
+                    .contains(QStringLiteral(" runs on average")));
+
+        // A stop while the coach searches: dropped at once, nothing shown late.
+        panel.setGoal(CoachGoal::Captain);
+        QVERIFY(panel.busy());
+        panel.cancel();
+        QVERIFY(!panel.busy());
+        QTRY_COMPARE(panel.workers(), 0);
+        QCOMPARE(advised.size(), 2);
     }
 
     void busyWhileItRunsAndThePressesNeverWait()
@@ -193,6 +348,30 @@ private slots:
         f.reset();
         QCOMPARE(OutlookPanel::liveWorkers(), 0);
         f = std::make_unique<GameInFolder>();
+    }
+
+    void anOutlookThatFailsSaysSoAndPlayGoesOn()
+    {
+        // More careers than memory can count: the worker fails at once.
+        f->game.setOutlookCareers(std::int64_t{1} << 62);
+        f->newCareer();
+        CareerBookWindow& book = openBook();
+        OutlookPanel& panel = book.outlook();
+        QTRY_VERIFY(!panel.busy());
+        const QLabel* message = label(panel, career_book::kOutlookMessage);
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QStringLiteral("The outlook could not be worked out."));
+        QCOMPARE(message->accessibleName(), message->text());
+        QVERIFY(!panel.shown());
+        QTRY_COMPARE(panel.workers(), 0);
+
+        playScore(*f, 20);
+        QCOMPARE(matchesShown(), QStringLiteral("1"));
+        f->game.setOutlookCareers(kFew);
+        playScore(*f, 21);
+        QTRY_VERIFY(!panel.busy() && panel.shown());
+        QCOMPARE(*panel.shown(), outlookNow(*f, kFew));
+        QVERIFY(!message->isVisible());
     }
 
     void onlyTheCareerInPlayHasAnOutlook()

@@ -336,14 +336,14 @@ QWidget* CareerBookWindow::buildCareerPage()
     outlookArea->setWidget(outlook_);
     outlookArea->setWidgetResizable(true);
     outlookArea->setFrameShape(QFrame::NoFrame);
-    outlookArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outlookArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     outlookArea->setMinimumWidth(220);
     auto* bookAndOutlook = new QSplitter(Qt::Horizontal);
     bookAndOutlook->addWidget(chartsAndLog);
     bookAndOutlook->addWidget(outlookArea);
     bookAndOutlook->setStretchFactor(0, 3);
     bookAndOutlook->setStretchFactor(1, 1);
-    bookAndOutlook->setSizes({760, 260});
+    bookAndOutlook->setSizes({600, 420});  // the outlook compares four ways
     bookAndOutlook->setChildrenCollapsible(false);
 
     return page(column({row({column({careerTitle_, careerState_}), Stretch{}, backToCurrent_}),

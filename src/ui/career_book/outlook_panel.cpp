@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/career_book/outlook_panel.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,13 +24,16 @@ std::atomic<int> OutlookPanel::liveWorkers_{0};
 
 namespace {
 
+// The bars' object names, by OutlookLevel and OutlookEnding; their labels
+// are the engine's full names.
 const char* const kLevelNames[kOutlookLevels] = {"City", "State", "International", "Captain"};
-// By OutlookEnding. The last two show only when some career ended that way.
 const char* const kEndingNames[kOutlookEndings] = {
     "Game over", "Skill exhausted", "Fired",     "Found guilty",
     "Retired",   "Still playing",   "Broken off"};
+// The last two rows show only when some career ended that way.
 constexpr std::size_t kFirstRareEnding = static_cast<std::size_t>(OutlookEnding::StillPlaying);
 constexpr int kBarSteps = 1000;
+constexpr std::size_t kWays = kComparedPolicies.size();
 
 bool sameRequest(const OutlookRequest& a, const OutlookRequest& b)
 {
@@ -38,9 +42,26 @@ bool sameRequest(const OutlookRequest& a, const OutlookRequest& b)
         && a.seed == b.seed && a.matchCap == b.matchCap;
 }
 
-QString wholeText(std::int64_t n)
+QLocale britishEnglish() { return QLocale(QLocale::English, QLocale::UnitedKingdom); }
+
+QString wholeText(std::int64_t n) { return britishEnglish().toString(static_cast<qlonglong>(n)); }
+
+QString runsText(double runs) { return britishEnglish().toString(runs, 'f', 0); }
+
+QString wayName(std::size_t way) { return toQString(kComparedPolicies[way].name); }
+
+// "the honest way", "the “Practises” way".
+QString wayPhrase(std::size_t way)
 {
-    return QLocale(QLocale::English, QLocale::UnitedKingdom).toString(static_cast<qlonglong>(n));
+    return way == 0 ? QStringLiteral("the honest way")
+                    : QStringLiteral("the \u201c%1\u201d way").arg(wayName(way));
+}
+
+QString lowerFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
 }
 
 QLabel* plainLabel(const QString& text = {})
@@ -50,27 +71,60 @@ QLabel* plainLabel(const QString& text = {})
     return label;
 }
 
+QLabel* boldLabel(const QString& text)
+{
+    auto* label = plainLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
 QProgressBar* shareBar()
 {
     auto* bar = new QProgressBar;
     bar->setRange(0, kBarSteps);
     bar->setTextVisible(true);
     bar->setFocusPolicy(Qt::NoFocus);
-    bar->setMinimumWidth(90);
+    bar->setMinimumWidth(58);
     return bar;
 }
 
-void showShare(QProgressBar* bar, const QString& name, const Probability& share,
-               std::int64_t careers)
+// One figure: its bar, and a name and a plain sentence for a screen reader
+// and a tooltip. `what` completes "the player …" ("reaches the city team",
+// "ends the career with “Fired”").
+void showShare(QProgressBar* bar, const QString& row, std::size_t way, const QString& what,
+               const Probability& share, std::int64_t careers)
 {
     const QString percent = percentText(share.estimate);
     bar->setValue(static_cast<int>(std::lround(share.estimate * kBarSteps)));
     bar->setFormat(percent);
-    bar->setAccessibleName(QStringLiteral("%1: %2").arg(name, percent));
-    bar->setAccessibleDescription(QStringLiteral("%1 in %2 of %3 careers (95% interval %4 to %5).")
-                                      .arg(name, percent, wholeText(careers),
-                                           percentText(share.low), percentText(share.high)));
+    bar->setAccessibleName(QStringLiteral("%1, %2: %3").arg(row, wayName(way), percent));
+    bar->setAccessibleDescription(
+        QStringLiteral("In %1 of %2 careers simulated %3, the player %4 (95% interval: %5 to %6).")
+            .arg(percent, wholeText(careers), wayPhrase(way), what, percentText(share.low),
+                 percentText(share.high)));
     bar->setToolTip(bar->accessibleDescription());
+}
+
+// A level the career holds already: no chance about it.
+void showReached(QProgressBar* bar, const QString& row, std::size_t way, const QString& level)
+{
+    bar->setValue(kBarSteps);
+    bar->setFormat(QStringLiteral("Reached"));
+    bar->setAccessibleName(QStringLiteral("%1, %2: already reached").arg(row, wayName(way)));
+    bar->setAccessibleDescription(QStringLiteral("The career has already reached %1.").arg(level));
+    bar->setToolTip(bar->accessibleDescription());
+}
+
+// "45.0% (95% interval 44.3% to 45.7%)", or for runs "1,234 runs (1,200 to 1,268)".
+QString goalFigureText(const GoalFigure& figure, CoachGoal goal)
+{
+    if (goal == CoachGoal::MostRuns)
+        return QStringLiteral("%1 runs on average (95% interval %2 to %3)")
+            .arg(runsText(figure.estimate), runsText(figure.low), runsText(figure.high));
+    return QStringLiteral("%1 (95% interval %2 to %3)")
+        .arg(percentText(figure.estimate), percentText(figure.low), percentText(figure.high));
 }
 
 }  // namespace
@@ -92,6 +146,22 @@ std::uint64_t outlookSeed(const CareerRecord& record)
 
 QString percentText(double share) { return QString::number(share * 100, 'f', 1) + u'%'; }
 
+CoachRequest coachRequestFor(const OutlookRequest& request, CoachGoal goal)
+{
+    CoachRequest coaching;
+    coaching.outlook = request;
+    coaching.goal = goal;
+    coaching.confirmCareers = request.careers;
+    coaching.screenCareers = std::max<std::int64_t>(1, request.careers / 10);
+    return coaching;
+}
+
+QString shareBarName(const char* row, std::size_t way)
+{
+    return way == 0 ? QLatin1String(row)
+                    : QStringLiteral("%1/%2").arg(QLatin1String(row), wayName(way));
+}
+
 }  // namespace career_book
 
 OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
@@ -106,7 +176,7 @@ OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     title->setFont(titleFont);
 
-    busyText_ = plainLabel(QStringLiteral("Working out the odds%1").arg(QChar(0x2026)));
+    busyText_ = plainLabel();
     busyText_->setObjectName(QLatin1String(kOutlookBusy));
     busyBar_ = new QProgressBar;
     busyBar_->setRange(0, 0);  // no end known: it moves to and fro
@@ -121,46 +191,107 @@ OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
     message_->setWordWrap(true);
     message_->hide();
 
+    // The figures: a row for each level and ending, a column for each way.
     figures_ = new QWidget;
     auto* grid = new QGridLayout(figures_);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setColumnStretch(1, 1);
+    grid->setHorizontalSpacing(4);
+    columns_.resize(kWays);
     int row = 0;
-    const auto heading = [&](const QString& text) {
+    for (std::size_t way = 0; way < kWays; ++way) {
+        auto* heading = boldLabel(wayName(way));
+        heading->setAlignment(Qt::AlignCenter);
+        const QString plays = QStringLiteral("Played by a simulated player who %1")
+                                  .arg(toQString(describePolicy(kComparedPolicies[way].policy)));
+        heading->setToolTip(plays);
+        heading->setAccessibleName(QStringLiteral("%1: %2").arg(wayName(way), plays));
+        grid->addWidget(heading, row, static_cast<int>(way) + 1);
+        grid->setColumnStretch(static_cast<int>(way) + 1, 1);
+        wayHeadings_.push_back(heading);
+    }
+    ++row;
+    const auto shareRow = [&](const char* name, const QString& text,
+                              std::vector<QProgressBar*> Column::*bars) {
         auto* label = plainLabel(text);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        grid->addWidget(label, row++, 0, 1, 2);
-    };
-    const auto shareRow = [&](const char* name, std::vector<QLabel*>& names,
-                              std::vector<QProgressBar*>& bars) {
-        auto* label = plainLabel(QLatin1String(name));
-        auto* bar = shareBar();
-        bar->setObjectName(QLatin1String(name));
-        label->setBuddy(bar);
+        label->setWordWrap(true);
         grid->addWidget(label, row, 0);
-        grid->addWidget(bar, row++, 1);
-        names.push_back(label);
-        bars.push_back(bar);
+        for (std::size_t way = 0; way < kWays; ++way) {
+            auto* bar = shareBar();
+            bar->setObjectName(shareBarName(name, way));
+            if (way == 0)
+                label->setBuddy(bar);
+            grid->addWidget(bar, row, static_cast<int>(way) + 1);
+            (columns_[way].*bars).push_back(bar);
+        }
+        ++row;
+        return label;
     };
-    heading(QStringLiteral("Reaches"));
-    for (const char* name : kLevelNames)
-        shareRow(name, levelNames_, levelBars_);
-    heading(QStringLiteral("Ends"));
-    for (const char* name : kEndingNames)
-        shareRow(name, endingNames_, endingBars_);
+    grid->addWidget(boldLabel(QStringLiteral("Reaches")), row++, 0, 1, 1);
+    for (std::size_t i = 0; i < kOutlookLevels; ++i)
+        shareRow(kLevelNames[i], toQString(outlookLevelName(static_cast<OutlookLevel>(i))),
+                 &Column::levels);
+    grid->addWidget(boldLabel(QStringLiteral("Ends")), row++, 0, 1, 1);
+    for (std::size_t i = 0; i < kOutlookEndings; ++i)
+        endingNames_.push_back(shareRow(kEndingNames[i],
+                                        toQString(outlookEndingName(static_cast<OutlookEnding>(i))),
+                                        &Column::endings));
 
     count_ = plainLabel();
     count_->setObjectName(QLatin1String(kOutlookCount));
-    policy_ = plainLabel(toQString(HonestPlayer::kDescription));
-    policy_->setObjectName(QLatin1String(kOutlookPolicy));
-    policy_->setAccessibleName(QLatin1String(kOutlookPolicy));
-    policy_->setWordWrap(true);
-    QFont small = policy_->font();
+    QFont small = font();
     small.setItalic(true);
+    policy_ = plainLabel(QStringLiteral("Played by a simulated player who %1")
+                             .arg(toQString(describePolicy(kHonestPolicy))));
+    policy_->setObjectName(QLatin1String(kOutlookPolicy));
+    policy_->setAccessibleName(policy_->text());
+    policy_->setWordWrap(true);
     policy_->setFont(small);
+    QStringList others;
+    for (std::size_t way = 1; way < kWays; ++way)
+        others << QStringLiteral("%1: as the honest player, but %2.")
+                      .arg(wayName(way),
+                           toQString(describeDifferences(kComparedPolicies[way].policy)));
+    ways_ = plainLabel(others.join(u'\n'));
+    ways_->setObjectName(QLatin1String(kOutlookWays));
+    ways_->setAccessibleName(ways_->text());
+    ways_->setWordWrap(true);
+    ways_->setFont(small);
     figures_->hide();
+
+    // The coach: a goal to pick, and the best way found for it.
+    coach_ = new QWidget;
+    auto* coachBox = new QVBoxLayout(coach_);
+    coachBox->setContentsMargins(0, 0, 0, 0);
+    goalBox_ = new QComboBox;
+    goalBox_->setObjectName(QLatin1String(kCoachGoal));
+    goalBox_->setAccessibleName(QLatin1String(kCoachGoal));
+    for (std::size_t i = 0; i < kCoachGoals; ++i)
+        goalBox_->addItem(toQString(coachGoalName(static_cast<CoachGoal>(i))));
+    goalBox_->setToolTip(QStringLiteral(
+        "The coach looks for the way of playing with the best chance of this goal."));
+    auto* goalLabel = plainLabel(QStringLiteral("Coach's &goal:"));
+    goalLabel->setTextFormat(Qt::AutoText);
+    goalLabel->setBuddy(goalBox_);
+    auto* goalRow = new QHBoxLayout;
+    goalRow->addWidget(goalLabel);
+    goalRow->addWidget(goalBox_, 1);
+    advice_ = plainLabel();
+    advice_->setObjectName(QLatin1String(kCoachAdvice));
+    advice_->setWordWrap(true);
+    advice_->setToolTip(QStringLiteral(
+        "The coach tried many ways of playing on simulated careers and confirmed the best few "
+        "on other careers. It cannot know the draws your career will meet: this is the best way "
+        "found, not a proven best."));
+    odds_ = plainLabel();
+    odds_->setObjectName(QLatin1String(kCoachOdds));
+    odds_->setWordWrap(true);
+    coachBox->addWidget(boldLabel(QStringLiteral("Coach")));
+    coachBox->addLayout(goalRow);
+    coachBox->addWidget(advice_);
+    coachBox->addWidget(odds_);
+    coach_->hide();
+    connect(goalBox_, &QComboBox::activated, this,
+            [this](int index) { setGoal(static_cast<CoachGoal>(index)); });
 
     auto* busyRow = new QHBoxLayout;
     busyRow->addWidget(busyText_);
@@ -172,9 +303,12 @@ OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
     box->addWidget(figures_);
     box->addWidget(count_);
     box->addWidget(policy_);
+    box->addWidget(ways_);
+    box->addWidget(coach_);
     box->addStretch(1);
     count_->hide();
     policy_->hide();
+    ways_->hide();
 }
 
 OutlookPanel::~OutlookPanel()
@@ -189,6 +323,18 @@ OutlookPanel::~OutlookPanel()
 void OutlookPanel::setCareers(std::int64_t careers)
 {
     careers_ = std::max<std::int64_t>(1, careers);
+}
+
+void OutlookPanel::setGoal(CoachGoal goal)
+{
+    goalBox_->setCurrentIndex(static_cast<int>(goal));
+    if (goal == goal_)
+        return;
+    goal_ = goal;
+    if (running_)
+        start(*running_);
+    else if (shownRequest_)
+        start(*shownRequest_);
 }
 
 void OutlookPanel::estimate(OutlookRequest request)
@@ -222,71 +368,176 @@ void OutlookPanel::start(const OutlookRequest& request)
     cancel();
     const std::uint64_t generation = generation_;
     running_ = request;
-    setBusy(true);
+    setBusy(true, QStringLiteral("Working out the odds%1").arg(QChar(0x2026)));
     ++liveWorkers_;
-    jobs_.push_back({generation, std::jthread([this, generation, request](std::stop_token stop) {
-                         std::optional<Outlook> outlook;
-                         try {
-                             const HonestPlayer player;
-                             outlook = simulateOutlook(request, player, stop);
-                         } catch (...) {
-                             // Said on the panel; the game itself is untouched.
-                         }
-                         // Queued: handled on the window's thread, or dropped unseen
-                         // when the panel goes first (it joins this thread before then).
-                         QMetaObject::invokeMethod(
-                             this, [this, generation, outlook] { finished(generation, outlook); },
-                             Qt::QueuedConnection);
-                         --liveWorkers_;
-                     })});
+    try {
+        startWorker(generation, request, goal_);
+    } catch (...) {
+        // No thread to work it out on: said on the panel, the game untouched.
+        --liveWorkers_;
+        running_.reset();
+        setBusy(false);
+        showMessage(QLatin1String(kOutlookFailed));
+    }
 }
 
-void OutlookPanel::finished(std::uint64_t generation, const std::optional<Outlook>& outlook)
+void OutlookPanel::startWorker(std::uint64_t generation, const OutlookRequest& request,
+                               CoachGoal goal)
+{
+    jobs_.reserve(jobs_.size() + 1);  // so that a started thread is always kept
+    jobs_.push_back(
+        {generation, std::jthread([this, generation, request, goal](std::stop_token stop) {
+             // Queued: handled on the window's thread, or dropped unseen when
+             // the panel goes first (it joins this thread before then).
+             const auto post = [this](auto call) {
+                 try {
+                     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+                 } catch (...) {
+                     // Nothing can be posted without memory; never end the game.
+                 }
+             };
+             std::optional<Comparison> comparison;
+             try {
+                 comparison = compareWays(request, kComparedPolicies, stop);
+             } catch (...) {
+                 // Said on the panel; the game itself is untouched.
+             }
+             post([this, generation, comparison] { compared(generation, comparison); });
+             if (comparison && !comparison->cancelled) {
+                 std::optional<CoachAdvice> advice;
+                 try {
+                     advice = coach(coachRequestFor(request, goal), stop);
+                 } catch (...) {
+                 }
+                 post([this, generation, advice] { advised(generation, advice); });
+             }
+             post([this, generation] { jobEnded(generation); });
+             --liveWorkers_;
+         })});
+}
+
+void OutlookPanel::jobEnded(std::uint64_t generation)
 {
     // The worker has nothing left to do but return.
     const auto job = std::find_if(jobs_.begin(), jobs_.end(),
                                   [&](const Job& j) { return j.generation == generation; });
     if (job != jobs_.end())
         jobs_.erase(job);
-    if (generation != generation_ || (outlook && outlook->cancelled)) {
+}
+
+void OutlookPanel::compared(std::uint64_t generation, const std::optional<Comparison>& comparison)
+{
+    if (generation != generation_ || (comparison && comparison->cancelled)) {
         ++dropped_;
         return;
     }
     const OutlookRequest request = *running_;
-    running_.reset();
-    setBusy(false);
-    if (!outlook) {
-        showMessage(QStringLiteral("The outlook could not be worked out."));
+    if (!comparison || comparison->ways.empty()) {
+        running_.reset();
+        setBusy(false);
+        showMessage(QLatin1String(kOutlookFailed));
         return;
     }
     shownRequest_ = request;
-    shown_ = *outlook;
-    showOutlook(*outlook);
+    shownComparison_ = *comparison;
+    shown_ = comparison->ways.front().outlook;
+    shownAdvice_.reset();
+    showComparison(*comparison, request.record.level);
+    // The coach goes on looking; the figures are final.
+    setBusy(true, QStringLiteral("Looking for the best way%1").arg(QChar(0x2026)));
+    figures_->setEnabled(true);
+    advice_->setText(QStringLiteral("Looking for the best way to %1%2")
+                         .arg(lowerFirst(toQString(coachGoalName(goal_))), QChar(0x2026)));
+    advice_->setAccessibleName(advice_->text());
+    odds_->clear();
+    odds_->setAccessibleName({});
+    odds_->hide();
     emit outlookShown();
 }
 
-void OutlookPanel::showOutlook(const Outlook& outlook)
+void OutlookPanel::advised(std::uint64_t generation, const std::optional<CoachAdvice>& advice)
 {
-    for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        showShare(levelBars_[i], QStringLiteral("Reaches %1").arg(QLatin1String(kLevelNames[i])),
-                  outlook.reached[i], outlook.careers);
-    for (std::size_t i = 0; i < kOutlookEndings; ++i) {
-        const Probability& share = outlook.endings[i];
-        showShare(endingBars_[i], QStringLiteral("Ends %1").arg(QLatin1String(kEndingNames[i])),
-                  share, outlook.careers);
-        const bool shownRow = i < kFirstRareEnding || share.count > 0;
-        endingNames_[i]->setVisible(shownRow);
-        endingBars_[i]->setVisible(shownRow);
+    if (generation != generation_ || (advice && advice->cancelled)) {
+        ++dropped_;
+        return;
     }
-    count_->setText(
-        QStringLiteral("%1 %2 simulated")
-            .arg(wholeText(outlook.careers),
-                 outlook.careers == 1 ? QStringLiteral("career") : QStringLiteral("careers")));
+    running_.reset();
+    setBusy(false);
+    if (!advice) {
+        advice_->setText(QStringLiteral("The coach could not work out a better way."));
+        advice_->setAccessibleName(advice_->text());
+        return;
+    }
+    shownAdvice_ = *advice;
+    showAdvice(*advice);
+    emit adviceShown();
+}
+
+void OutlookPanel::showComparison(const Comparison& comparison, std::int16_t levelHeld)
+{
+    const std::int64_t careers = comparison.ways.front().outlook.careers;
+    for (std::size_t way = 0; way < comparison.ways.size() && way < kWays; ++way) {
+        const Outlook& outlook = comparison.ways[way].outlook;
+        for (std::size_t i = 0; i < kOutlookLevels; ++i) {
+            const QString level = toQString(outlookLevelName(static_cast<OutlookLevel>(i)));
+            const QString row = QStringLiteral("Reaches %1").arg(level);
+            const QString what = i + 1 == kOutlookLevels
+                ? QStringLiteral("becomes captain")
+                : QStringLiteral("reaches the %1").arg(level.toLower());
+            if (levelHeld >= static_cast<std::int16_t>(i + 1))
+                showReached(columns_[way].levels[i], row, way,
+                            i + 1 == kOutlookLevels
+                                ? QStringLiteral("the captaincy")
+                                : QStringLiteral("the %1").arg(level.toLower()));
+            else
+                showShare(columns_[way].levels[i], row, way, what, outlook.reached[i], careers);
+        }
+        for (std::size_t i = 0; i < kOutlookEndings; ++i) {
+            const QString ending = toQString(outlookEndingName(static_cast<OutlookEnding>(i)));
+            showShare(columns_[way].endings[i], QStringLiteral("Ends %1").arg(ending), way,
+                      QStringLiteral("ends the career with \u201c%1\u201d").arg(ending),
+                      outlook.endings[i], careers);
+        }
+    }
+    // The rare endings show only when some career of some way ended so.
+    for (std::size_t i = 0; i < kOutlookEndings; ++i) {
+        bool any = i < kFirstRareEnding;
+        for (const WayOutlook& way : comparison.ways)
+            any = any || way.outlook.endings[i].count > 0;
+        endingNames_[i]->setVisible(any);
+        for (Column& column : columns_)
+            column.endings[i]->setVisible(any);
+    }
+    count_->setText(QStringLiteral("%1 %2 simulated for each way")
+                        .arg(wholeText(careers),
+                             careers == 1 ? QStringLiteral("career") : QStringLiteral("careers")));
     count_->setAccessibleName(count_->text());
     message_->hide();
     figures_->show();
     count_->show();
     policy_->show();
+    ways_->show();
+    coach_->show();
+}
+
+void OutlookPanel::showAdvice(const CoachAdvice& advice)
+{
+    const QString goal = toQString(coachGoalName(advice.goal));
+    const QString honest = goalFigureText(advice.honestFigure, advice.goal);
+    if (advice.beatsHonest) {
+        advice_->setText(
+            QStringLiteral("Best way found: %1").arg(toQString(policySentence(advice.best))));
+        odds_->setText(QStringLiteral("%1: %2 this way, against %3 for the honest player.")
+                           .arg(goal, goalFigureText(advice.bestFigure, advice.goal), honest));
+    } else {
+        advice_->setText(
+            QStringLiteral("No way found beats the honest player beyond chance at this goal."));
+        odds_->setText(QStringLiteral("%1: %2 for the honest player; %3 for the best way found.")
+                           .arg(goal, honest, goalFigureText(advice.bestFigure, advice.goal)));
+    }
+    advice_->setAccessibleName(advice_->text());
+    odds_->setAccessibleName(odds_->text());
+    odds_->show();
 }
 
 void OutlookPanel::showMessage(const QString& text)
@@ -297,12 +548,17 @@ void OutlookPanel::showMessage(const QString& text)
     figures_->hide();
     count_->hide();
     policy_->hide();
+    ways_->hide();
+    coach_->hide();
     shown_.reset();
     shownRequest_.reset();
+    shownComparison_.reset();
+    shownAdvice_.reset();
 }
 
-void OutlookPanel::setBusy(bool busy)
+void OutlookPanel::setBusy(bool busy, const QString& what)
 {
+    busyText_->setText(what);
     busyText_->setVisible(busy);
     busyBar_->setVisible(busy);
     // Figures for an older record stay in sight, greyed, until new ones come.

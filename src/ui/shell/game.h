@@ -20,6 +20,7 @@
 
 #include "core/career_record.h"
 #include "core/random.h"
+#include "outlook/outlook.h"
 #include "ui/look/fonts.h"
 #include "ui/shell/career_history.h"
 #include "ui/shell/dialogs.h"
@@ -167,7 +168,7 @@ private:
         screens_;
     std::vector<QPointer<QWidget>> closing_;
     std::unique_ptr<CareerBookWindow> careerBook_;
-    std::int64_t outlookCareers_ = 20000;
+    std::int64_t outlookCareers_ = kDefaultOutlookCareers;
 };
 
 }  // namespace battenley::ui

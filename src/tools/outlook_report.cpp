@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/outlook_report.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "tools/json_layout.h"
+#include "tools/terminal_text.h"
+
+namespace battenley::tools {
+namespace {
+
+// The JSON's keys; the labels are the engine's names.
+constexpr const char* kLevelKeys[kOutlookLevels] = {"city", "state", "international", "captain"};
+constexpr const char* kEndingKeys[kOutlookEndings] = {
+    "no_money_for_bat", "skill_exhausted", "fired",     "found_guilty",
+    "retired",          "still_playing",   "broken_off"};
+
+std::string_view levelLabel(std::size_t i)
+{
+    return outlookLevelName(static_cast<OutlookLevel>(i));
+}
+std::string_view endingLabel(std::size_t i)
+{
+    return outlookEndingName(static_cast<OutlookEnding>(i));
+}
+
+std::string padded(std::string_view text, std::size_t width)
+{
+    std::string out(text);
+    out.resize(std::max(out.size(), width), ' ');
+    return out;
+}
+
+template <typename Number>
+std::string whole(Number n)
+{
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, n);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace
+
+std::string levelName(std::int16_t level)
+{
+    switch (level) {
+    case 0: return "club";
+    case 1: return "city team";
+    case 2: return "state team";
+    case 3: return "international team";
+    case 4: return "captain";
+    default: return "level " + whole(level);
+    }
+}
+
+std::string percent(double share)
+{
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, share * 100, std::chars_format::fixed, 2);
+    return std::string(buf, res.ptr) + " %";
+}
+
+void printHeading(std::ostream& out, const SavedGame& game)
+{
+    const CareerRecord& record = game.record;
+    out << "Career outlook for " << terminalText(record.playerName) << " ("
+        << levelName(record.level) << ", " << record.matches.count()
+        << " matches at this level, skill " << terminalText(record.skill.text()) << ", balance Rs."
+        << terminalText(record.balance.text()) << ")\n";
+}
+
+void printRunLine(std::ostream& out, const OutlookRequest& request, std::int64_t careers,
+                  bool cancelled)
+{
+    out << whole(careers) << " careers played on, seed " << whole(request.seed) << ", at most "
+        << whole(request.matchCap) << " matches each"
+        << (request.thousandRunBonusGiven ? ", 1000-run bonus already given" : "") << ".\n";
+    if (cancelled)
+        out << "The run was stopped early; these are the careers it finished.\n";
+}
+
+void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
+                std::string_view policy, const Outlook& outlook)
+{
+    printHeading(out, game);
+    out << "Played by a simulated player who " << policy << "\n";
+    printRunLine(out, request, outlook.careers, outlook.cancelled);
+
+    const auto line = [&out](std::string_view label, const Probability& p) {
+        std::string padded(label);
+        padded.resize(std::max<std::size_t>(padded.size(), 34), ' ');
+        std::string share = percent(p.estimate);
+        share.insert(0, share.size() < 8 ? 8 - share.size() : 0, ' ');
+        out << "  " << padded << share << "   (" << percent(p.low) << " to " << percent(p.high)
+            << ")\n";
+    };
+    out << "\nReaches (chance, 95 % interval)\n";
+    for (std::size_t i = 0; i < kOutlookLevels; ++i)
+        line(levelLabel(i), outlook.reached[i]);
+    out << "\nEnds (chance, 95 % interval)\n";
+    for (std::size_t i = 0; i < kOutlookEndings; ++i)
+        line(endingLabel(i), outlook.endings[i]);
+    out << "\nMatches left: median " << whole(outlook.medianMatches) << ", 90th percentile "
+        << whole(outlook.percentile90Matches) << "\n";
+    out << "Runs from now to the end of the career: median " << whole(outlook.medianRuns) << "\n";
+}
+
+nlohmann::ordered_json jsonHeading(const SavedGame& game)
+{
+    nlohmann::ordered_json json;
+    json["player"] = game.record.playerName;
+    json["level"] = game.record.level;
+    json["level_name"] = levelName(game.record.level);
+    return json;
+}
+
+nlohmann::ordered_json jsonShare(const Probability& p)
+{
+    return {{"count", p.count}, {"probability", p.estimate}, {"low", p.low}, {"high", p.high}};
+}
+
+nlohmann::ordered_json jsonFigures(const Outlook& outlook)
+{
+    nlohmann::ordered_json json;
+    nlohmann::ordered_json& reached = json["reached"] = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < kOutlookLevels; ++i)
+        reached[kLevelKeys[i]] = jsonShare(outlook.reached[i]);
+    nlohmann::ordered_json& endings = json["endings"] = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < kOutlookEndings; ++i)
+        endings[kEndingKeys[i]] = jsonShare(outlook.endings[i]);
+    json["median_matches_left"] = outlook.medianMatches;
+    json["percentile_90_matches_left"] = outlook.percentile90Matches;
+    json["median_runs_to_end"] = outlook.medianRuns;
+    json["mean_runs_to_end"] = {{"mean", outlook.meanRuns.estimate},
+                                {"low", outlook.meanRuns.low},
+                                {"high", outlook.meanRuns.high}};
+    return json;
+}
+
+void printJson(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
+               std::string_view policy, const Outlook& outlook)
+{
+    nlohmann::ordered_json json = jsonHeading(game);
+    json["policy"] = policy;
+    json["seed"] = request.seed;
+    json["careers"] = outlook.careers;
+    json["match_cap"] = request.matchCap;
+    json["thousand_run_bonus_given"] = request.thousandRunBonusGiven;
+    json["cancelled"] = outlook.cancelled;
+    json.update(jsonFigures(outlook));
+    writeJson(out, json);
+}
+
+namespace {
+
+void runJson(nlohmann::ordered_json& json, const OutlookRequest& request)
+{
+    json["seed"] = request.seed;
+    json["match_cap"] = request.matchCap;
+    json["thousand_run_bonus_given"] = request.thousandRunBonusGiven;
+}
+
+// "12.34 % (11.90 % to 12.80 %)", or for runs "1234.5 runs (1200.1 to 1268.9)".
+std::string figureText(const GoalFigure& figure, CoachGoal goal)
+{
+    if (goal != CoachGoal::MostRuns)
+        return percent(figure.estimate) + " (" + percent(figure.low) + " to " + percent(figure.high)
+            + ")";
+    const auto one = [](double v) {
+        char buf[48];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
+        return std::string(buf, res.ptr);
+    };
+    return one(figure.estimate) + " runs on average (" + one(figure.low) + " to " + one(figure.high)
+        + ")";
+}
+
+nlohmann::ordered_json figureJson(const GoalFigure& figure)
+{
+    return {{"estimate", figure.estimate}, {"low", figure.low}, {"high", figure.high}};
+}
+
+}  // namespace
+
+void printComparisonTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
+                          const Comparison& comparison)
+{
+    printHeading(out, game);
+    printRunLine(out, request, request.careers, comparison.cancelled);
+    out << "Every way plays the same careers: the differences come from the ways.\n";
+    out << "\nWays of playing (each a simulated player who ...)\n";
+    for (const WayOutlook& way : comparison.ways)
+        out << "  " << way.name << ": " << describePolicy(way.policy) << "\n";
+
+    constexpr std::size_t kLabel = 32;
+    constexpr std::size_t kCell = 28;
+    const auto emit = [&out](std::string line) {
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out << line << "\n";
+    };
+    const auto header = [&](std::string_view title) {
+        std::string line = "\n" + padded(title, kLabel + 2);
+        for (const WayOutlook& way : comparison.ways)
+            line += padded(way.name, kCell);
+        emit(line);
+    };
+    const auto row = [&](std::string_view label, auto share) {
+        std::string line = "  " + padded(label, kLabel);
+        for (const WayOutlook& way : comparison.ways) {
+            const Probability& p = share(way.outlook);
+            std::string low = percent(p.low);
+            low.resize(low.size() - 2);  // " %" once, after the high end
+            line += padded(percent(p.estimate) + " (" + low + "-" + percent(p.high) + ")", kCell);
+        }
+        emit(line);
+    };
+    header("Reaches (chance, 95 % interval)");
+    for (std::size_t i = 0; i < kOutlookLevels; ++i)
+        row(levelLabel(i), [i](const Outlook& o) -> const Probability& { return o.reached[i]; });
+    header("Ends (chance, 95 % interval)");
+    for (std::size_t i = 0; i < kOutlookEndings; ++i)
+        row(endingLabel(i), [i](const Outlook& o) -> const Probability& { return o.endings[i]; });
+    std::string matches = "\n" + padded("Matches left (median)", kLabel + 2);
+    std::string runs = padded("Runs to the end (median)", kLabel + 2);
+    for (const WayOutlook& way : comparison.ways) {
+        matches += padded(whole(way.outlook.medianMatches), kCell);
+        runs += padded(whole(way.outlook.medianRuns), kCell);
+    }
+    emit(matches);
+    emit(runs);
+}
+
+void printComparisonJson(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
+                         const Comparison& comparison)
+{
+    nlohmann::ordered_json json = jsonHeading(game);
+    runJson(json, request);
+    json["careers"] = request.careers;
+    json["cancelled"] = comparison.cancelled;
+    nlohmann::ordered_json& ways = json["ways"] = nlohmann::ordered_json::array();
+    for (const WayOutlook& way : comparison.ways) {
+        nlohmann::ordered_json entry;
+        entry["name"] = way.name;
+        entry["policy"] = describePolicy(way.policy);
+        entry["careers"] = way.outlook.careers;
+        entry.update(jsonFigures(way.outlook));
+        ways.push_back(std::move(entry));
+    }
+    writeJson(out, json);
+}
+
+void printAdviceTable(std::ostream& out, const SavedGame& game, const CoachRequest& request,
+                      const CoachAdvice& advice)
+{
+    printHeading(out, game);
+    out << "Goal: " << coachGoalName(advice.goal) << "\n";
+    out << "Searched " << advice.candidates << " ways of playing with "
+        << whole(request.screenCareers) << " careers each, then confirmed the best "
+        << request.finalists << " and the honest player with " << whole(advice.confirmCareers)
+        << " other careers each (seed " << whole(request.outlook.seed) << ")"
+        << (request.outlook.thousandRunBonusGiven ? ", 1000-run bonus already given" : "") << ".\n";
+    if (advice.cancelled) {
+        out << "The search was stopped before it ended.\n";
+        return;
+    }
+    out << "\nHonest player: " << figureText(advice.honestFigure, advice.goal) << "\n";
+    if (advice.beatsHonest) {
+        out << "Best way found: " << policySentence(advice.best) << "\n";
+        out << "  " << figureText(advice.bestFigure, advice.goal) << "\n";
+    } else {
+        out << "No way found beats the honest player beyond the 95 % intervals.\n";
+        if (!(advice.best == kHonestPolicy))
+            out << "Closest: " << policySentence(advice.best) << "\n  "
+                << figureText(advice.bestFigure, advice.goal) << "\n";
+    }
+    out << "\nThe best way found is not proven the best: the search tried these ways only, and "
+           "no one\nknows the draws a real career will meet.\n";
+}
+
+void printAdviceJson(std::ostream& out, const SavedGame& game, const CoachRequest& request,
+                     const CoachAdvice& advice)
+{
+    nlohmann::ordered_json json = jsonHeading(game);
+    runJson(json, request.outlook);
+    json["goal"] = coachGoalKey(advice.goal);
+    json["goal_name"] = coachGoalName(advice.goal);
+    json["candidates"] = advice.candidates;
+    json["screen_careers"] = request.screenCareers;
+    json["finalists"] = request.finalists;
+    json["confirm_careers"] = advice.confirmCareers;
+    json["cancelled"] = advice.cancelled;
+    json["honest"] = {{"policy", describePolicy(kHonestPolicy)}};
+    json["honest"].update(figureJson(advice.honestFigure));
+    json["best"] = {{"policy", describePolicy(advice.best)}};
+    json["best"].update(figureJson(advice.bestFigure));
+    json["beats_honest"] = advice.beatsHonest;
+    writeJson(out, json);
+}
+
+}  // namespace battenley::tools
