@@ -21,7 +21,7 @@
 #include "ui/screens/club_offer_screen.h"
 #include "ui/screens/details_screen.h"
 #include "ui/screens/statistics_screen.h"
-#include "ui/shell/career_history.h"
+#include "ui/shared/career_history.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
@@ -70,7 +70,7 @@ void BM_OpenCareerBook(benchmark::State& state)
     CareerHistory history(filled().path, {});
     history.open();
     for (auto _ : state) {
-        CareerBookWindow book(history);
+        CareerBookWindow book(history, [] { return history::CareerId::None; });
         book.showOrRaise();
         QCoreApplication::processEvents();
         if (book.shownCareer() == history::CareerId::None)
@@ -112,7 +112,6 @@ void BM_PressThroughShell(benchmark::State& state)
     details.setDetails(kHome);
     details_design::confirmDetails.in(details)->click();
     club_offer_design::acceptClub.in(*game.find<ClubOfferScreen>())->click();
-    StatisticsScreen& data = *game.find<StatisticsScreen>();
     if ((keeping != NotKept) != game.history().store().keeping())
         state.SkipWithError("the history is not as the benchmark needs it");
     if (keeping == KeptWithBookOpen)
@@ -123,16 +122,16 @@ void BM_PressThroughShell(benchmark::State& state)
         r.batPercentage = "100";
         r.highScore = "100000";
     };
-    data.change(freshBat);
+    game.career()->change(freshBat);
     for (auto _ : state) {
-        if (data.record().batPercentage.lenientValue() <= 10)
-            data.change(freshBat);
+        if (game.career()->record().batPercentage.lenientValue() <= 10)
+            game.career()->change(freshBat);
         game.playMatch();
     }
     if (!game.find<StatisticsScreen>())
         state.SkipWithError("the career ended");
     state.counters["matches kept"] =
-        static_cast<double>(game.history().store().matches(game.history().current()).size());
+        static_cast<double>(game.history().store().matches(game.placeInPlay()).size());
 }
 BENCHMARK(BM_PressThroughShell)
     ->ArgName("keeping")

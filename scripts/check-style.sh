@@ -7,7 +7,26 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-cxx_files="$(git ls-files '*.cpp' '*.h')"
+# The project's files matching the patterns: those git tracks, or in a tree
+# unpacked from an archive without git, every such file outside the build
+# folders.
+project_files() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files "$@"
+        return
+    fi
+    set -f  # the patterns are for find, not for the shell
+    names=""
+    for pattern in "$@"; do
+        names="$names -o -name ${pattern##*/}"
+    done
+    # shellcheck disable=SC2086
+    find . -type d \( -name '.git' -o -name 'build*' -o -name '_build*' \) -prune -o \
+        -type f \( -false $names \) -print | sed 's|^\./||' | sort -u
+    set +f
+}
+
+cxx_files="$(project_files '*.cpp' '*.h')"
 if [ "${1:-}" = "--fix" ]; then
     # shellcheck disable=SC2086
     clang-format -i $cxx_files
@@ -20,7 +39,7 @@ clang-format --dry-run -Werror $cxx_files
 
 echo "== Licence: an SPDX line near the top of every source file =="
 missing=""
-for f in $cxx_files $(git ls-files 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' '*.sh' '*.py' .ci/run); do
+for f in $cxx_files $(project_files 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' '*.sh' '*.py' .ci/run); do
     if ! head -n 3 "$f" | grep -q 'SPDX-License-Identifier: '; then
         missing="$missing $f"
     fi

@@ -9,8 +9,8 @@
 
 #include "core/random.h"
 #include "platform/system_information.h"
+#include "ui/shared/qt_dialogs.h"
 #include "ui/shell/game.h"
-#include "ui/shell/qt_dialogs.h"
 
 int main(int argc, char* argv[])
 {

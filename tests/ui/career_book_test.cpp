@@ -104,8 +104,8 @@ Transcript playWholeCareer(GameInFolder& g)
 {
     Transcript t;
     const auto step = [&] {
-        if (const StatisticsScreen* data = g.game.find<StatisticsScreen>())
-            t.fields << shownFields(*data);
+        if (const StatisticsScreen* statistics = g.game.find<StatisticsScreen>())
+            t.fields << shownFields(*statistics);
     };
     g.dialogs.onBox = [&](const ShownBox& box) {
         t.boxes << QStringLiteral("%1 | %2 | %3 | %4")
@@ -125,15 +125,12 @@ Transcript playWholeCareer(GameInFolder& g)
         step();
     }
     // The bookie, taken and found innocent; then refused.
-    playWithDraws(g,
-                  {drawToScore(g.game.find<StatisticsScreen>()->record(), 22), kOneCatch, kBookie,
-                   kInnocent});
+    playWithDraws(g, {drawToScore(g.game.career()->record(), 22), kOneCatch, kBookie, kInnocent});
     step();
-    playWithDraws(
-        g, {drawToScore(g.game.find<StatisticsScreen>()->record(), 25), kTwoCatches, kBookie});
+    playWithDraws(g, {drawToScore(g.game.career()->record(), 25), kTwoCatches, kBookie});
     step();
-    StatisticsScreen& data = *g.game.find<StatisticsScreen>();
-    QTest::mouseClick(statistics_design::openPractice.in(data), Qt::LeftButton);
+    StatisticsScreen& statistics = *g.game.find<StatisticsScreen>();
+    QTest::mouseClick(statistics_design::openPractice.in(statistics), Qt::LeftButton);
     PracticeScreen& practice = *g.game.find<PracticeScreen>();
     practice_design::netsOption.in(practice)->setChecked(true);
     QTest::mouseClick(practice_design::takePractice.in(practice), Qt::LeftButton);
@@ -142,7 +139,7 @@ Transcript playWholeCareer(GameInFolder& g)
     step();
     const QString path = g.inFolder(QStringLiteral("career.gam"));
     g.dialogs.files = {path};
-    QTest::mouseClick(statistics_design::saveGame.in(data), Qt::LeftButton);
+    QTest::mouseClick(statistics_design::saveGame.in(statistics), Qt::LeftButton);
     t.saved = fileBytes(path);
     for (int score : {23, 26, 21, 25, 28, 22}) {
         playScore(g, score, true);
@@ -151,7 +148,7 @@ Transcript playWholeCareer(GameInFolder& g)
     // Poor matches at the new level, with a new bat now and then: fired
     // once thirty are played.
     for (int i = 0; i < 40 && g.game.find<StatisticsScreen>(); ++i) {
-        if (lenientParse(g.game.find<StatisticsScreen>()->record().batPercentage.text()) <= 10)
+        if (lenientParse(g.game.career()->record().batPercentage.text()) <= 10)
             buyBat(g);
         playScore(g, 6);
         step();
@@ -165,9 +162,9 @@ Transcript playWholeCareer(GameInFolder& g)
 class CareerBookTest : public ScreenTest {
     Q_OBJECT
 
-    CareerBookWindow& openBook(StatisticsScreen& data)
+    CareerBookWindow& openBook(StatisticsScreen& statistics)
     {
-        press(statistics_design::openCareerBook.in(data));
+        press(statistics_design::openCareerBook.in(statistics));
         return *f->game.careerBook();
     }
 
@@ -177,27 +174,27 @@ class CareerBookTest : public ScreenTest {
 private slots:
     void buttonIsLastInKeyboardOrderAndAnswersAltC()
     {
-        StatisticsScreen& data = f->newCareer();
-        QPushButton* button = statistics_design::openCareerBook.in(data);
+        StatisticsScreen& statistics = f->newCareer();
+        QPushButton* button = statistics_design::openCareerBook.in(statistics);
         QCOMPARE(button->objectName(), QStringLiteral("Command7"));
         QCOMPARE(button->text(), QStringLiteral("&Career Book"));
         QCOMPARE(button->geometry(), QRect(pixels(6240), pixels(6600), pixels(1695), pixels(255)));
-        QCOMPARE(button->font(), statistics_design::exitToMenu.in(data)->font());
+        QCOMPARE(button->font(), statistics_design::exitToMenu.in(statistics)->font());
         QVERIFY(button->isVisible() && button->isEnabled());
-        const std::vector<QWidget*> order = keyboardOrder(data, data.design());
+        const std::vector<QWidget*> order = keyboardOrder(statistics, statistics.design());
         QCOMPARE(order.back(), button);
-        QCOMPARE(order[order.size() - 2], statistics_design::exitToMenu.in(data));
+        QCOMPARE(order[order.size() - 2], statistics_design::exitToMenu.in(statistics));
 
-        QVERIFY(QTest::qWaitForWindowActive(&data));
-        QTest::keyClick(&data, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(&statistics));
+        QTest::keyClick(&statistics, Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(f->game.careerBook() && f->game.careerBook()->isVisible());
         QCOMPARE(f->game.careerBook()->windowTitle(), QStringLiteral("Career Book"));
     }
 
     void oneWindowRaisedAgainWhileTheStatisticsStayUsable()
     {
-        StatisticsScreen& data = f->newCareer();
-        CareerBookWindow& book = openBook(data);
+        StatisticsScreen& statistics = f->newCareer();
+        CareerBookWindow& book = openBook(statistics);
         QVERIFY(book.isVisible());
         QVERIFY(!book.isModal());
         QCOMPARE(book.windowModality(), Qt::NonModal);
@@ -205,9 +202,9 @@ private slots:
         QVERIFY(book.minimumSize() != book.maximumSize());
         QCOMPARE(careerBooksOnScreen(), 1);
 
-        data.activateWindow();
-        QTRY_VERIFY(data.isActiveWindow());
-        press(statistics_design::openCareerBook.in(data));
+        statistics.activateWindow();
+        QTRY_VERIFY(statistics.isActiveWindow());
+        press(statistics_design::openCareerBook.in(statistics));
         QCOMPARE(f->game.careerBook(), &book);
         QCOMPARE(careerBooksOnScreen(), 1);
         QTRY_VERIFY(book.isActiveWindow());
@@ -216,7 +213,7 @@ private slots:
         // being opened again.
         QSignalSpy recorded(&f->game, &Game::historyRecorded);
         playScore(*f, 17);
-        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("1"));
+        QCOMPARE(statistics_design::matchesBox.in(statistics)->text(), QStringLiteral("1"));
         QCOMPARE(recorded.size(), 1);
         QCOMPARE(tableNamed(book, career_book::kMatchesTable)->model()->rowCount(), 1);
         QCOMPARE(labelText(book, "Runs"), QStringLiteral("17"));
@@ -225,23 +222,23 @@ private slots:
         QTest::keyClick(&book, Qt::Key_Escape);
         QVERIFY(!book.isVisible());
         playScore(*f, 19);
-        press(statistics_design::openCareerBook.in(data));
+        press(statistics_design::openCareerBook.in(statistics));
         QCOMPARE(f->game.careerBook(), &book);
         QCOMPARE(tableNamed(book, career_book::kMatchesTable)->model()->rowCount(), 2);
     }
 
     void tablesAndChartsAfterScriptedMatches()
     {
-        StatisticsScreen& data = f->newCareer();
-        const QString club = statistics_design::teamBox.in(data)->text();
-        CareerBookWindow& book = openBook(data);
+        StatisticsScreen& statistics = f->newCareer();
+        const QString club = statistics_design::teamBox.in(statistics)->text();
+        CareerBookWindow& book = openBook(statistics);
         f->dialogs.onBox = [this](const ShownBox& box) {
             if (box.buttons == Buttons::OkCancel)
                 f->dialogs.answers = {Answer::Cancel};  // the bookie refused
         };
-        playWithDraws(*f, {drawToScore(data.record(), 12), kOneCatch, kNoBookie});
-        playWithDraws(*f, {drawToScore(data.record(), 20), kNoCatch, kBookie});
-        playWithDraws(*f, {drawToScore(data.record(), 5), kNoCatch, kNoBookie});
+        playWithDraws(*f, {drawToScore(f->game.career()->record(), 12), kOneCatch, kNoBookie});
+        playWithDraws(*f, {drawToScore(f->game.career()->record(), 20), kNoCatch, kBookie});
+        playWithDraws(*f, {drawToScore(f->game.career()->record(), 5), kNoCatch, kNoBookie});
         QCOMPARE(f->dialogs.titles().count(QStringLiteral("A Bookie Seeks You...")), 1);
 
         const QTableView& matches = *tableNamed(book, career_book::kMatchesTable);
@@ -299,36 +296,35 @@ private slots:
     // Practice and a bat are kept, each with its own signal to the book.
     void spendingIsKept()
     {
-        StatisticsScreen& data = f->newCareer();
+        StatisticsScreen& statistics = f->newCareer();
         playScore(*f, 20);
-        data.change([](CareerRecord& r) { r.balance = "50000"; });
+        f->game.career()->change([](CareerRecord& r) { r.balance = "50000"; });
         QSignalSpy recorded(&f->game, &Game::historyRecorded);
-        press(statistics_design::openPractice.in(data));
+        press(statistics_design::openPractice.in(statistics));
         PracticeScreen& practice = *f->game.find<PracticeScreen>();
         practice_design::netsOption.in(practice)->setChecked(true);
         press(practice_design::takePractice.in(practice));
         buyBat(*f);
         QCOMPARE(recorded.size(), 2);
 
-        const std::vector<history::SpendingEntry> spent =
-            store().spending(f->game.history().current());
+        const std::vector<history::SpendingEntry> spent = store().spending(f->game.placeInPlay());
         QCOMPARE(spent.size(), std::size_t{2});
         QCOMPARE(spent[0].kind, history::SpendingEntry::Kind::Practice);
         QCOMPARE(spent[0].practiceOption, 0);
         QCOMPARE(spent[1].kind, history::SpendingEntry::Kind::Bat);
         QCOMPARE(spent[1].afterMatch, 1);
         QCOMPARE(QString::fromStdString(spent[1].balance),
-                 statistics_design::balanceBox.in(data)->text());
+                 statistics_design::balanceBox.in(statistics)->text());
     }
 
     void promotionMarkedWithTheTenMatchAverage()
     {
-        StatisticsScreen& data = f->newCareer();
-        CareerBookWindow& book = openBook(data);
+        StatisticsScreen& statistics = f->newCareer();
+        CareerBookWindow& book = openBook(statistics);
         const QList<int> scores{21, 22, 23, 24, 25, 26, 21, 22, 23, 24, 25, 26};
         for (int score : scores)
             playScore(*f, score, true);
-        QCOMPARE(data.windowTitle(), QStringLiteral("Level : City "));
+        QCOMPARE(statistics.windowTitle(), QStringLiteral("Level : City "));
 
         const QTableView& matches = *tableNamed(book, career_book::kMatchesTable);
         QCOMPARE(matches.model()->rowCount(), 12);
@@ -371,21 +367,21 @@ private slots:
         QFETCH(int, prepare);
         QFETCH(QString, ending);
         QFETCH(int, matches);
-        StatisticsScreen& data = f->newCareer();
-        CareerBookWindow& book = openBook(data);
+        StatisticsScreen& statistics = f->newCareer();
+        CareerBookWindow& book = openBook(statistics);
         playScore(*f, 20);
-        const CareerId first = f->game.history().current();
+        const CareerId first = f->game.placeInPlay();
         QVERIFY(first != CareerId::None);
 
-        const CareerRecord& r = data.record();
+        const CareerRecord& r = f->game.career()->record();
         switch (prepare) {
-        case 0: press(statistics_design::exitToMenu.in(data)); break;
+        case 0: press(statistics_design::exitToMenu.in(statistics)); break;
         case 1:
-            data.change([](CareerRecord& c) { c.matches.set(30); });
+            f->game.career()->change([](CareerRecord& c) { c.matches.set(30); });
             playScore(*f, 4);
             break;
         case 2:
-            data.change([](CareerRecord& c) {
+            f->game.career()->change([](CareerRecord& c) {
                 c.level = kCaptainLevel;
                 c.caption = "Level : Country";
                 c.matches.set(200);
@@ -394,11 +390,11 @@ private slots:
             break;
         case 3: playWithDraws(*f, {drawToScore(r, 20), kNoCatch, kBookie, kGuilty}); break;
         case 4:
-            data.change([](CareerRecord& c) { c.skill = "1"; });
+            f->game.career()->change([](CareerRecord& c) { c.skill = "1"; });
             playWithDraws(*f, {kQuietDraw, kNoCatch, kNoBookie});
             break;
         case 5:
-            data.change([](CareerRecord& c) {
+            f->game.career()->change([](CareerRecord& c) {
                 c.batPercentage = "5";
                 c.balance = "0";
             });
@@ -407,7 +403,7 @@ private slots:
         }
         QVERIFY(!f->game.find<StatisticsScreen>());
         QVERIFY(f->shown<MenuScreen>());
-        QCOMPARE(f->game.history().current(), CareerId::None);
+        QCOMPARE(f->game.placeInPlay(), CareerId::None);
 
         // The book still shows the career that ended, with its ending.
         const QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
@@ -439,19 +435,19 @@ private slots:
 
     void savingAndLoadingKeepsOneCareer()
     {
-        StatisticsScreen& data = f->newCareer();
+        StatisticsScreen& savedFrom = f->newCareer();
         playScore(*f, 20);
         playScore(*f, 24);
         const QString path = f->inFolder(QStringLiteral("career.gam"));
         f->dialogs.files = {path};
-        press(statistics_design::saveGame.in(data));
-        const CareerId saved = f->game.history().current();
-        press(statistics_design::exitToMenu.in(data));
+        press(statistics_design::saveGame.in(savedFrom));
+        const CareerId saved = f->game.placeInPlay();
+        press(statistics_design::exitToMenu.in(savedFrom));
         QCOMPARE(store().career(saved)->ending, history::Ending::Left);
 
         f->dialogs.files = {path};
         press(menu_design::loadGame.in(*f->game.find<MenuScreen>()));
-        QCOMPARE(f->game.history().current(), saved);
+        QCOMPARE(f->game.placeInPlay(), saved);
         playScore(*f, 18);
         CareerBookWindow& book = openBook(statistics());
         const QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
@@ -483,9 +479,9 @@ private slots:
         playScore(*f, 20);
         playScore(*f, 22);
         press(statistics_design::exitToMenu.in(statistics()));
-        StatisticsScreen& data = f->newCareer(QStringLiteral("Bea"));
+        StatisticsScreen& statistics = f->newCareer(QStringLiteral("Bea"));
         playScore(*f, 9);
-        CareerBookWindow& book = openBook(data);
+        CareerBookWindow& book = openBook(statistics);
         auto* back = book.findChild<QPushButton*>(QLatin1String(career_book::kBackToCurrent));
         QVERIFY(!back->isVisible());
 
@@ -571,12 +567,12 @@ private slots:
         file.close();
         f = std::make_unique<GameInFolder>(plainFile + QStringLiteral("/careers.sqlite"));
 
-        StatisticsScreen& data = f->newCareer();
+        StatisticsScreen& statistics = f->newCareer();
         playScore(*f, 12);
-        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("1"));
+        QCOMPARE(statistics_design::matchesBox.in(statistics)->text(), QStringLiteral("1"));
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});  // the high score, nothing else
         QVERIFY(!store().keeping());
-        CareerBookWindow& book = openBook(data);
+        CareerBookWindow& book = openBook(statistics);
         const QString status = labelText(book, career_book::kHistoryStatus);
         QVERIFY(book.findChild<QLabel*>(QLatin1String(career_book::kHistoryStatus))->isVisible());
         QVERIFY2(status.startsWith(QStringLiteral("The career history is not being kept: ")),
@@ -592,10 +588,10 @@ private slots:
         damaged.write(QByteArray(8192, 'x'));
         damaged.close();
 
-        StatisticsScreen& data = f->newCareer();
+        StatisticsScreen& statistics = f->newCareer();
         playScore(*f, 20);
         QVERIFY(store().keeping());
-        CareerBookWindow& book = openBook(data);
+        CareerBookWindow& book = openBook(statistics);
         const auto* status = book.findChild<QLabel*>(QLatin1String(career_book::kHistoryStatus));
         QVERIFY(status->isVisible());
         QVERIFY2(status->text().contains(QStringLiteral("put aside")), qPrintable(status->text()));
@@ -607,7 +603,7 @@ private slots:
         QCOMPARE(tableNamed(book, career_book::kMatchesTable)->model()->rowCount(), 1);
 
         book.close();
-        press(statistics_design::openCareerBook.in(data));
+        press(statistics_design::openCareerBook.in(statistics));
         QVERIFY(!status->isVisible());
     }
 

@@ -161,27 +161,27 @@ private slots:
     {
         QFETCH(int, row);
         const std::array<QString, 4>& typed = hostileDetails()[static_cast<std::size_t>(row)].texts;
-        StatisticsScreen& data = newCareerWith(typed);
+        StatisticsScreen& statistics = newCareerWith(typed);
         f->draws.script = {drawForScore(21, 30, 95), kQuietDraw, kQuietDraw};
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
         press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
         const DetailsScreen& start = *f->game.find<DetailsScreen>();
         const QStringList details = boxTexts(start);
         // A box keeps all that was typed or pasted, however long.
         for (std::size_t i = 0; i < typed.size(); ++i)
             QCOMPARE(details[static_cast<qsizetype>(i)], typed[i]);
-        QCOMPARE(statistics_design::nameBox.in(data)->text(), details[0]);
-        const QStringList shown = shownFields(data);
-        const CareerRecord record = data.record();
+        QCOMPARE(statistics_design::nameBox.in(statistics)->text(), details[0]);
+        const QStringList shown = shownFields(statistics);
+        const CareerRecord record = f->game.career()->record();
 
         const QString path = f->inFolder(QStringLiteral("career.gam"));
         f->dialogs.boxes.clear();
         f->dialogs.files = {path};
-        press(statistics_design::saveGame.in(data));
+        press(statistics_design::saveGame.in(statistics));
         QCOMPARE(f->dialogs.titles(), QStringList{"Battenley"});
         QCOMPARE(f->dialogs.boxes[0].prompt, QStringLiteral("Game saved"));
 
-        press(statistics_design::exitToMenu.in(data));
+        press(statistics_design::exitToMenu.in(statistics));
         newCareerWith({QStringLiteral("Other"), QStringLiteral("Pune"), QStringLiteral("MH"),
                        QStringLiteral("India")});
         press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(loaded.isVisible());
         QCOMPARE(shownFields(loaded), shown);
         QCOMPARE(loaded.windowTitle(), QStringLiteral("Level : Club"));
-        expectSameCareer(loaded.record(), record);
+        expectSameCareer(f->game.career()->record(), record);
         QCOMPARE(boxTexts(start), details);
     }
 
@@ -307,7 +307,7 @@ private:
         f->game.find<ClubOfferScreen>()->close();
         QVERIFY(f->shown<MenuScreen>());
         const StatisticsScreen& hidden = *f->game.find<StatisticsScreen>();
-        const CareerRecord career = hidden.record();
+        const CareerRecord career = f->game.career()->record();
         const QStringList shown = shownFields(hidden);
         const QStringList details = boxTexts(start);
 
@@ -318,7 +318,7 @@ private:
         QVERIFY(f->shown<MenuScreen>());
         QCOMPARE(f->game.find<StatisticsScreen>(), &hidden);
         QVERIFY(!hidden.isVisible());
-        QVERIFY(hidden.record() == career);
+        QVERIFY(f->game.career()->record() == career);
         QCOMPARE(shownFields(hidden), shown);
         QCOMPARE(boxTexts(start), details);
         QVERIFY(!start.isVisible());

@@ -313,12 +313,12 @@ private slots:
 
     void fieldLabelsNameTheirBoxes()
     {
-        const StatisticsScreen& data = f->game.show<StatisticsScreen>();
-        QCOMPARE(statistics_design::skillBox.in(data)->accessibleName(),
+        const StatisticsScreen& statistics = f->game.show<StatisticsScreen>();
+        QCOMPARE(statistics_design::skillBox.in(statistics)->accessibleName(),
                  QStringLiteral("Skill : "));
-        QCOMPARE(statistics_design::skillLabel.in(data)->buddy(),
-                 statistics_design::skillBox.in(data));
-        QCOMPARE(statistics_design::batPercentageBox.in(data)->accessibleName(),
+        QCOMPARE(statistics_design::skillLabel.in(statistics)->buddy(),
+                 statistics_design::skillBox.in(statistics));
+        QCOMPARE(statistics_design::batPercentageBox.in(statistics)->accessibleName(),
                  QStringLiteral("Bat Percentage: "));
         const DetailsScreen& start = f->game.show<DetailsScreen>();
         QCOMPARE(details_design::cityBox.in(start)->accessibleName(), QStringLiteral("City:"));
@@ -330,11 +330,11 @@ private slots:
 
     void statisticsFieldsAreReadOnlyAndTheMatchFieldsHidden()
     {
-        const StatisticsScreen& data = f->game.show<StatisticsScreen>();
-        for (const QLineEdit* box : data.findChildren<QLineEdit*>())
+        const StatisticsScreen& statistics = f->game.show<StatisticsScreen>();
+        for (const QLineEdit* box : statistics.findChildren<QLineEdit*>())
             QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
-        QVERIFY(statistics_design::matchScoreBox.in(data)->isHidden());
-        QVERIFY(statistics_design::matchCatchesBox.in(data)->isHidden());
+        QVERIFY(statistics_design::matchScoreBox.in(statistics)->isHidden());
+        QVERIFY(statistics_design::matchCatchesBox.in(statistics)->isHidden());
         QVERIFY(!match_report_design::scoreBox.in(f->game.show<MatchReportScreen>())->isReadOnly());
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Play &Next Match" through the real screens: the statistics, the match
 // report, the boxes over them and every way a career can end.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 #include "match/career_messages.h"
@@ -85,25 +87,25 @@ class MatchTest : public ScreenTest {
 
     StatisticsScreen& career(void (*prepare)(CareerRecord&) = nullptr)
     {
-        StatisticsScreen& data = f->newCareer();
+        StatisticsScreen& statistics = f->newCareer();
         if (prepare)
-            data.change(prepare);
-        return data;
+            f->game.career()->change(prepare);
+        return statistics;
     }
 
 private slots:
     void matchUpdatesEveryFieldAndShowsTheReport()
     {
-        StatisticsScreen& data = career([](CareerRecord& r) { r.skill = "100"; });
-        const QString club = statistics_design::teamBox.in(data)->text();
+        StatisticsScreen& statistics = career([](CareerRecord& r) { r.skill = "100"; });
+        const QString club = statistics_design::teamBox.in(statistics)->text();
         f->draws.script = {drawForScore(120, 100, 95), 0.65f, kQuietDraw};
 
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
 
-        QCOMPARE(shownFields(data),
+        QCOMPARE(shownFields(statistics),
                  (QStringList{"Ann", "120", club, "1", "120", "120", "105", "1500", "1500", "2",
                               "2", "7", "120", "1", "1", "95"}));
-        QVERIFY(!data.isVisible());
+        QVERIFY(!statistics.isVisible());
         QVERIFY(f->shown<MatchReportScreen>());
         const MatchReportScreen& report = *f->game.find<MatchReportScreen>();
         QCOMPARE(match_report_design::scoreBox.in(report)->text(), QStringLiteral("120"));
@@ -132,9 +134,9 @@ private slots:
     void reportOkShowsTheStatisticsAgain()
     {
         QFETCH(bool, closeBox);
-        StatisticsScreen& data = career();
+        StatisticsScreen& statistics = career();
         f->draws.script = {drawForScore(28, 30, 95), kQuietDraw, kQuietDraw};
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
         MatchReportScreen* report = f->game.find<MatchReportScreen>();
         QCOMPARE(match_report_design::messageLabel.in(*report)->text(),
                  toQString(kSkillRewardNews));
@@ -144,20 +146,41 @@ private slots:
         else
             press(match_report_design::backToStatistics.in(*report));
         QVERIFY(!f->game.find<MatchReportScreen>());
-        QVERIFY(data.isVisible());
+        QVERIFY(statistics.isVisible());
 
         // Skill 35 now: a score of 20 brings no news.
         f->draws.script = {drawForScore(20, 35, 90), kQuietDraw, kQuietDraw};
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
         const MatchReportScreen& next = *f->game.find<MatchReportScreen>();
         QCOMPARE(match_report_design::messageLabel.in(next)->text(), QString());
         QCOMPARE(match_report_design::scoreBox.in(next)->text(), QStringLiteral("20"));
-        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("2"));
+        QCOMPARE(statistics_design::matchesBox.in(statistics)->text(), QStringLiteral("2"));
+    }
+
+    // A window hidden by a match comes back where the player put it.
+    void statisticsStayWhereThePlayerPutThem()
+    {
+        StatisticsScreen& statistics = career();
+        const QPoint placed = statistics.pos() + QPoint(-37, 23);
+        statistics.move(placed);
+        f->draws.script = {drawForScore(28, 30, 95), kQuietDraw, kQuietDraw};
+        press(statistics_design::playNextMatch.in(statistics));
+        QVERIFY(!statistics.isVisible());
+        press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
+        QVERIFY(statistics.isVisible());
+        QCOMPARE(statistics.pos(), placed);
+
+        // A screen built afresh is centred again.
+        press(statistics_design::exitToMenu.in(statistics));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        StatisticsScreen& next = f->newCareer();
+        QVERIFY(qAbs(next.frameGeometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(next.frameGeometry().center().y() - area.center().y()) <= 1);
     }
 
     void promotionBoxesComeOverClearedStatistics()
     {
-        StatisticsScreen& data = career([](CareerRecord& r) {
+        StatisticsScreen& statistics = career([](CareerRecord& r) {
             r.matches.set(11);
             r.totalRuns.set(300);
             r.rating = "20";
@@ -169,12 +192,12 @@ private slots:
         QString captionAtFirstBox;
         f->dialogs.onBox = [&](const ShownBox&) {
             if (atFirstBox.isEmpty()) {
-                atFirstBox = shownFields(data);
-                captionAtFirstBox = data.windowTitle();
+                atFirstBox = shownFields(statistics);
+                captionAtFirstBox = statistics.windowTitle();
             }
         };
 
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
 
         QCOMPARE(f->dialogs.titles(),
                  (QStringList{"You Have Been Selected", "Battenley", "Battenley"}));
@@ -187,13 +210,13 @@ private slots:
             QCOMPARE(atFirstBox[field - 1], QStringLiteral("0"));
         QCOMPARE(captionAtFirstBox, QStringLiteral("Level : Club"));
 
-        QCOMPARE(data.windowTitle(), QStringLiteral("Level : City "));
-        QCOMPARE(statistics_design::teamBox.in(data)->text(), QStringLiteral("Leeds"));
-        QCOMPARE(statistics_design::salaryBox.in(data)->text(), QStringLiteral("2000"));
-        QCOMPARE(statistics_design::skillBox.in(data)->text(), QStringLiteral("25"));
-        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("0"));
+        QCOMPARE(statistics.windowTitle(), QStringLiteral("Level : City "));
+        QCOMPARE(statistics_design::teamBox.in(statistics)->text(), QStringLiteral("Leeds"));
+        QCOMPARE(statistics_design::salaryBox.in(statistics)->text(), QStringLiteral("2000"));
+        QCOMPARE(statistics_design::skillBox.in(statistics)->text(), QStringLiteral("25"));
+        QCOMPARE(statistics_design::matchesBox.in(statistics)->text(), QStringLiteral("0"));
         // The promoting match's score is the new level's first high score.
-        QCOMPARE(statistics_design::highScoreBox.in(data)->text(), QStringLiteral("20"));
+        QCOMPARE(statistics_design::highScoreBox.in(statistics)->text(), QStringLiteral("20"));
         QVERIFY(f->shown<MatchReportScreen>());
     }
 
@@ -208,11 +231,11 @@ private slots:
     {
         QFETCH(int, index);
         const Ending& ending = endings()[static_cast<std::size_t>(index)];
-        StatisticsScreen& data = career(ending.prepare);
+        StatisticsScreen& statistics = career(ending.prepare);
         f->draws.script.assign(ending.draws.begin(), ending.draws.end());
         f->dialogs.answers.assign(ending.answers.begin(), ending.answers.end());
 
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
 
         QCOMPARE(f->dialogs.titles(), ending.titles);
         QCOMPARE(f->dialogs.boxes.back().prompt, ending.lastPrompt);
@@ -233,13 +256,13 @@ private slots:
 
     void bookieTurnedAwayChangesNothing()
     {
-        StatisticsScreen& data = career();
+        StatisticsScreen& statistics = career();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, 0.42f};
         f->dialogs.answers = {Answer::Ok, Answer::Cancel};  // the high score, then the bookie
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
         QCOMPARE(f->dialogs.boxes.back().title, QStringLiteral("A Bookie Seeks You..."));
         QCOMPARE(f->dialogs.boxes.back().buttons, Buttons::OkCancel);
-        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("1500"));
+        QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), QStringLiteral("1500"));
         QVERIFY(f->shown<MatchReportScreen>());
         QVERIFY(f->game.find<StatisticsScreen>());
     }
@@ -248,12 +271,12 @@ private slots:
     // on: report and store are both up, and OK on the report leaves the store.
     void wornOutBatWithMoneyLeavesTheStoreOpen()
     {
-        StatisticsScreen& data = career([](CareerRecord& r) {
+        StatisticsScreen& statistics = career([](CareerRecord& r) {
             r.batPercentage = "5";
             r.balance = "2500";
         });
         f->draws.script = {kQuietDraw, kQuietDraw};
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
         QCOMPARE(f->dialogs.titles(), QStringList{"Buy a new bat"});
         QCOMPARE(f->dialogs.boxes[0].prompt,
                  QStringLiteral(" Your Bat Has Become Unplayable. You will have to buy a new bat"));
@@ -262,23 +285,23 @@ private slots:
         QVERIFY(f->shown<MatchReportScreen>());
 
         press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
-        QVERIFY(data.isVisible());
+        QVERIFY(statistics.isVisible());
         QVERIFY(f->shown<BatStoreScreen>());
         press(bat_store_design::buy.in(*f->game.find<BatStoreScreen>()));
-        QCOMPARE(statistics_design::batPercentageBox.in(data)->text(), QStringLiteral("100"));
-        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("0"));
+        QCOMPARE(statistics_design::batPercentageBox.in(statistics)->text(), QStringLiteral("100"));
+        QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), QStringLiteral("0"));
     }
 
     // Only a damaged file can bring such a value; the press changes nothing.
     void careerTheRulesCannotUseIsReportedAndKept()
     {
-        StatisticsScreen& data = career([](CareerRecord& r) { r.skill = "thirty"; });
-        const QStringList before = shownFields(data);
-        press(statistics_design::playNextMatch.in(data));
+        StatisticsScreen& statistics = career([](CareerRecord& r) { r.skill = "thirty"; });
+        const QStringList before = shownFields(statistics);
+        press(statistics_design::playNextMatch.in(statistics));
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY(!f->dialogs.boxes[0].prompt.isEmpty());
-        QCOMPARE(shownFields(data), before);
-        QVERIFY(data.isVisible());
+        QCOMPARE(shownFields(statistics), before);
+        QVERIFY(statistics.isVisible());
         QVERIFY(!f->game.find<MatchReportScreen>());
     }
 };

@@ -82,10 +82,10 @@ private slots:
     // open or hidden included, and nothing is asked.
     void exitGameEndsAtOnce()
     {
-        StatisticsScreen& data = f->newCareer();
-        press(statistics_design::aboutTheGame.in(data));
-        press(statistics_design::buyNewBat.in(data));
-        press(statistics_design::exitToMenu.in(data));
+        StatisticsScreen& statistics = f->newCareer();
+        press(statistics_design::aboutTheGame.in(statistics));
+        press(statistics_design::buyNewBat.in(statistics));
+        press(statistics_design::exitToMenu.in(statistics));
         press(menu_design::exitGame.in(*f->game.find<MenuScreen>()));
         QCOMPARE(f->programEnds, 1);
         QCOMPARE(screensAlive(), 0);
@@ -118,28 +118,28 @@ private slots:
     void newGameLeadsToTheStatisticsAtDefaults()
     {
         f->draws.script = {0.45f};  // club number 2
-        StatisticsScreen& data =
+        StatisticsScreen& statistics =
             f->newCareer(QStringLiteral("  Ravi K "), QStringLiteral("Pune"),
                          QStringLiteral("Maharashtra"), QStringLiteral("India"));
         QCOMPARE(f->draws.reseeds(), 1);  // the club offer reseeds before it draws
-        QVERIFY(data.isVisible());
+        QVERIFY(statistics.isVisible());
         QVERIFY(!f->shown<DetailsScreen>());
         QVERIFY(!f->shown<ClubOfferScreen>());
         QVERIFY(!f->game.find<MenuScreen>());
-        QCOMPARE(shownFields(data),
+        QCOMPARE(shownFields(statistics),
                  (QStringList{"  Ravi K ", "", "Azad Maiden Sports Assoiciation", "", "", "0", "30",
                               "1500", "0", "", "0", "0", "0", "0", "0", "100"}));
-        QCOMPARE(data.windowTitle(), QStringLiteral("Level : Club"));
-        QCOMPARE(data.focusWidget(), statistics_design::playNextMatch.in(data));
+        QCOMPARE(statistics.windowTitle(), QStringLiteral("Level : Club"));
+        QCOMPARE(statistics.focusWidget(), statistics_design::playNextMatch.in(statistics));
         QCOMPARE(club_offer_design::salaryLabel.in(*f->game.find<ClubOfferScreen>())->text(),
                  QStringLiteral("Salary : Rs 1500"));
     }
 
     void emptyDetailsAreAccepted()
     {
-        StatisticsScreen& data = f->newCareer(QString(), QString(), QString(), QString());
-        QCOMPARE(statistics_design::nameBox.in(data)->text(), QString());
-        QVERIFY(data.isVisible());
+        StatisticsScreen& statistics = f->newCareer(QString(), QString(), QString(), QString());
+        QCOMPARE(statistics_design::nameBox.in(statistics)->text(), QString());
+        QVERIFY(statistics.isVisible());
     }
 
     // The club is drawn once per run; the details stay typed.
@@ -148,7 +148,7 @@ private slots:
         StatisticsScreen& first = f->newCareer();
         const QString club = statistics_design::teamBox.in(first)->text();
         QVERIFY(!club.isEmpty());
-        first.change([](CareerRecord& r) { r.balance = "777"; });
+        f->game.career()->change([](CareerRecord& r) { r.balance = "777"; });
         press(statistics_design::exitToMenu.in(first));
         QVERIFY(!f->game.find<StatisticsScreen>());
         QVERIFY(f->shown<MenuScreen>());
@@ -176,12 +176,12 @@ private slots:
     // A match after "E&xit To Menu" and "New Game" counts from the start.
     void exitToMenuThenNewGameStartsAtDefaults()
     {
-        StatisticsScreen& data = f->newCareer();
+        StatisticsScreen& statistics = f->newCareer();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, kQuietDraw};
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
         press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
-        QCOMPARE(statistics_design::matchesBox.in(data)->text(), QStringLiteral("1"));
-        data.close();  // the close box leaves as "E&xit To Menu" does
+        QCOMPARE(statistics_design::matchesBox.in(statistics)->text(), QStringLiteral("1"));
+        statistics.close();  // the close box leaves as "E&xit To Menu" does
         QVERIFY(!f->game.find<StatisticsScreen>());
         QVERIFY(f->shown<MenuScreen>());
 
@@ -248,9 +248,9 @@ private slots:
     // The access keys work from the keyboard; the press comes a moment later.
     void accessKeysPressTheirButtons()
     {
-        StatisticsScreen& data = f->newCareer();
-        QVERIFY(QTest::qWaitForWindowActive(&data));
-        QTest::keyClick(&data, Qt::Key_R, Qt::AltModifier);
+        StatisticsScreen& statistics = f->newCareer();
+        QVERIFY(QTest::qWaitForWindowActive(&statistics));
+        QTest::keyClick(&statistics, Qt::Key_R, Qt::AltModifier);
         QTRY_VERIFY(f->shown<PracticeScreen>());
         PracticeScreen& practice = *f->game.find<PracticeScreen>();
         QVERIFY(QTest::qWaitForWindowActive(&practice));
@@ -260,8 +260,8 @@ private slots:
 
     void aboutScreenStaysOpenWhenNoToolStarts()
     {
-        StatisticsScreen& data = f->newCareer();
-        press(statistics_design::aboutTheGame.in(data));
+        StatisticsScreen& statistics = f->newCareer();
+        press(statistics_design::aboutTheGame.in(statistics));
         AboutScreen& about = *f->game.find<AboutScreen>();
         press(about_design::systemInformation.in(about));
         QCOMPARE(f->systemInformationCalls, 1);
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
         about.close();
         QVERIFY(!f->game.find<AboutScreen>());
-        QVERIFY(data.isVisible());
+        QVERIFY(statistics.isVisible());
     }
 };
 

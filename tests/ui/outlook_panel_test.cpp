@@ -43,7 +43,7 @@ const QString kEndingLabels[] = {QStringLiteral("Game over: no money for a bat")
 Outlook outlookNow(GameFixture& f, std::int64_t careers)
 {
     OutlookRequest request;
-    request.record = f.game.find<StatisticsScreen>()->record();
+    request.record = f.game.career()->record();
     request.home = f.game.find<DetailsScreen>()->details();
     request.careers = careers;
     request.seed = career_book::outlookSeed(request.record);
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!panel.busy());
         const Outlook expected = outlookNow(*f, kFew);
         QCOMPARE(*panel.shown(), expected);
-        QCOMPARE(panel.shownRequest()->record, statistics().record());
+        QCOMPARE(panel.shownRequest()->record, f->game.career()->record());
         QVERIFY(!panel.shownRequest()->thousandRunBonusGiven);
         QVERIFY(expected != before);  // a new seed and a new record
         QCOMPARE(expected.careers, kFew);
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(matchesShown(), QStringLiteral("2"));
         QTRY_VERIFY(!panel.busy() && panel.shown());
         QCOMPARE(*panel.shown(), outlookNow(*f, kFew));
-        QCOMPARE(panel.shownRequest()->record, statistics().record());
+        QCOMPARE(panel.shownRequest()->record, f->game.career()->record());
         // The two endless estimates (at opening and after the first match)
         // were stopped and what they brought dropped.
         QTRY_COMPARE(panel.workers(), 0);

@@ -11,7 +11,8 @@
 #include <functional>
 
 #include "support/screen_test.h"
-#include "ui/shell/qt_dialogs.h"
+#include "ui/career_book/career_book_window.h"
+#include "ui/shared/qt_dialogs.h"
 
 using namespace battenley;
 using namespace battenley::ui;
@@ -91,6 +92,46 @@ private slots:
         QCOMPARE(icon, information ? QMessageBox::Information : QMessageBox::NoIcon);
         QVERIFY(modal);
         QCOMPARE(answer, pressCancel ? Answer::Cancel : Answer::Ok);
+    }
+
+    // The player clicks the Career Book while a box is up: once the box is
+    // answered, the game's window it came over is active again, and in front.
+    void answeredBoxGivesActivationBackToItsWindow_data()
+    {
+        QTest::addColumn<bool>("fileDialog");
+        QTest::newRow("message box") << false;
+        QTest::newRow("file dialog") << true;
+    }
+
+    void answeredBoxGivesActivationBackToItsWindow()
+    {
+        QFETCH(bool, fileDialog);
+        StatisticsScreen& statistics = f->newCareer();
+        press(statistics_design::openCareerBook.in(statistics));
+        CareerBookWindow& book = *f->game.careerBook();
+        QVERIFY(QTest::qWaitForWindowExposed(&book));
+        statistics.activateWindow();
+        QTRY_VERIFY(statistics.isActiveWindow());
+
+        bool bookWasActive = false;
+        const auto clickBookThenAnswer = [&](QDialog& dialog) {
+            book.raise();
+            book.activateWindow();
+            QTRY_VERIFY(book.isActiveWindow());
+            bookWasActive = book.isActiveWindow();
+            dialog.reject();
+        };
+        QtDialogs dialogs;
+        if (fileDialog) {
+            whenUp<QFileDialog>(clickBookThenAnswer);
+            QCOMPARE(dialogs.saveFileName(savedGames(f->folder.path())), std::nullopt);
+        } else {
+            whenUp<QMessageBox>(clickBookThenAnswer);
+            QCOMPARE(dialogs.message({.prompt = {"Game saved"}}), Answer::Ok);
+        }
+        QVERIFY(bookWasActive);
+        QTRY_VERIFY(statistics.isActiveWindow());
+        QVERIFY(!book.isActiveWindow());
     }
 
     void openDialogIsSetUpAndCancelIsNoFile()

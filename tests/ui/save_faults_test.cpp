@@ -83,28 +83,28 @@ class SaveFaultsTest : public ScreenTest {
     Q_OBJECT
 
     // The bytes a save of this career must leave.
-    QByteArray expectedFile(const StatisticsScreen& data)
+    QByteArray expectedFile(const StatisticsScreen& statistics)
     {
         const std::string bytes =
-            writeSavedGame({data.record(), f->game.find<DetailsScreen>()->details()});
+            writeSavedGame({f->game.career()->record(), f->game.find<DetailsScreen>()->details()});
         return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
 
     // "Save Game" to `path` must be refused with a box naming the file; the
     // career on screen stays as it was.
-    void expectRefusedSave(StatisticsScreen& data, const QString& path, const QString& where)
+    void expectRefusedSave(StatisticsScreen& statistics, const QString& path, const QString& where)
     {
-        const QStringList before = shownFields(data);
+        const QStringList before = shownFields(statistics);
         f->dialogs.boxes.clear();
         f->dialogs.files = {path};
-        press(statistics_design::saveGame.in(data));
+        press(statistics_design::saveGame.in(statistics));
         QVERIFY2(f->dialogs.titles() == QStringList{"Error"}, qPrintable(where));
         const QString prompt = f->dialogs.boxes[0].prompt;
         const QString start = QStringLiteral("The game could not be saved to %1: ").arg(path);
         QVERIFY2(prompt.startsWith(start) && prompt.size() > start.size(),
                  qPrintable(where + ": " + prompt));
-        QCOMPARE(shownFields(data), before);
-        QVERIFY(data.isVisible());
+        QCOMPARE(shownFields(statistics), before);
+        QVERIFY(statistics.isVisible());
     }
 
 private slots:
@@ -144,9 +144,9 @@ private slots:
     // "Save Game" on a disk that is full after each byte in turn.
     void diskFullAtEveryByteThroughTheScreens()
     {
-        StatisticsScreen& data =
+        StatisticsScreen& statistics =
             f->newCareer(QStringLiteral("Ann \"Ace\""), QStringLiteral("Leeds, West"));
-        const QByteArray expected = expectedFile(data);
+        const QByteArray expected = expectedFile(statistics);
         const QString path = f->inFolder(QStringLiteral("career.gam"));
         for (qsizetype room = 0; room <= expected.size(); ++room) {
             const QString where =
@@ -156,11 +156,11 @@ private slots:
                 const FileSizeLimit limit(static_cast<rlim_t>(room));
                 QVERIFY(limit.applied());
                 if (room < expected.size()) {
-                    expectRefusedSave(data, path, where);
+                    expectRefusedSave(statistics, path, where);
                 } else {
                     f->dialogs.boxes.clear();
                     f->dialogs.files = {path};
-                    press(statistics_design::saveGame.in(data));
+                    press(statistics_design::saveGame.in(statistics));
                 }
             }
             if (room < expected.size()) {
@@ -198,8 +198,9 @@ private slots:
             writeBytes(f->inFolder(made), kOldFile);
         }
         const QStringList before = entriesOf(root);
-        StatisticsScreen& data = f->newCareer();
-        expectRefusedSave(data, f->inFolder(target), QString::fromLatin1(QTest::currentDataTag()));
+        StatisticsScreen& statistics = f->newCareer();
+        expectRefusedSave(statistics, f->inFolder(target),
+                          QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(entriesOf(root), before);
         if (made.endsWith(QLatin1Char('/')))
             QCOMPARE(fileBytes(f->inFolder(made + QStringLiteral("kept/old.gam"))), kOldFile);

@@ -47,17 +47,18 @@ private slots:
     void savedCareerComesBackWhole()
     {
         f->draws.script = {kQuietDraw};  // the first club
-        StatisticsScreen& data = f->newCareer(QStringLiteral(" Ann"), QStringLiteral("Leeds, West"),
-                                              QStringLiteral("Yorkshire"), QString());
+        StatisticsScreen& statistics =
+            f->newCareer(QStringLiteral(" Ann"), QStringLiteral("Leeds, West"),
+                         QStringLiteral("Yorkshire"), QString());
         f->draws.script = {drawForScore(21, 30, 95), 0.35f, kQuietDraw};
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
         press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
-        const QStringList before = shownFields(data);
+        const QStringList before = shownFields(statistics);
         f->dialogs.boxes.clear();
 
         const QString path = inFolder(QStringLiteral("career.gam"));
         f->dialogs.files = {path};
-        press(statistics_design::saveGame.in(data));
+        press(statistics_design::saveGame.in(statistics));
 
         QCOMPARE(f->dialogs.fileRequests.size(), std::size_t{1});
         const FileRequest& request = f->dialogs.fileRequests[0];
@@ -75,12 +76,12 @@ private slots:
                      + "\" Ann\",\"21\",\"MSCA Club\",\"1\",\"21\",\"21\",\"30\",\"1500\",\"1500\","
                        "\"1\",\"1\",\"3\",\"21\",\"0\",\"0\",\"95\",0,\" Ann\",\"Leeds, West\","
                        "\"Yorkshire\",\"\",\"Level : Club\"\r\n");
-        QCOMPARE(shownFields(data), before);
-        QCOMPARE(data.windowTitle(), QStringLiteral("Level : Club"));
-        QVERIFY(data.isVisible());
+        QCOMPARE(shownFields(statistics), before);
+        QCOMPARE(statistics.windowTitle(), QStringLiteral("Level : Club"));
+        QVERIFY(statistics.isVisible());
 
         // Another career's details in between; the load brings the saved ones.
-        press(statistics_design::exitToMenu.in(data));
+        press(statistics_design::exitToMenu.in(statistics));
         press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
         DetailsScreen& start = *f->game.find<DetailsScreen>();
         details_design::cityBox.in(start)->setText(QStringLiteral("York"));
@@ -116,22 +117,23 @@ private slots:
     {
         const QString path = inFolder(QStringLiteral("old.gam"));
         writeFile(path, QByteArray(5000, 'x'));
-        StatisticsScreen& data = f->newCareer();
+        StatisticsScreen& statistics = f->newCareer();
         f->dialogs.files = {path};
-        press(statistics_design::saveGame.in(data));
+        press(statistics_design::saveGame.in(statistics));
         QVERIFY(contents(path).startsWith(kHeader));
         QVERIFY(!contents(path).contains('x'));
     }
 
     void cancelledDialogsDoNothing()
     {
-        StatisticsScreen& data = f->newCareer();
-        press(statistics_design::saveGame.in(data));  // no file queued: the dialog is cancelled
+        StatisticsScreen& statistics = f->newCareer();
+        press(
+            statistics_design::saveGame.in(statistics));  // no file queued: the dialog is cancelled
         QVERIFY(f->dialogs.boxes.empty());
         QVERIFY(QDir(f->folder.path()).isEmpty());
-        QVERIFY(data.isVisible());
+        QVERIFY(statistics.isVisible());
 
-        press(statistics_design::exitToMenu.in(data));
+        press(statistics_design::exitToMenu.in(statistics));
         press(menu_design::loadGame.in(*f->game.find<MenuScreen>()));
         QCOMPARE(f->dialogs.fileRequests.size(), std::size_t{2});
         QVERIFY(f->dialogs.boxes.empty());
@@ -208,10 +210,10 @@ private slots:
         const QString path = inFolder(name);
         if (oldFile)
             writeFile(path, "the old career");
-        StatisticsScreen& data = f->newCareer();
-        const QStringList before = shownFields(data);
+        StatisticsScreen& statistics = f->newCareer();
+        const QStringList before = shownFields(statistics);
         f->dialogs.files = {path};
-        press(statistics_design::saveGame.in(data));
+        press(statistics_design::saveGame.in(statistics));
 
         QCOMPARE(f->dialogs.titles(), QStringList{"Error"});
         QVERIFY2(f->dialogs.boxes[0].prompt.startsWith(
@@ -219,8 +221,8 @@ private slots:
                  qPrintable(f->dialogs.boxes[0].prompt));
         QCOMPARE(contents(path), oldFile ? QByteArray("the old career") : QByteArray("<missing>"));
         QCOMPARE(QDir(f->folder.path()).entryList(QDir::Files).size(), oldFile ? 1 : 0);
-        QCOMPARE(shownFields(data), before);
-        QVERIFY(data.isVisible());
+        QCOMPARE(shownFields(statistics), before);
+        QVERIFY(statistics.isVisible());
     }
 };
 

@@ -22,12 +22,13 @@ namespace {
 
 const std::string kOldName = "An old career";
 
-bool save(GameFixture& f, StatisticsScreen& data, const QString& path, const std::string& name)
+bool save(GameFixture& f, StatisticsScreen& statistics, const QString& path,
+          const std::string& name)
 {
-    data.change([&](CareerRecord& r) { r.playerName = name; });
+    f.game.career()->change([&](CareerRecord& r) { r.playerName = name; });
     f.dialogs.boxes.clear();
     f.dialogs.files = {path};
-    statistics_design::saveGame.in(data)->click();
+    statistics_design::saveGame.in(statistics)->click();
     if (f.dialogs.boxes.size() == 1 && f.dialogs.boxes[0].prompt == QStringLiteral("Game saved"))
         return true;
     const QString box =
@@ -50,15 +51,15 @@ int main(int argc, char* argv[])
     const QString& mode = args[2];
     prepareScreenTests();
     GameFixture f;
-    StatisticsScreen& data = f.newCareer();
+    StatisticsScreen& statistics = f.newCareer();
     const std::string newName = longText(1 << 20).toStdString();
 
     QTextStream(stdout) << "saving" << Qt::endl;
     if (mode == QStringLiteral("old"))
-        return save(f, data, path, kOldName) ? 0 : 1;
+        return save(f, statistics, path, kOldName) ? 0 : 1;
     if (mode == QStringLiteral("new"))
-        return save(f, data, path, newName) ? 0 : 1;
+        return save(f, statistics, path, newName) ? 0 : 1;
     for (bool fresh = true;; fresh = !fresh)
-        if (!save(f, data, path, fresh ? newName : kOldName))
+        if (!save(f, statistics, path, fresh ? newName : kOldName))
             return 1;
 }

@@ -312,13 +312,13 @@ class ScreenSoakTest : public ScreenTest {
     // The career the statistics screen holds is whole and shown as it is.
     void checkStatistics()
     {
-        const StatisticsScreen* data = f->game.find<StatisticsScreen>();
-        if (!data)
+        const StatisticsScreen* statistics = f->game.find<StatisticsScreen>();
+        if (!statistics)
             return;
-        const CareerRecord& r = data->record();
+        const CareerRecord& r = f->game.career()->record();
         for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
             const QLineEdit* box =
-                statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].in(*data);
+                statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].in(*statistics);
             QVERIFY2(box->text() == toQString(r.fieldText(n)).left(box->maxLength()),
                      qPrintable(about(
                          QStringLiteral("%1 shows \"%2\", the career holds \"%3\"")
@@ -340,7 +340,7 @@ class ScreenSoakTest : public ScreenTest {
                                           .arg(QString::fromLatin1(mirror.name))
                                           .arg(mirror.counter)
                                           .arg(toQString(mirror.field)))));
-        const QString caption = data->windowTitle();
+        const QString caption = statistics->windowTitle();
         const bool levelSound = r.level >= 0 && r.level <= 4;
         QVERIFY2(
             levelSound && caption == expectedCaption(r.level),
@@ -400,9 +400,9 @@ class ScreenSoakTest : public ScreenTest {
         for (const ShownBox& box : f->dialogs.boxes) {
             if (box.prompt == QStringLiteral("Game saved")) {
                 ++saves;
-                const StatisticsScreen& data = *f->game.find<StatisticsScreen>();
-                const std::string expected =
-                    writeSavedGame({data.record(), f->game.screen<DetailsScreen>().details()});
+                const StatisticsScreen& statistics = *f->game.find<StatisticsScreen>();
+                const std::string expected = writeSavedGame(
+                    {f->game.career()->record(), f->game.screen<DetailsScreen>().details()});
                 QVERIFY2(fileBytes(path) == bytesOf(expected),
                          qPrintable(about("the saved file differs")));
                 // The careers far ahead stay there for the next load.
@@ -415,11 +415,11 @@ class ScreenSoakTest : public ScreenTest {
                 QVERIFY2(std::holds_alternative<SavedGame>(read),
                          qPrintable(about("loaded a bad file")));
                 const SavedGame& saved = std::get<SavedGame>(read);
-                const StatisticsScreen& data = *f->game.find<StatisticsScreen>();
-                QVERIFY2(data.isVisible(), qPrintable(about("loaded career not shown")));
+                const StatisticsScreen& statistics = *f->game.find<StatisticsScreen>();
+                QVERIFY2(statistics.isVisible(), qPrintable(about("loaded career not shown")));
                 for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
                     QVERIFY2(
-                        data.record().fieldText(n) == saved.record.fieldText(n),
+                        f->game.career()->record().fieldText(n) == saved.record.fieldText(n),
                         qPrintable(about(
                             QStringLiteral("loaded %1 differs").arg(QLatin1String(fieldRole(n))))));
                 QVERIFY2(f->game.find<DetailsScreen>()->details() == saved.home,

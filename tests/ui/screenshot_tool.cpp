@@ -66,7 +66,7 @@ void sampleHistory(GameFixture& book)
     for (int score : {6, 12, 3, 18, 8, 11, 2, 15, 9, 7})
         playScore(book, score);
     // Twenty matches more than were played: the next poor one is his last.
-    book.game.find<StatisticsScreen>()->change([](CareerRecord& r) { r.matches.set(30); });
+    book.game.career()->change([](CareerRecord& r) { r.matches.set(30); });
     playScore(book, 4);
 
     book.newCareer(QStringLiteral("Tolvar Morvane"), QStringLiteral("Pune"),
@@ -74,7 +74,7 @@ void sampleHistory(GameFixture& book)
     const int scores[] = {12, 24, 31, 8, 27, 35, 22, 41, 19, 28, 33, 26, 38,
                           30, 17, 21, 9, 25, 14, 27, 31, 11, 23, 29, 18, 26};
     for (int score : scores) {
-        if (lenientParse(book.game.find<StatisticsScreen>()->record().batPercentage.text()) <= 10)
+        if (lenientParse(book.game.career()->record().batPercentage.text()) <= 10)
             buyBat(book);
         playScore(book, score, true);
     }
@@ -111,13 +111,13 @@ int main(int argc, char* argv[])
     fixture.draws.script = {0.45f};  // the longest club name
     shoot(game.show<ClubOfferScreen>());
 
-    StatisticsScreen& data = game.show<StatisticsScreen>();
-    data.change([](CareerRecord& r) {
+    StatisticsScreen& statistics = game.show<StatisticsScreen>();
+    game.career()->change([](CareerRecord& r) {
         r.playerName = "Tolvar Morvane";
         r.teamName = "Azad Maiden Sports Assoiciation";
         sampleCareer(r);
     });
-    shoot(data);
+    shoot(statistics);
 
     game.show<StatisticsScreen>();
     fixture.draws.script = {drawForScore(45, 42, 55), 0.65f, kQuietDraw};
@@ -125,9 +125,9 @@ int main(int argc, char* argv[])
     shoot(*game.find<MatchReportScreen>());
 
     game.show<StatisticsScreen>();
-    SpendingScreen::open<PracticeScreen>(game);
+    SpendingScreen::open(game, ScreenId::Practice);
     shoot(*game.find<PracticeScreen>());
-    SpendingScreen::open<BatStoreScreen>(game);
+    SpendingScreen::open(game, ScreenId::BatStore);
     shoot(*game.find<BatStoreScreen>());
     shoot(game.show<AboutScreen>());
 

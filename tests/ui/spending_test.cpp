@@ -16,24 +16,24 @@ class SpendingTest : public ScreenTest {
 
     StatisticsScreen& careerWithBalance(const char* balance)
     {
-        StatisticsScreen& data = f->newCareer();
-        data.change([&](CareerRecord& r) { r.balance = balance; });
-        return data;
+        StatisticsScreen& statistics = f->newCareer();
+        f->game.career()->change([&](CareerRecord& r) { r.balance = balance; });
+        return statistics;
     }
 
-    PracticeScreen& openPractice(StatisticsScreen& data)
+    PracticeScreen& openPractice(StatisticsScreen& statistics)
     {
-        press(statistics_design::openPractice.in(data));
+        press(statistics_design::openPractice.in(statistics));
         return *f->game.find<PracticeScreen>();
     }
 
     // Practice (its first option taken by the focus) or the bat store,
     // opened from the statistics screen.
-    Screen& openSpending(StatisticsScreen& data, bool practice)
+    Screen& openSpending(StatisticsScreen& statistics, bool practice)
     {
         if (practice)
-            return openPractice(data);
-        press(statistics_design::buyNewBat.in(data));
+            return openPractice(statistics);
+        press(statistics_design::buyNewBat.in(statistics));
         return *f->game.find<BatStoreScreen>();
     }
 
@@ -65,9 +65,9 @@ private slots:
     {
         QFETCH(QString, balance);
         QFETCH(QList<bool>, enabled);
-        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
-        PracticeScreen& practice = openPractice(data);
-        QVERIFY(data.isVisible());
+        StatisticsScreen& statistics = careerWithBalance(qPrintable(balance));
+        PracticeScreen& practice = openPractice(statistics);
+        QVERIFY(statistics.isVisible());
         QList<QRadioButton*> options;
         for (const Control<QRadioButton>& option : practice_design::options)
             options << option.in(practice);
@@ -89,7 +89,7 @@ private slots:
             QVERIFY(f->dialogs.boxes.empty());
             press(practice_design::exitPractice.in(practice));
             QVERIFY(!f->game.find<PracticeScreen>());
-            QCOMPARE(statistics_design::balanceBox.in(data)->text(), balance);
+            QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), balance);
         }
     }
 
@@ -121,13 +121,13 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, skill);
         QFETCH(QString, balanceAfter);
-        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
-        PracticeScreen& practice = openPractice(data);
+        StatisticsScreen& statistics = careerWithBalance(qPrintable(balance));
+        PracticeScreen& practice = openPractice(statistics);
         press(practice_design::options[static_cast<std::size_t>(option)].in(practice));
         QStringList behindTheBox;
         f->dialogs.onBox = [&](const ShownBox&) {
-            behindTheBox = {statistics_design::skillBox.in(data)->text(),
-                            statistics_design::balanceBox.in(data)->text()};
+            behindTheBox = {statistics_design::skillBox.in(statistics)->text(),
+                            statistics_design::balanceBox.in(statistics)->text()};
         };
         press(practice_design::takePractice.in(practice));
 
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(f->dialogs.boxes[0].title, QStringLiteral("Information"));
         QCOMPARE(f->dialogs.boxes[0].icon, Icon::None);
         QCOMPARE(behindTheBox, (QStringList{"30", balance}));
-        QCOMPARE(statistics_design::skillBox.in(data)->text(), skill);
-        QCOMPARE(statistics_design::balanceBox.in(data)->text(), balanceAfter);
+        QCOMPARE(statistics_design::skillBox.in(statistics)->text(), skill);
+        QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), balanceAfter);
         QVERIFY(!f->game.find<PracticeScreen>());
     }
 
@@ -145,21 +145,21 @@ private slots:
     // again: the practice is charged in full.
     void practiceOpenWhileMoneyGoesChargesInFull()
     {
-        StatisticsScreen& data = careerWithBalance("12000");
-        PracticeScreen& practice = openPractice(data);
-        press(statistics_design::buyNewBat.in(data));
+        StatisticsScreen& statistics = careerWithBalance("12000");
+        PracticeScreen& practice = openPractice(statistics);
+        press(statistics_design::buyNewBat.in(statistics));
         press(bat_store_design::buy.in(*f->game.find<BatStoreScreen>()));
-        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("8000"));
+        QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), QStringLiteral("8000"));
 
-        press(statistics_design::openPractice.in(data));  // only brings the open screen up
+        press(statistics_design::openPractice.in(statistics));  // only brings the open screen up
         QCOMPARE(f->game.find<PracticeScreen>(), &practice);
         QVERIFY(practice_design::netsOption.in(practice)->isEnabled());
         press(practice_design::takePractice.in(practice));
-        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("-2000"));
-        QCOMPARE(statistics_design::skillBox.in(data)->text(), QStringLiteral("32"));
+        QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), QStringLiteral("-2000"));
+        QCOMPARE(statistics_design::skillBox.in(statistics)->text(), QStringLiteral("32"));
 
         // Opened again, the options follow the balance of now.
-        PracticeScreen& again = openPractice(data);
+        PracticeScreen& again = openPractice(statistics);
         QVERIFY(!practice_design::netsOption.in(again)->isEnabled());
     }
 
@@ -175,18 +175,19 @@ private slots:
     {
         QFETCH(QString, balance);
         QFETCH(bool, canBuy);
-        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
-        press(statistics_design::buyNewBat.in(data));
+        StatisticsScreen& statistics = careerWithBalance(qPrintable(balance));
+        press(statistics_design::buyNewBat.in(statistics));
         BatStoreScreen& store = *f->game.find<BatStoreScreen>();
         QCOMPARE(bat_store_design::buy.in(store)->isEnabled(), canBuy);
         QCOMPARE(store.focusWidget(), bat_store_design::exitStore.in(store));
         if (canBuy) {
             press(bat_store_design::buy.in(store));
-            QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("0"));
-            QCOMPARE(statistics_design::batPercentageBox.in(data)->text(), QStringLiteral("100"));
+            QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), QStringLiteral("0"));
+            QCOMPARE(statistics_design::batPercentageBox.in(statistics)->text(),
+                     QStringLiteral("100"));
         } else {
             press(bat_store_design::exitStore.in(store));
-            QCOMPARE(statistics_design::balanceBox.in(data)->text(), balance);
+            QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), balance);
         }
         QVERIFY(!f->game.find<BatStoreScreen>());
         QVERIFY(f->dialogs.boxes.empty());
@@ -196,18 +197,18 @@ private slots:
     // match's salary passes the price; closed and opened again it sells.
     void batStoreKeepsItsOpeningState()
     {
-        StatisticsScreen& data = careerWithBalance("3000");
-        press(statistics_design::buyNewBat.in(data));
+        StatisticsScreen& statistics = careerWithBalance("3000");
+        press(statistics_design::buyNewBat.in(statistics));
         BatStoreScreen& store = *f->game.find<BatStoreScreen>();
         f->draws.script = {drawForScore(20, 30, 95), kQuietDraw, kQuietDraw};
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
         press(match_report_design::backToStatistics.in(*f->game.find<MatchReportScreen>()));
-        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("4500"));
-        press(statistics_design::buyNewBat.in(data));
+        QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), QStringLiteral("4500"));
+        press(statistics_design::buyNewBat.in(statistics));
         QCOMPARE(f->game.find<BatStoreScreen>(), &store);
         QVERIFY(!bat_store_design::buy.in(store)->isEnabled());
         press(bat_store_design::exitStore.in(store));
-        press(statistics_design::buyNewBat.in(data));
+        press(statistics_design::buyNewBat.in(statistics));
         QVERIFY(bat_store_design::buy.in(*f->game.find<BatStoreScreen>())->isEnabled());
     }
 
@@ -215,10 +216,10 @@ private slots:
     // career it keeps the state it was created with.
     void storeHiddenByGameOverKeepsItsState()
     {
-        StatisticsScreen& data = careerWithBalance("0");
-        data.change([](CareerRecord& r) { r.batPercentage = "5"; });
+        StatisticsScreen& statistics = careerWithBalance("0");
+        f->game.career()->change([](CareerRecord& r) { r.batPercentage = "5"; });
         f->draws.script = {kQuietDraw, kQuietDraw};
-        press(statistics_design::playNextMatch.in(data));
+        press(statistics_design::playNextMatch.in(statistics));
         QCOMPARE(f->dialogs.boxes.back().title, QStringLiteral("Game Over"));
         BatStoreScreen* hidden = f->game.find<BatStoreScreen>();
         QVERIFY(hidden && !hidden->isVisible());
@@ -255,9 +256,9 @@ private slots:
         QFETCH(bool, hidden);
         QFETCH(QStringList, prompts);
         QFETCH(QStringList, after);
-        StatisticsScreen& data = careerWithBalance(qPrintable(balance));
-        Screen& spending = openSpending(data, practice);
-        press(statistics_design::exitToMenu.in(data));
+        StatisticsScreen& statistics = careerWithBalance(qPrintable(balance));
+        Screen& spending = openSpending(statistics, practice);
+        press(statistics_design::exitToMenu.in(statistics));
         if (hidden) {
             press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
             press(details_design::confirmDetails.in(*f->game.find<DetailsScreen>()));
@@ -268,7 +269,7 @@ private slots:
         }
         StatisticsScreen& next = *f->game.find<StatisticsScreen>();
         QCOMPARE(next.isVisible(), !hidden);
-        next.change([](CareerRecord& r) { r.batPercentage = "40"; });
+        f->game.career()->change([](CareerRecord& r) { r.batPercentage = "40"; });
         QVERIFY(spending.isVisible());
         QVERIFY(purchase(spending, practice)->isEnabled());
 
@@ -283,7 +284,7 @@ private slots:
                               statistics_design::balanceBox.in(next)->text(),
                               statistics_design::batPercentageBox.in(next)->text()}),
                  after);
-        QCOMPARE(toQString(next.record().balance.text()), after[1]);
+        QCOMPARE(toQString(f->game.career()->record().balance.text()), after[1]);
         QCOMPARE(next.isVisible(), !hidden);
     }
 
@@ -299,9 +300,9 @@ private slots:
     void purchaseWithNoCareerClosesWithNoChange()
     {
         QFETCH(bool, practice);
-        StatisticsScreen& data = careerWithBalance("50000");
-        Screen& spending = openSpending(data, practice);
-        press(statistics_design::exitToMenu.in(data));
+        StatisticsScreen& statistics = careerWithBalance("50000");
+        Screen& spending = openSpending(statistics, practice);
+        press(statistics_design::exitToMenu.in(statistics));
         QVERIFY(!f->game.find<StatisticsScreen>());
         QVERIFY(spending.isVisible());
 
@@ -316,20 +317,20 @@ private slots:
     // Only a damaged saved game brings a balance that is no number.
     void balanceThatIsNoNumberIsReported()
     {
-        StatisticsScreen& data = careerWithBalance("lots");
-        press(statistics_design::openPractice.in(data));
-        press(statistics_design::buyNewBat.in(data));
+        StatisticsScreen& statistics = careerWithBalance("lots");
+        press(statistics_design::openPractice.in(statistics));
+        press(statistics_design::buyNewBat.in(statistics));
         QCOMPARE(f->dialogs.titles(), (QStringList{"Error", "Error"}));
         QVERIFY(!f->game.find<PracticeScreen>());
         QVERIFY(!f->game.find<BatStoreScreen>());
-        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("lots"));
+        QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), QStringLiteral("lots"));
     }
 
     // An option that takes the focus is selected with it.
     void focusSelectsAnOption()
     {
-        StatisticsScreen& data = careerWithBalance("40000");
-        PracticeScreen& practice = openPractice(data);
+        StatisticsScreen& statistics = careerWithBalance("40000");
+        PracticeScreen& practice = openPractice(statistics);
         QVERIFY(QTest::qWaitForWindowActive(&practice));
         QVERIFY(practice_design::netsOption.in(practice)->isChecked());
         practice_design::exerciseOption.in(practice)->setFocus(Qt::TabFocusReason);
@@ -338,19 +339,19 @@ private slots:
         press(practice_design::takePractice.in(practice));
         QCOMPARE(f->dialogs.boxes.back().prompt,
                  QStringLiteral("Pysical Exercise Have Helped You Increase Your Skills By 5"));
-        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("20000"));
+        QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), QStringLiteral("20000"));
     }
 
     void closeBoxesLeaveLikeTheirExitButtons()
     {
-        StatisticsScreen& data = careerWithBalance("50000");
-        openPractice(data).close();
+        StatisticsScreen& statistics = careerWithBalance("50000");
+        openPractice(statistics).close();
         QVERIFY(!f->game.find<PracticeScreen>());
-        press(statistics_design::buyNewBat.in(data));
+        press(statistics_design::buyNewBat.in(statistics));
         f->game.find<BatStoreScreen>()->close();
         QVERIFY(!f->game.find<BatStoreScreen>());
-        QCOMPARE(statistics_design::balanceBox.in(data)->text(), QStringLiteral("50000"));
-        QVERIFY(data.isVisible());
+        QCOMPARE(statistics_design::balanceBox.in(statistics)->text(), QStringLiteral("50000"));
+        QVERIFY(statistics.isVisible());
     }
 };
 

@@ -34,8 +34,8 @@
 #include "ui/career_book/career_book_text.h"
 #include "ui/career_book/outlook_panel.h"
 #include "ui/look/pictures.h"
-#include "ui/shell/career_history.h"
-#include "ui/shell/text.h"
+#include "ui/shared/career_history.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 
@@ -228,8 +228,9 @@ void setFigureRange(QValueAxis* axis, double low, double high)
 
 }  // namespace
 
-CareerBookWindow::CareerBookWindow(CareerHistory& history, QWidget* parent)
-    : QWidget(parent, Qt::Window), history_(history)
+CareerBookWindow::CareerBookWindow(CareerHistory& history,
+                                   std::function<history::CareerId()> placeInPlay, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), placeInPlay_(std::move(placeInPlay))
 {
     setObjectName(QStringLiteral("CareerBook"));
     setWindowTitle(QStringLiteral("Career Book"));
@@ -414,7 +415,7 @@ void CareerBookWindow::showOrRaise()
 
 void CareerBookWindow::showCareer(CareerId id)
 {
-    chosen_ = id == history_.current() ? CareerId::None : id;
+    chosen_ = id == placeInPlay_() ? CareerId::None : id;
     refresh();
 }
 
@@ -475,7 +476,7 @@ void CareerBookWindow::setOutlookCareers(std::int64_t careers) { outlook_->setCa
 
 void CareerBookWindow::updateOutlook()
 {
-    const CareerId inPlay = history_.current();
+    const CareerId inPlay = placeInPlay_();
     std::optional<OutlookRequest> request =
         inPlay != CareerId::None && shown_ == inPlay && outlookSource_ ? outlookSource_()
                                                                        : std::nullopt;
@@ -510,7 +511,7 @@ CareerId CareerBookWindow::careerToShow(const std::vector<CareerSummary>& career
             && std::any_of(careers.begin(), careers.end(),
                            [&](const CareerSummary& c) { return c.id == id; });
     };
-    const CareerId inPlay = history_.current();
+    const CareerId inPlay = placeInPlay_();
     if (inPlay != CareerId::None)
         lastInPlay_ = inPlay;
     if (held(chosen_))
@@ -531,7 +532,7 @@ CareerId CareerBookWindow::careerToShow(const std::vector<CareerSummary>& career
 void CareerBookWindow::fillHallOfFame(const std::vector<CareerSummary>& careers)
 {
     const CareerId selected = selectedCareer();
-    const CareerId inPlay = history_.current();
+    const CareerId inPlay = placeInPlay_();
     // Filled aside and then put in at once: sorted once, not row by row.
     auto* filled = tableModel(this,
                               {kFameHeaders[0], kFameHeaders[1], kFameHeaders[2], kFameHeaders[3],
@@ -580,7 +581,7 @@ void CareerBookWindow::fillHallOfFame(const std::vector<CareerSummary>& careers)
 void CareerBookWindow::fillCareer(const CareerSummary* career,
                                   const std::vector<MatchEntry>& matches)
 {
-    const CareerId inPlay = history_.current();
+    const CareerId inPlay = placeInPlay_();
     backToCurrent_->setVisible(inPlay != CareerId::None && shown_ != inPlay);
     if (!career) {
         careerTitle_->setText(QStringLiteral("No career yet"));

@@ -90,7 +90,10 @@ inline constexpr int kCareerRole = Qt::UserRole + 2;
 class CareerBookWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CareerBookWindow(CareerHistory& history, QWidget* parent = nullptr);
+    // `placeInPlay` names the career in play's place in the history (none
+    // between careers); the shell keeps the career.
+    CareerBookWindow(CareerHistory& history, std::function<history::CareerId()> placeInPlay,
+                     QWidget* parent = nullptr);
     ~CareerBookWindow() override;
 
     // Shows the window up to date, placed on the screen the first time, or
@@ -140,6 +143,7 @@ private:
     void updateOutlook();
 
     CareerHistory& history_;
+    std::function<history::CareerId()> placeInPlay_;
     history::CareerId shown_ = history::CareerId::None;
     history::CareerId chosen_ = history::CareerId::None;  // picked in the hall of fame
     history::CareerId lastInPlay_ = history::CareerId::None;

@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "outlook/honest_player.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 

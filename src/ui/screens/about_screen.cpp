@@ -2,11 +2,10 @@
 #include "ui/screens/about_screen.h"
 
 #include "ui/designs/about_design.h"
-#include "ui/shell/game.h"
 
 namespace battenley::ui {
 
-AboutScreen::AboutScreen(Game& game) : Screen(game, about_design::window)
+AboutScreen::AboutScreen(ScreenHost& host) : Screen(host, ScreenId::About, about_design::window)
 {
     onClick(about_design::closeAbout, &AboutScreen::closeAbout);
     onClick(about_design::systemInformation, &AboutScreen::startSystemInformation);
@@ -14,11 +13,11 @@ AboutScreen::AboutScreen(Game& game) : Screen(game, about_design::window)
 
 void AboutScreen::startSystemInformation()
 {
-    if (!game().startSystemInformation())
-        tell(game().dialogs(), "System Information Is Unavailable At This Time");
+    if (!host().startSystemInformation())
+        tell(host().dialogs(), "System Information Is Unavailable At This Time");
 }
 
-void AboutScreen::closeAbout() { game().close<AboutScreen>(); }
+void AboutScreen::closeAbout() { host().closeScreen(ScreenId::About); }
 
 void AboutScreen::closeBoxPressed() { closeAbout(); }
 

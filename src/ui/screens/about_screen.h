@@ -10,7 +10,7 @@ namespace battenley::ui {
 class AboutScreen : public Screen {
     Q_OBJECT
 public:
-    explicit AboutScreen(Game& game);
+    explicit AboutScreen(ScreenHost& host);
 
 protected:
     void closeBoxPressed() override;

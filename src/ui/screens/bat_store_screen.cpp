@@ -6,11 +6,12 @@
 
 namespace battenley::ui {
 
-BatStoreScreen::BatStoreScreen(Game& game) : SpendingScreen(game, bat_store_design::window)
+BatStoreScreen::BatStoreScreen(ScreenHost& host)
+    : SpendingScreen(host, ScreenId::BatStore, bat_store_design::window)
 {
     QPushButton* buyButton = onClick(bat_store_design::buy, &BatStoreScreen::buy);
     onClick(bat_store_design::exitStore, &BatStoreScreen::exitStore);
-    if (!batAffordable(game.screen<StatisticsScreen>().record()))
+    if (!batAffordable(host.careerOrNew().record()))
         buyButton->setEnabled(false);
 }
 
@@ -18,14 +19,14 @@ BatStoreScreen::BatStoreScreen(Game& game) : SpendingScreen(game, bat_store_desi
 // career there is no record to charge.
 void BatStoreScreen::buy()
 {
-    if (StatisticsScreen* data = careerInPlay()) {
-        data->change(buyBat);
-        game().history().batBought(data->record());
+    if (CareerInPlay* career = host().career()) {
+        career->change(buyBat);
+        host().history().batBought(*career);
     }
-    game().close<BatStoreScreen>();
+    host().closeScreen(ScreenId::BatStore);
 }
 
-void BatStoreScreen::exitStore() { game().close<BatStoreScreen>(); }
+void BatStoreScreen::exitStore() { host().closeScreen(ScreenId::BatStore); }
 
 void BatStoreScreen::closeBoxPressed() { exitStore(); }
 

@@ -12,7 +12,7 @@ public:
     // Enables "&Buy" when the balance pays for a bat, once: it stays so while
     // the store exists, hidden included. Throws CareerDataError when the
     // balance is no number.
-    explicit BatStoreScreen(Game& game);
+    explicit BatStoreScreen(ScreenHost& host);
 
 protected:
     void closeBoxPressed() override;

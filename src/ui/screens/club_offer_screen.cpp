@@ -3,35 +3,35 @@
 
 #include "career/club.h"
 #include "ui/designs/club_offer_design.h"
-#include "ui/screens/details_screen.h"
-#include "ui/screens/menu_screen.h"
-#include "ui/screens/statistics_screen.h"
-#include "ui/shell/game.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 
-ClubOfferScreen::ClubOfferScreen(Game& game)
-    : Screen(game, club_offer_design::window), clubLabel_(control(club_offer_design::clubLabel))
+ClubOfferScreen::ClubOfferScreen(ScreenHost& host)
+    : Screen(host, ScreenId::ClubOffer, club_offer_design::window),
+      clubLabel_(control(club_offer_design::clubLabel))
 {
     onClick(club_offer_design::acceptClub, &ClubOfferScreen::acceptClub);
-    clubLabel_->setText(toQString(drawClub(game.random())));
+    clubLabel_->setText(toQString(drawClub(host.random())));
 }
 
 void ClubOfferScreen::acceptClub()
 {
-    StatisticsScreen& data = game().show<StatisticsScreen>();
+    host().showScreen(ScreenId::Statistics);
+    CareerInPlay& career = *host().career();
     const std::string club = toStdString(clubLabel_->text());
-    data.change([&](CareerRecord& record) { record.teamName = club; });
-    game().hide<ClubOfferScreen>();
-    game().history().careerBegun(game().screen<DetailsScreen>().details(), data.record());
+    career.change([&](CareerRecord& record) { record.teamName = club; });
+    host().hideScreen(ScreenId::ClubOffer);
+    // The details as typed now belong to the career.
+    career.setHome(host().typedDetails());
+    host().history().careerBegun(career);
 }
 
 // The offer stands for the rest of the run.
 void ClubOfferScreen::closeBoxPressed()
 {
-    game().hide<ClubOfferScreen>();
-    game().show<MenuScreen>();
+    host().hideScreen(ScreenId::ClubOffer);
+    host().showScreen(ScreenId::Menu);
 }
 
 }  // namespace battenley::ui

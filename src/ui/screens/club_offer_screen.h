@@ -12,7 +12,7 @@ class ClubOfferScreen : public Screen {
     Q_OBJECT
 public:
     // Reseeds the generator and draws the club.
-    explicit ClubOfferScreen(Game& game);
+    explicit ClubOfferScreen(ScreenHost& host);
 
 protected:
     void closeBoxPressed() override;

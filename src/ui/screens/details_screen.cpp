@@ -2,16 +2,12 @@
 #include "ui/screens/details_screen.h"
 
 #include "ui/designs/details_design.h"
-#include "ui/screens/club_offer_screen.h"
-#include "ui/screens/menu_screen.h"
-#include "ui/screens/statistics_screen.h"
-#include "ui/shell/game.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 
-DetailsScreen::DetailsScreen(Game& game)
-    : Screen(game, details_design::window),
+DetailsScreen::DetailsScreen(ScreenHost& host)
+    : Screen(host, ScreenId::Details, details_design::window),
       nameBox_(control(details_design::nameBox)),
       cityBox_(control(details_design::cityBox)),
       stateBox_(control(details_design::stateBox)),
@@ -37,18 +33,18 @@ void DetailsScreen::setDetails(const HomeDetails& details)
 // Anything typed is accepted as it stands; only the name joins the record.
 void DetailsScreen::confirmDetails()
 {
-    StatisticsScreen& data = game().screen<StatisticsScreen>();
-    game().show<ClubOfferScreen>();
+    CareerInPlay& career = host().careerOrNew();
+    host().showScreen(ScreenId::ClubOffer);
     const std::string name = toStdString(nameBox_->text());
-    data.change([&](CareerRecord& record) { record.playerName = name; });
-    game().hide<DetailsScreen>();
+    career.change([&](CareerRecord& record) { record.playerName = name; });
+    host().hideScreen(ScreenId::Details);
 }
 
 // The details stay for the next "New Game".
 void DetailsScreen::closeBoxPressed()
 {
-    game().hide<DetailsScreen>();
-    game().show<MenuScreen>();
+    host().hideScreen(ScreenId::Details);
+    host().showScreen(ScreenId::Menu);
 }
 
 }  // namespace battenley::ui

@@ -13,7 +13,7 @@ namespace battenley::ui {
 class DetailsScreen : public Screen {
     Q_OBJECT
 public:
-    explicit DetailsScreen(Game& game);
+    explicit DetailsScreen(ScreenHost& host);
 
     // The four boxes as typed.
     HomeDetails details() const;

@@ -2,13 +2,12 @@
 #include "ui/screens/introduction_screen.h"
 
 #include "ui/designs/introduction_design.h"
-#include "ui/screens/menu_screen.h"
-#include "ui/shell/game.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 
-IntroductionScreen::IntroductionScreen(Game& game) : Screen(game, introduction_design::window)
+IntroductionScreen::IntroductionScreen(ScreenHost& host)
+    : Screen(host, ScreenId::Introduction, introduction_design::window)
 {
     QPlainTextEdit* story = control(introduction_design::storyBox);
     // The box keeps its lines apart with line feeds alone.
@@ -19,8 +18,8 @@ IntroductionScreen::IntroductionScreen(Game& game) : Screen(game, introduction_d
     onClick(introduction_design::proceed, &IntroductionScreen::proceed);
 }
 
-void IntroductionScreen::proceed() { leaveFor<IntroductionScreen, MenuScreen>(); }
+void IntroductionScreen::proceed() { leaveFor(ScreenId::Menu); }
 
-void IntroductionScreen::closeBoxPressed() { game().exitGame(); }
+void IntroductionScreen::closeBoxPressed() { host().exitGame(); }
 
 }  // namespace battenley::ui

@@ -9,7 +9,7 @@ namespace battenley::ui {
 class IntroductionScreen : public Screen {
     Q_OBJECT
 public:
-    explicit IntroductionScreen(Game& game);
+    explicit IntroductionScreen(ScreenHost& host);
 
 protected:
     void closeBoxPressed() override;

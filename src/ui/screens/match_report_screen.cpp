@@ -2,14 +2,12 @@
 #include "ui/screens/match_report_screen.h"
 
 #include "ui/designs/match_report_design.h"
-#include "ui/screens/statistics_screen.h"
-#include "ui/shell/game.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 
-MatchReportScreen::MatchReportScreen(Game& game)
-    : Screen(game, match_report_design::window),
+MatchReportScreen::MatchReportScreen(ScreenHost& host)
+    : Screen(host, ScreenId::MatchReport, match_report_design::window),
       scoreBox_(control(match_report_design::scoreBox)),
       catchesBox_(control(match_report_design::catchesBox)),
       messageLabel_(control(match_report_design::messageLabel))
@@ -29,7 +27,7 @@ void MatchReportScreen::showMessageLine(std::string_view message)
     messageLabel_->setText(toQString(message));
 }
 
-void MatchReportScreen::backToStatistics() { leaveFor<MatchReportScreen, StatisticsScreen>(); }
+void MatchReportScreen::backToStatistics() { leaveFor(ScreenId::Statistics); }
 
 // Only the report's OK brings the statistics back; its close box does the same.
 void MatchReportScreen::closeBoxPressed() { backToStatistics(); }

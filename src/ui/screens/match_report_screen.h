@@ -14,7 +14,7 @@ namespace battenley::ui {
 class MatchReportScreen : public Screen {
     Q_OBJECT
 public:
-    explicit MatchReportScreen(Game& game);
+    explicit MatchReportScreen(ScreenHost& host);
 
     // What the match writes into the report while it is hidden.
     void showScore(std::string_view score);

@@ -2,25 +2,22 @@
 #include "ui/screens/menu_screen.h"
 
 #include "ui/designs/menu_design.h"
-#include "ui/screens/details_screen.h"
-#include "ui/shell/game.h"
-#include "ui/shell/saved_games.h"
 
 namespace battenley::ui {
 
-MenuScreen::MenuScreen(Game& game) : Screen(game, menu_design::window)
+MenuScreen::MenuScreen(ScreenHost& host) : Screen(host, ScreenId::Menu, menu_design::window)
 {
     onClick(menu_design::newGame, &MenuScreen::newGame);
     onClick(menu_design::loadGame, &MenuScreen::loadSavedGame);
     onClick(menu_design::exitGame, &MenuScreen::exitGame);
 }
 
-void MenuScreen::newGame() { leaveFor<MenuScreen, DetailsScreen>(); }
+void MenuScreen::newGame() { leaveFor(ScreenId::Details); }
 
-void MenuScreen::loadSavedGame() { loadGame(game()); }
+void MenuScreen::loadSavedGame() { host().loadGame(); }
 
-void MenuScreen::exitGame() { game().exitGame(); }
+void MenuScreen::exitGame() { host().exitGame(); }
 
-void MenuScreen::closeBoxPressed() { game().exitGame(); }
+void MenuScreen::closeBoxPressed() { host().exitGame(); }
 
 }  // namespace battenley::ui

@@ -9,7 +9,7 @@ namespace battenley::ui {
 class MenuScreen : public Screen {
     Q_OBJECT
 public:
-    explicit MenuScreen(Game& game);
+    explicit MenuScreen(ScreenHost& host);
 
 protected:
     void closeBoxPressed() override;

@@ -3,18 +3,19 @@
 
 #include "career/spending.h"
 #include "ui/designs/practice_design.h"
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 
-PracticeScreen::PracticeScreen(Game& game) : SpendingScreen(game, practice_design::window)
+PracticeScreen::PracticeScreen(ScreenHost& host)
+    : SpendingScreen(host, ScreenId::Practice, practice_design::window)
 {
     for (std::size_t i = 0; i < options_.size(); ++i)
         options_[i] = control(practice_design::options[i]);
     onClick(practice_design::takePractice, &PracticeScreen::takePractice);
     onClick(practice_design::exitPractice, &PracticeScreen::exitPractice);
 
-    const std::array<bool, 3> enabled = practiceEnabled(game.screen<StatisticsScreen>().record());
+    const std::array<bool, 3> enabled = practiceEnabled(host.careerOrNew().record());
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i]->setText(toQString(kPracticeOptions[i].caption));
         options_[i]->setEnabled(enabled[i]);
@@ -33,29 +34,29 @@ void PracticeScreen::takePractice()
         return;
 
     // With no career there is no record to charge.
-    StatisticsScreen* data = careerInPlay();
-    if (!data) {
-        game().close<PracticeScreen>();
+    CareerInPlay* career = host().career();
+    if (!career) {
+        host().closeScreen(ScreenId::Practice);
         return;
     }
-    CareerRecord practised = data->record();
+    CareerRecord practised = career->record();
     try {
         practise(practised, chosen);
     } catch (const CareerDataError& error) {
-        game().reportCareerError(error.what());
+        host().reportCareerError(error.what());
         return;
     }
-    tell(game().dialogs(), kPracticeOptions[static_cast<std::size_t>(chosen)].message,
+    tell(host().dialogs(), kPracticeOptions[static_cast<std::size_t>(chosen)].message,
          kPracticeTitle);
-    data->change([&](CareerRecord& record) {
+    career->change([&](CareerRecord& record) {
         record.skill = practised.skill;
         record.balance = practised.balance;
     });
-    game().history().practised(chosen, data->record());
-    game().close<PracticeScreen>();
+    host().history().practised(*career, chosen);
+    host().closeScreen(ScreenId::Practice);
 }
 
-void PracticeScreen::exitPractice() { game().close<PracticeScreen>(); }
+void PracticeScreen::exitPractice() { host().closeScreen(ScreenId::Practice); }
 
 void PracticeScreen::closeBoxPressed() { exitPractice(); }
 

@@ -15,7 +15,7 @@ class PracticeScreen : public SpendingScreen {
 public:
     // Enables the options the balance can pay for, once: they stay so while
     // the screen exists. Throws CareerDataError when the balance is no number.
-    explicit PracticeScreen(Game& game);
+    explicit PracticeScreen(ScreenHost& host);
 
 protected:
     void closeBoxPressed() override;

@@ -10,15 +10,22 @@
 
 namespace battenley::ui {
 
-Screen::Screen(Game& game, const WindowDesign& design) : game_(game), design_(design)
+Screen::Screen(ScreenHost& host, ScreenId self, const WindowDesign& design)
+    : host_(host), self_(self), design_(design)
 {
     buildWindow(*this, design);
 }
 
-void Screen::showCentred()
+void Screen::showInPlace()
 {
     if (isVisible()) {
         raise();
+        activateWindow();
+        return;
+    }
+    if (placed_) {
+        // A hidden window comes back where the player left it.
+        show();
         activateWindow();
         return;
     }
@@ -27,6 +34,7 @@ void Screen::showCentred()
     centre();
     show();
     centre();
+    placed_ = true;
     activateWindow();
 }
 

@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the eleven windows have in common: built from a design, centred
-// when shown, the first control in keyboard order focused the first time,
-// and a close box that does what the screen's own button does.
+// when first shown and where the player left them after that, the first control in keyboard order
+// focused the first time, and a close box that does what the screen's own button does.
 #pragma once
 
 #include <QAbstractButton>
 #include <QWidget>
 
 #include "ui/layout/design.h"
-#include "ui/shell/game.h"
+#include "ui/shared/screen_host.h"
 
 namespace battenley::ui {
 
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    Screen(Game& game, const WindowDesign& design);
+    Screen(ScreenHost& host, ScreenId self, const WindowDesign& design);
 
-    // Shows the window centred on the screen's free area; a window already
-    // shown is only brought to the front.
-    void showCentred();
+    // Shows the window: centred on the screen's free area the first time,
+    // where it was when hidden after that; a window already shown is only
+    // brought to the front.
+    void showInPlace();
 
     const WindowDesign& design() const { return design_; }
 
@@ -27,7 +28,8 @@ public:
     QWidget* firstFocus() const;
 
 protected:
-    Game& game() const { return game_; }
+    ScreenHost& host() const { return host_; }
+    ScreenId self() const { return self_; }
 
     // The control the handle names on this screen; std::logic_error when the
     // design has no such control of that type.
@@ -48,13 +50,12 @@ protected:
         return button;
     }
 
-    // The way on of a screen that leads to one other: this screen (of class
-    // S) is discarded and screen Next shown.
-    template <class S, class Next>
-    void leaveFor()
+    // The way on of a screen that leads to one other: this screen is
+    // discarded and the next one shown.
+    void leaveFor(ScreenId next)
     {
-        game().close<S>();
-        game().show<Next>();
+        host_.closeScreen(self_);
+        host_.showScreen(next);
     }
 
     // What the title bar's close box does; the window itself is never just
@@ -67,9 +68,11 @@ protected:
 private:
     void centre();
 
-    Game& game_;
+    ScreenHost& host_;
+    ScreenId self_;
     const WindowDesign& design_;
     bool focusPlaced_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace battenley::ui

@@ -7,8 +7,6 @@
 
 #include "core/checked.h"
 #include "ui/screens/screen.h"
-#include "ui/screens/statistics_screen.h"
-#include "ui/shell/game.h"
 
 namespace battenley::ui {
 
@@ -17,23 +15,17 @@ class SpendingScreen : public Screen {
 public:
     using Screen::Screen;
 
-    // Shows screen S (creating it when needed, which fixes its choices from
-    // the balance). A balance that is no number gets a box instead of the
-    // screen.
-    template <class S>
-    static void open(Game& game)
+    // Shows the screen (creating it when needed, which fixes its choices
+    // from the balance). A balance that is no number gets a box instead of
+    // the screen.
+    static void open(ScreenHost& host, ScreenId screen)
     {
         try {
-            game.show<S>();
+            host.showScreen(screen);
         } catch (const CareerDataError& error) {
-            game.reportCareerError(error.what());
+            host.reportCareerError(error.what());
         }
     }
-
-protected:
-    // The statistics screen of the career in play, shown or hidden; none
-    // when no career exists.
-    StatisticsScreen* careerInPlay() const { return game().find<StatisticsScreen>(); }
 };
 
 }  // namespace battenley::ui

@@ -2,13 +2,12 @@
 #include "ui/screens/splash_screen.h"
 
 #include "ui/designs/splash_design.h"
-#include "ui/screens/title_screen.h"
-#include "ui/shell/game.h"
 
 namespace battenley::ui {
 
-SplashScreen::SplashScreen(Game& game)
-    : Screen(game, splash_design::window), splashTimer_(control(splash_design::splashTimer))
+SplashScreen::SplashScreen(ScreenHost& host)
+    : Screen(host, ScreenId::Splash, splash_design::window),
+      splashTimer_(control(splash_design::splashTimer))
 {
     splashTimer_->setSingleShot(true);
     splashTimer_->setInterval(kSplashMilliseconds);
@@ -19,7 +18,7 @@ SplashScreen::SplashScreen(Game& game)
 void SplashScreen::moveOnToTitle()
 {
     splashTimer_->stop();
-    leaveFor<SplashScreen, TitleScreen>();
+    leaveFor(ScreenId::Title);
 }
 
 }  // namespace battenley::ui

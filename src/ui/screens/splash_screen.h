@@ -14,7 +14,7 @@ public:
     static constexpr int kSplashMilliseconds = 2000;
 
     // Sets the splash timer going.
-    explicit SplashScreen(Game& game);
+    explicit SplashScreen(ScreenHost& host);
 
 protected:
     // The splash has no close box; the timer moves the game on.

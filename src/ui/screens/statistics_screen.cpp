@@ -2,17 +2,13 @@
 #include "ui/screens/statistics_screen.h"
 
 #include "ui/designs/statistics_design.h"
-#include "ui/screens/about_screen.h"
-#include "ui/screens/bat_store_screen.h"
-#include "ui/screens/menu_screen.h"
-#include "ui/screens/practice_screen.h"
-#include "ui/shell/game.h"
-#include "ui/shell/saved_games.h"
-#include "ui/shell/text.h"
+#include "ui/screens/spending_screen.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 
-StatisticsScreen::StatisticsScreen(Game& game) : Screen(game, statistics_design::window)
+StatisticsScreen::StatisticsScreen(ScreenHost& host)
+    : Screen(host, ScreenId::Statistics, statistics_design::window), career_(*host.career())
 {
     for (std::size_t i = 0; i < fieldBoxes_.size(); ++i)
         fieldBoxes_[i] = control(statistics_design::fieldBoxes[i]);
@@ -23,6 +19,7 @@ StatisticsScreen::StatisticsScreen(Game& game) : Screen(game, statistics_design:
     onClick(statistics_design::saveGame, &StatisticsScreen::saveGame);
     onClick(statistics_design::aboutTheGame, &StatisticsScreen::aboutTheGame);
     onClick(statistics_design::openCareerBook, &StatisticsScreen::openCareerBook);
+    connect(&career_, &CareerInPlay::changed, this, &StatisticsScreen::showRecord);
     showRecord();
 }
 
@@ -30,40 +27,34 @@ void StatisticsScreen::showRecord()
 {
     for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
         QLineEdit* box = fieldBoxes_[static_cast<std::size_t>(n - 1)];
-        const QString text = toQString(record_.fieldText(n));
+        const QString text = toQString(career_.record().fieldText(n));
         if (box->text() != text) {
             box->setText(text);
             box->setCursorPosition(0);  // a long text shows its start
         }
     }
-    setWindowTitle(toQString(record_.caption));
+    setWindowTitle(toQString(career_.record().caption));
 }
 
-void StatisticsScreen::load(const CareerRecord& loaded)
-{
-    record_ = loaded;
-    showRecord();
-}
+void StatisticsScreen::playNextMatch() { host().playMatch(); }
 
-void StatisticsScreen::playNextMatch() { game().playMatch(); }
+void StatisticsScreen::openPractice() { SpendingScreen::open(host(), ScreenId::Practice); }
 
-void StatisticsScreen::openPractice() { SpendingScreen::open<PracticeScreen>(game()); }
-
-void StatisticsScreen::buyNewBat() { SpendingScreen::open<BatStoreScreen>(game()); }
+void StatisticsScreen::buyNewBat() { SpendingScreen::open(host(), ScreenId::BatStore); }
 
 // Leaving to the menu discards the career; it is not saved. Its history
 // keeps it, as left.
 void StatisticsScreen::exitToMenu()
 {
-    game().history().left(record_);
-    leaveFor<StatisticsScreen, MenuScreen>();
+    host().history().left(career_);
+    leaveFor(ScreenId::Menu);
 }
 
-void StatisticsScreen::saveGame() { ui::saveGame(game()); }
+void StatisticsScreen::saveGame() { host().saveGame(); }
 
-void StatisticsScreen::aboutTheGame() { game().show<AboutScreen>(); }
+void StatisticsScreen::aboutTheGame() { host().showScreen(ScreenId::About); }
 
-void StatisticsScreen::openCareerBook() { game().showCareerBook(); }
+void StatisticsScreen::openCareerBook() { host().showCareerBook(); }
 
 void StatisticsScreen::closeBoxPressed() { exitToMenu(); }
 

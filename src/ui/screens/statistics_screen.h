@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The statistics screen: the hub of a career. It holds the career record
-// and shows it; closing the screen discards the career.
+// The statistics screen: the hub of a career. It shows the career in play's
+// record; the career lasts as long as the screen, so closing the screen
+// ends the career.
 #pragma once
 
 #include <QLineEdit>
 
 #include <array>
 
-#include "core/career_record.h"
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -15,27 +15,12 @@ namespace battenley::ui {
 class StatisticsScreen : public Screen {
     Q_OBJECT
 public:
-    // A new career record at its defaults.
-    explicit StatisticsScreen(Game& game);
+    // Shows the career in play, which the shell begins with the screen.
+    explicit StatisticsScreen(ScreenHost& host);
 
-    const CareerRecord& record() const { return record_; }
-    // For the match, which changes the record as it goes; the boxes catch
-    // up through showRecord().
-    CareerRecord& record() { return record_; }
-
-    // Changes the record and shows the result.
-    template <class Edit>
-    void change(Edit&& edit)
-    {
-        edit(record_);
-        showRecord();
-    }
-
-    // Brings the sixteen boxes and the caption up to date with the record.
+    // Brings the sixteen boxes and the caption up to date with the record;
+    // runs whenever the career in play changes.
     void showRecord();
-
-    // A loaded career replaces the whole record.
-    void load(const CareerRecord& loaded);
 
 protected:
     void closeBoxPressed() override;
@@ -49,7 +34,7 @@ private:
     void aboutTheGame();
     void openCareerBook();
 
-    CareerRecord record_;
+    CareerInPlay& career_;
     std::array<QLineEdit*, CareerRecord::kFieldCount> fieldBoxes_{};
 };
 

@@ -9,7 +9,7 @@ namespace battenley::ui {
 class TitleScreen : public Screen {
     Q_OBJECT
 public:
-    explicit TitleScreen(Game& game);
+    explicit TitleScreen(ScreenHost& host);
 
 protected:
     void closeBoxPressed() override;

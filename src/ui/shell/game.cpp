@@ -24,6 +24,7 @@
 #include "ui/screens/splash_screen.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/screens/title_screen.h"
+#include "ui/shell/saved_games.h"
 #include "ui/shell/screens_player_view.h"
 
 namespace battenley::ui {
@@ -112,19 +113,19 @@ void Game::exitGame()
 void Game::showCareerBook()
 {
     if (!careerBook_) {
-        careerBook_ = std::make_unique<CareerBookWindow>(history_);
+        careerBook_ =
+            std::make_unique<CareerBookWindow>(history_, [this] { return placeInPlay(); });
         connect(this, &Game::historyRecorded, careerBook_.get(), &CareerBookWindow::refresh);
         careerBook_->setOutlookCareers(outlookCareers_);
         // A copy of what the next press would start from; nothing is created.
         careerBook_->setOutlookSource([this]() -> std::optional<OutlookRequest> {
-            const StatisticsScreen* data = find<StatisticsScreen>();
-            if (!data)
+            const CareerInPlay* playing = career();
+            if (!playing)
                 return std::nullopt;
             OutlookRequest request;
-            request.record = data->record();
-            if (const DetailsScreen* details = find<DetailsScreen>())
-                request.home = details->details();
-            request.thousandRunBonusGiven = run_.thousandRunBonusGiven;
+            request.record = playing->record();
+            request.home = playing->home();
+            request.thousandRunBonusGiven = playing->run().thousandRunBonusGiven;
             return request;
         });
     }
@@ -140,27 +141,70 @@ void Game::setOutlookCareers(std::int64_t careers)
 
 void Game::playMatch()
 {
-    StatisticsScreen* data = find<StatisticsScreen>();
-    if (!data)
+    CareerInPlay* playing = career();
+    if (!playing)
         return;
-    // The details as typed (or loaded) name the teams of a promotion.
-    const HomeDetails home = screen<DetailsScreen>().details();
+    // The details of the accepted offer (or the loaded game) name the teams
+    // of a promotion.
+    const HomeDetails home = playing->home();
     // An ending closes the statistics screen, and with it the career in play:
-    // the match is the career's that was in play when the press began.
-    const history::CareerId career = history_.current();
-    const QPointer<StatisticsScreen> played(data);
+    // the match is the career's that was in play when the press began. Its
+    // record stays readable until another career begins.
+    const history::CareerId place = playing->place();
     ScreensPlayerView view(*this);
-    PressContext context{services_.random, view, home, run_};
+    PressContext context{services_.random, view, home, playing->run()};
     std::optional<PressEnd> end;
     try {
-        end = playNextMatch(data->record(), context);
+        end = playNextMatch(playing->record(), context);
     } catch (const CareerDataError& error) {
         reportCareerError(error.what());
     }
-    if (end && played)
-        history_.matchPlayed(career, played->record(), context.events, *end);
-    if (StatisticsScreen* still = find<StatisticsScreen>())
-        still->showRecord();
+    if (end)
+        history_.matchPlayed(place, playing->record(), context.events, *end);
+    if (CareerInPlay* still = career())
+        still->showChanges();
+}
+
+CareerInPlay& Game::careerOrNew()
+{
+    screen<StatisticsScreen>();
+    return career_;
+}
+
+HomeDetails Game::typedDetails() { return screen<DetailsScreen>().details(); }
+
+void Game::saveGame() { ui::saveGame(*this); }
+
+void Game::loadGame() { ui::loadGame(*this); }
+
+template <class Action>
+void Game::forScreen(ScreenId screen, Action&& action)
+{
+    static_assert(std::tuple_size_v<ScreenTypes> == static_cast<std::size_t>(ScreenId::About) + 1,
+                  "a class for every ScreenId");
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        (void)((static_cast<std::size_t>(screen) == I
+                    ? (action(std::type_identity<std::tuple_element_t<I, ScreenTypes>>{}), true)
+                    : false)
+               || ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<ScreenTypes>>{});
+}
+
+void Game::showScreen(ScreenId screen)
+{
+    forScreen(screen, [this]<class S>(std::type_identity<S>) { show<S>(); });
+}
+
+void Game::hideScreen(ScreenId screen)
+{
+    forScreen(screen, [this]<class S>(std::type_identity<S>) { hide<S>(); });
+}
+
+void Game::closeScreen(ScreenId screen)
+{
+    forScreen(screen, [this]<class S>(std::type_identity<S>) { close<S>(); });
 }
 
 void Game::reportCareerError(const char* what) { tell(services_.dialogs, what, kErrorTitle); }

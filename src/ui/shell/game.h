@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's shell: its services and the one instance of each screen.
+// The game's shell: its services, the one instance of each screen and the
+// career in play. Screens reach it through ScreenHost.
 //
 // A screen is not created, created and hidden, or shown. Showing creates it
 // when needed; reaching it for its fields creates it hidden; creating runs
@@ -22,8 +23,10 @@
 #include "core/random.h"
 #include "outlook/outlook.h"
 #include "ui/look/fonts.h"
-#include "ui/shell/career_history.h"
-#include "ui/shell/dialogs.h"
+#include "ui/shared/career_history.h"
+#include "ui/shared/career_in_play.h"
+#include "ui/shared/dialogs.h"
+#include "ui/shared/screen_host.h"
 
 namespace battenley::ui {
 
@@ -50,7 +53,7 @@ struct GameServices {
     QString historyPath = {};
 };
 
-class Game : public QObject {
+class Game : public QObject, public ScreenHost {
     Q_OBJECT
 public:
     explicit Game(GameServices services);
@@ -62,24 +65,39 @@ public:
     void start();
 
     // "Exit Game": every screen goes, then the program ends; nothing asked.
-    void exitGame();
+    void exitGame() override;
 
     // One press of "Play &Next Match" on the statistics screen.
-    void playMatch();
+    void playMatch() override;
 
     // A box for a value the rules cannot use; nothing has changed.
-    void reportCareerError(const char* what);
+    void reportCareerError(const char* what) override;
 
-    Dialogs& dialogs() { return services_.dialogs; }
-    RandomSource& random() { return services_.random; }
-    bool startSystemInformation() { return services_.startSystemInformation(); }
+    Dialogs& dialogs() override { return services_.dialogs; }
+    RandomSource& random() override { return services_.random; }
+    bool startSystemInformation() override { return services_.startSystemInformation(); }
 
-    // The career history and the career in play; the store opens on first
-    // use if start-up has not opened it yet.
-    CareerHistory& history() { return history_; }
+    // The career history; the store opens on first use if start-up has not
+    // opened it yet.
+    CareerHistory& history() override { return history_; }
+
+    // The career in play, which exists while the statistics screen does.
+    CareerInPlay* career() override { return career_.inPlay() ? &career_ : nullptr; }
+    const CareerInPlay* career() const { return career_.inPlay() ? &career_ : nullptr; }
+    CareerInPlay& careerOrNew() override;
+    // The career in play's place in the history; none between careers.
+    history::CareerId placeInPlay() const { return career_.place(); }
+    HomeDetails typedDetails() override;
+
+    void saveGame() override;
+    void loadGame() override;
+
+    void showScreen(ScreenId screen) override;
+    void hideScreen(ScreenId screen) override;
+    void closeScreen(ScreenId screen) override;
 
     // Shows the one Career Book window, not modal, or brings it to the front.
-    void showCareerBook();
+    void showCareerBook() override;
     CareerBookWindow* careerBook() const { return careerBook_.get(); }
     // How many careers the book's outlook plays; 20,000 unless told.
     void setOutlookCareers(std::int64_t careers);
@@ -100,8 +118,12 @@ public:
         auto& slot = std::get<std::unique_ptr<S>>(screens_);
         if constexpr (!std::is_same_v<S, SplashScreen>)
             loadGameFonts();
-        if (!slot)
+        if (!slot) {
+            // The statistics screen holds the career in play: with it comes a new one.
+            if constexpr (std::is_same_v<S, StatisticsScreen>)
+                career_.begin();
             slot = std::make_unique<S>(*this);
+        }
         return *slot;
     }
 
@@ -111,7 +133,7 @@ public:
     {
         S& shown = screen<S>();
         const bool wasVisible = shown.isVisible();
-        shown.showCentred();
+        shown.showInPlace();
         if (!wasVisible)
             emit screenShown(shown.objectName());
         return shown;
@@ -148,9 +170,9 @@ private:
     {
         if (!slot)
             return;
-        // The statistics screen holds the career: with it goes the career in play.
+        // With the statistics screen goes the career in play.
         if constexpr (std::is_same_v<S, StatisticsScreen>)
-            history_.statisticsClosed();
+            career_.end();
         discard(slot.release());
     }
     void discard(QWidget* screen);
@@ -158,7 +180,7 @@ private:
 
     GameServices services_;
     CareerHistory history_;
-    CareerRun run_;
+    CareerInPlay career_;
     std::tuple<std::unique_ptr<SplashScreen>, std::unique_ptr<TitleScreen>,
                std::unique_ptr<IntroductionScreen>, std::unique_ptr<MenuScreen>,
                std::unique_ptr<DetailsScreen>, std::unique_ptr<ClubOfferScreen>,
@@ -166,6 +188,14 @@ private:
                std::unique_ptr<PracticeScreen>, std::unique_ptr<BatStoreScreen>,
                std::unique_ptr<AboutScreen>>
         screens_;
+    // The screen classes in the order of ScreenId.
+    using ScreenTypes = std::tuple<SplashScreen, TitleScreen, IntroductionScreen, MenuScreen,
+                                   DetailsScreen, ClubOfferScreen, StatisticsScreen,
+                                   MatchReportScreen, PracticeScreen, BatStoreScreen, AboutScreen>;
+    // Runs action(std::type_identity<S>{}) for the screen class S that `screen` names.
+    template <class Action>
+    void forScreen(ScreenId screen, Action&& action);
+
     std::vector<QPointer<QWidget>> closing_;
     std::unique_ptr<CareerBookWindow> careerBook_;
     std::int64_t outlookCareers_ = kDefaultOutlookCareers;

@@ -12,8 +12,8 @@
 #include "ui/screens/details_screen.h"
 #include "ui/screens/menu_screen.h"
 #include "ui/screens/statistics_screen.h"
+#include "ui/shared/text.h"
 #include "ui/shell/game.h"
-#include "ui/shell/text.h"
 
 namespace battenley::ui {
 namespace {
@@ -57,8 +57,8 @@ std::variant<QByteArray, QString> readWhole(const QString& path)
 
 void saveGame(Game& game)
 {
-    const SavedGame saved{game.screen<StatisticsScreen>().record(),
-                          game.screen<DetailsScreen>().details()};
+    const CareerInPlay& career = game.careerOrNew();
+    const SavedGame saved{career.record(), career.home()};
     const std::optional<QString> path =
         game.dialogs().saveFileName(savedGameDialog("Save Game As"));
     if (!path)
@@ -71,7 +71,7 @@ void saveGame(Game& game)
         refuse(game, QStringLiteral("The game could not be saved to %1: %2").arg(*path, *failure));
         return;
     }
-    game.history().saved(history::HistoryStore::digestOf(bytes));
+    game.history().saved(career, history::HistoryStore::digestOf(bytes));
     tell(game.dialogs(), "Game saved");
 }
 
@@ -122,11 +122,13 @@ void loadGame(Game& game)
     }
 
     const SavedGame& saved = std::get<SavedGame>(loaded);
+    // The loaded details replace what was typed, on the details screen too.
     game.screen<DetailsScreen>().setDetails(saved.home);
-    game.screen<StatisticsScreen>().load(saved.record);
+    CareerInPlay& career = game.careerOrNew();
+    career.load(saved.home, saved.record);
     game.hide<MenuScreen>();
     game.show<StatisticsScreen>();
-    game.history().loaded(saved.home, saved.record,
+    game.history().loaded(career,
                           history::HistoryStore::digestOf(std::string_view(
                               bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     tell(game.dialogs(), "Game Loaded");

@@ -4,6 +4,7 @@
 #include "ui/screens/bat_store_screen.h"
 #include "ui/screens/match_report_screen.h"
 #include "ui/screens/menu_screen.h"
+#include "ui/screens/spending_screen.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
 
@@ -11,8 +12,8 @@ namespace battenley::ui {
 
 Answer ScreensPlayerView::showMessage(const Message& message)
 {
-    if (StatisticsScreen* data = game_.find<StatisticsScreen>())
-        data->showRecord();
+    if (CareerInPlay* career = game_.career())
+        career->showChanges();
     return game_.dialogs().message(message);
 }
 
@@ -35,15 +36,15 @@ void ScreensPlayerView::showReport() { game_.show<MatchReportScreen>(); }
 
 void ScreensPlayerView::hideReport() { game_.hide<MatchReportScreen>(); }
 
-void ScreensPlayerView::openBatStore() { SpendingScreen::open<BatStoreScreen>(game_); }
+void ScreensPlayerView::openBatStore() { SpendingScreen::open(game_, ScreenId::BatStore); }
 
 void ScreensPlayerView::hideBatStore() { game_.hide<BatStoreScreen>(); }
 
 void ScreensPlayerView::hideStatistics()
 {
-    if (StatisticsScreen* data = game_.find<StatisticsScreen>()) {
-        data->showRecord();
-        data->hide();
+    if (CareerInPlay* career = game_.career()) {
+        career->showChanges();
+        game_.hide<StatisticsScreen>();
     }
 }
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/shell/dialogs.h"
-#include "ui/shell/text.h"
+#include "ui/shared/dialogs.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui::testing {
 

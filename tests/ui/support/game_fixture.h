@@ -125,11 +125,11 @@ inline void press(QAbstractButton* button)
 }
 
 // The sixteen fields as the statistics screen shows them.
-inline QStringList shownFields(const StatisticsScreen& data)
+inline QStringList shownFields(const StatisticsScreen& statistics)
 {
     QStringList out;
     for (const Control<QLineEdit>& box : statistics_design::fieldBoxes)
-        out << box.in(data)->text();
+        out << box.in(statistics)->text();
     return out;
 }
 

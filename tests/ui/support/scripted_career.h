@@ -34,11 +34,11 @@ inline float drawToScore(const CareerRecord& record, int score)
 // did not take, and goes back from the report to the statistics.
 inline void playWithDraws(GameFixture& f, std::initializer_list<float> draws)
 {
-    StatisticsScreen* data = f.game.find<StatisticsScreen>();
-    if (!data)
+    StatisticsScreen* statistics = f.game.find<StatisticsScreen>();
+    if (!statistics)
         return;
     f.draws.script.assign(draws);
-    QTest::mouseClick(statistics_design::playNextMatch.in(*data), Qt::LeftButton);
+    QTest::mouseClick(statistics_design::playNextMatch.in(*statistics), Qt::LeftButton);
     f.draws.script.clear();
     if (MatchReportScreen* report = f.game.find<MatchReportScreen>(); report && report->isVisible())
         QTest::mouseClick(match_report_design::backToStatistics.in(*report), Qt::LeftButton);
@@ -49,12 +49,12 @@ inline void playWithDraws(GameFixture& f, std::initializer_list<float> draws)
 // is the bookie's, and neither value calls one.)
 inline void playScore(GameFixture& f, int score, bool promote = false)
 {
-    const StatisticsScreen* data = f.game.find<StatisticsScreen>();
-    if (!data)
+    const StatisticsScreen* statistics = f.game.find<StatisticsScreen>();
+    if (!statistics)
         return;
     playWithDraws(f,
-                  {drawToScore(data->record(), score), kNoCatch, promote ? kPromote : kNoPromotion,
-                   kNoBookie});
+                  {drawToScore(f.game.career()->record(), score), kNoCatch,
+                   promote ? kPromote : kNoPromotion, kNoBookie});
 }
 
 // "Buy New Bat", then "Buy" in the store.

@@ -1,18 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shell/qt_dialogs.h"
+#include "ui/shared/qt_dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
-#include "ui/shell/text.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui {
 namespace {
 
+// The game's window a box comes over. Once the box is answered that window
+// is active and in front again, even if the player clicked another (the
+// Career Book) while the box was up.
+class BoxOwner {
+public:
+    BoxOwner() : window_(QApplication::activeWindow()) { }
+    ~BoxOwner()
+    {
+        if (window_ && window_->isVisible()) {
+            window_->raise();
+            window_->activateWindow();
+        }
+    }
+    BoxOwner(const BoxOwner&) = delete;
+    BoxOwner& operator=(const BoxOwner&) = delete;
+
+    QWidget* window() const { return window_.data(); }
+
+private:
+    QPointer<QWidget> window_;
+};
+
 std::optional<QString> runFileDialog(const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(QApplication::activeWindow(), spec.title, spec.folder);
+    const BoxOwner owner;
+    QFileDialog dialog(owner.window(), spec.title, spec.folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -32,12 +56,13 @@ std::optional<QString> runFileDialog(const FileDialogSpec& spec, QFileDialog::Ac
 
 Answer QtDialogs::message(const Message& message)
 {
+    const BoxOwner owner;
     QMessageBox box(message.icon == Icon::Information ? QMessageBox::Information
                                                       : QMessageBox::NoIcon,
                     toQString(message.title), toQString(message.prompt.text()),
                     message.buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                          : QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    owner.window());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shell's side of the career history: the store, opened once a run, and
-// the career in play.
+// The game's side of the career history: the store, opened once a run, and
+// the events of the career in play written to it.
 //
 // The screens tell it what happened; it writes to the store and says when it
 // has. Nothing here is ever consulted by the rules, nothing shows a box, and
@@ -19,6 +19,8 @@
 #include "match/press.h"
 
 namespace battenley::ui {
+
+class CareerInPlay;
 
 class CareerHistory {
 public:
@@ -41,36 +43,31 @@ public:
     history::HistoryStore& store();
     const QString& path() const { return path_; }
 
-    // The career in play; none between careers or when history is not kept.
-    history::CareerId current() const { return current_; }
-
-    // A club offer accepted: the career starts from this record.
-    void careerBegun(const HomeDetails& home, const CareerRecord& record);
+    // A club offer accepted: the career starts from its record and home
+    // details, and takes its place in the history.
+    void careerBegun(CareerInPlay& career);
     // A press of "Play Next Match" that ran to its end, for the career that
-    // was in play when it began (the press may have closed it since).
+    // was in play when it began (the press may have ended it since).
     void matchPlayed(history::CareerId career, const CareerRecord& after, const MatchEvents& events,
                      PressEnd end);
-    void practised(int option, const CareerRecord& after);
-    void batBought(const CareerRecord& after);
+    void practised(const CareerInPlay& career, int option);
+    void batBought(const CareerInPlay& career);
     // The career was written to a file whose bytes have this digest.
-    void saved(const QByteArray& sha256);
-    // A saved game was loaded: the career it belongs to goes on, or one
-    // continued from it begins.
-    void loaded(const HomeDetails& home, const CareerRecord& record, const QByteArray& sha256);
-    // The player walked away from the career in play.
-    void left(const CareerRecord& record);
-    // The statistics screen has closed: no career is in play any more.
-    void statisticsClosed() { current_ = history::CareerId::None; }
+    void saved(const CareerInPlay& career, const QByteArray& sha256);
+    // A saved game was loaded into the career: the career it belongs to
+    // goes on, or one continued from it begins.
+    void loaded(CareerInPlay& career, const QByteArray& sha256);
+    // The player walked away from the career: it leaves its place.
+    void left(CareerInPlay& career);
 
 private:
-    // Runs `write` against the store when a career is in play, then tells.
+    // Runs `write` against the store when the career has a place, then tells.
     template <class Write>
-    void forCurrent(Write&& write);
+    void forCareer(const CareerInPlay& career, Write&& write);
 
     QString path_;
     std::function<void()> recorded_;
     std::unique_ptr<history::HistoryStore> store_;
-    history::CareerId current_ = history::CareerId::None;
 };
 
 }  // namespace battenley::ui

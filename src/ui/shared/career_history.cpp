@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shell/career_history.h"
+#include "ui/shared/career_history.h"
 
 #include <QStandardPaths>
+
+#include "ui/shared/career_in_play.h"
 
 namespace battenley::ui {
 
@@ -35,18 +37,18 @@ history::HistoryStore& CareerHistory::store()
 }
 
 template <class Write>
-void CareerHistory::forCurrent(Write&& write)
+void CareerHistory::forCareer(const CareerInPlay& career, Write&& write)
 {
-    if (current_ == CareerId::None)
+    if (career.place() == CareerId::None)
         return;
-    write(store(), current_);
+    write(store(), career.place());
     if (recorded_)
         recorded_();
 }
 
-void CareerHistory::careerBegun(const HomeDetails& home, const CareerRecord& record)
+void CareerHistory::careerBegun(CareerInPlay& career)
 {
-    current_ = store().beginCareer(home, record);
+    career.setPlace(store().beginCareer(career.home(), career.record()));
     if (recorded_)
         recorded_();
 }
@@ -61,40 +63,41 @@ void CareerHistory::matchPlayed(CareerId career, const CareerRecord& after,
         recorded_();
 }
 
-void CareerHistory::practised(int option, const CareerRecord& after)
+void CareerHistory::practised(const CareerInPlay& career, int option)
 {
-    forCurrent([&](history::HistoryStore& store, CareerId id) {
-        store.recordPractice(id, option, after);
+    forCareer(career, [&](history::HistoryStore& store, CareerId id) {
+        store.recordPractice(id, option, career.record());
     });
 }
 
-void CareerHistory::batBought(const CareerRecord& after)
+void CareerHistory::batBought(const CareerInPlay& career)
 {
-    forCurrent(
-        [&](history::HistoryStore& store, CareerId id) { store.recordBatPurchase(id, after); });
+    forCareer(career, [&](history::HistoryStore& store, CareerId id) {
+        store.recordBatPurchase(id, career.record());
+    });
 }
 
-void CareerHistory::saved(const QByteArray& sha256)
+void CareerHistory::saved(const CareerInPlay& career, const QByteArray& sha256)
 {
-    forCurrent([&](history::HistoryStore& store, CareerId id) { store.recordSave(id, sha256); });
+    forCareer(career,
+              [&](history::HistoryStore& store, CareerId id) { store.recordSave(id, sha256); });
 }
 
-void CareerHistory::loaded(const HomeDetails& home, const CareerRecord& record,
-                           const QByteArray& sha256)
+void CareerHistory::loaded(CareerInPlay& career, const QByteArray& sha256)
 {
-    current_ = store().continueSavedGame(home, record, sha256).id;
+    career.setPlace(store().continueSavedGame(career.home(), career.record(), sha256).id);
     if (recorded_)
         recorded_();
 }
 
-void CareerHistory::left(const CareerRecord& record)
+void CareerHistory::left(CareerInPlay& career)
 {
-    const CareerId leaving = current_;
+    const CareerId leaving = career.place();
     // Gone from play before anyone hears of it.
-    current_ = CareerId::None;
+    career.setPlace(CareerId::None);
     if (leaving == CareerId::None)
         return;
-    store().endCareer(leaving, history::Ending::Left, record);
+    store().endCareer(leaving, history::Ending::Left, career.record());
     if (recorded_)
         recorded_();
 }

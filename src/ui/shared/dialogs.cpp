@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shell/dialogs.h"
+#include "ui/shared/dialogs.h"
 
 namespace battenley::ui {
 

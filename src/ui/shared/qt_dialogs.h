@@ -2,7 +2,7 @@
 // The game's boxes and file dialogs as Qt draws them.
 #pragma once
 
-#include "ui/shell/dialogs.h"
+#include "ui/shared/dialogs.h"
 
 namespace battenley::ui {
 

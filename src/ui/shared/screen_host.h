@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen asks of the game around it: the other screens by name, the
+// career in play, the services and the requests only the shell can carry out.
+//
+// The game's shell implements it; the screens sit below the shell and never
+// see it, so each screen names the others only through ScreenId.
+#pragma once
+
+#include "core/career_record.h"
+#include "core/random.h"
+#include "ui/shared/career_history.h"
+#include "ui/shared/career_in_play.h"
+#include "ui/shared/dialogs.h"
+
+namespace battenley::ui {
+
+// The eleven windows, in the order the shell keeps them.
+enum class ScreenId {
+    Splash,
+    Title,
+    Introduction,
+    Menu,
+    Details,
+    ClubOffer,
+    Statistics,
+    MatchReport,
+    Practice,
+    BatStore,
+    About,
+};
+
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+
+    virtual Dialogs& dialogs() = 0;
+    virtual RandomSource& random() = 0;
+    virtual CareerHistory& history() = 0;
+
+    // Shows the screen, not modal, creating it first when needed; a screen
+    // whose creation finds a record value the rules cannot use throws
+    // CareerDataError and is not shown.
+    virtual void showScreen(ScreenId screen) = 0;
+    // Hides the screen if it exists; its fields stay.
+    virtual void hideScreen(ScreenId screen) = 0;
+    // Discards the screen and its fields; closing the statistics screen ends
+    // the career in play.
+    virtual void closeScreen(ScreenId screen) = 0;
+
+    // The career in play; none when the statistics screen does not exist.
+    virtual CareerInPlay* career() = 0;
+    // The career in play, begun (with the statistics screen created hidden)
+    // when there is none.
+    virtual CareerInPlay& careerOrNew() = 0;
+    // The home details as the player typed them on the details screen.
+    virtual HomeDetails typedDetails() = 0;
+
+    // One press of "Play &Next Match".
+    virtual void playMatch() = 0;
+    // "Save Game" and "Load Game", with their file dialogs and boxes.
+    virtual void saveGame() = 0;
+    virtual void loadGame() = 0;
+    // The one Career Book window, shown or brought to the front.
+    virtual void showCareerBook() = 0;
+    // "Exit Game": every screen goes, then the program ends.
+    virtual void exitGame() = 0;
+    // The system-information tool; false when it could not be started.
+    virtual bool startSystemInformation() = 0;
+    // A box for a value the rules cannot use; nothing has changed.
+    virtual void reportCareerError(const char* what) = 0;
+};
+
+}  // namespace battenley::ui
