@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "doubles/record_builder.h"
+#include "city_player.h"
 #include "outlook/coach.h"
 #include "outlook/honest_player.h"
 #include "save/saved_game.h"
@@ -89,19 +89,7 @@ protected:
 SavedGame cityCareer()
 {
     SavedGame game;
-    game.record = RecordBuilder()
-                      .playerName("Rahul \"Rocket\" Sharma")
-                      .teamName("Pune")
-                      .average("33.45")
-                      .matches(20)
-                      .totalRuns(669)
-                      .skill("41")
-                      .salary("2000")
-                      .balance("52500")
-                      .rating("12")
-                      .highScore("104")
-                      .bat("60")
-                      .atLevel(1);
+    game.record = cityPlayer().playerName("Rahul \"Rocket\" Sharma").balance("52500");
     game.home = {"Rahul \"Rocket\" Sharma", "Pune", "Maharashtra", "India"};
     return game;
 }

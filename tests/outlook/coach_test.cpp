@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "doubles/record_builder.h"
+#include "city_player.h"
 #include "outlook/honest_player.h"
 
 namespace battenley::testing {
@@ -20,19 +20,7 @@ const HomeDetails kHome{"Ravi", "Pune", "Maharashtra", "India"};
 OutlookRequest cityRequest(std::int64_t careers, std::uint64_t seed)
 {
     OutlookRequest request;
-    request.record = RecordBuilder()
-                         .playerName("Ravi")
-                         .teamName("Pune")
-                         .average("33.45")
-                         .matches(20)
-                         .totalRuns(669)
-                         .skill("41")
-                         .salary("2000")
-                         .balance("25000")
-                         .rating("12")
-                         .highScore("104")
-                         .bat("60")
-                         .atLevel(1);
+    request.record = cityPlayer().playerName("Ravi").balance("25000");
     request.home = kHome;
     request.careers = careers;
     request.seed = seed;
