@@ -106,17 +106,17 @@ TEST_F(HistoryTest, LeftCareerCarriesOnWhenItsSavedGameIsLoaded)
 
 TEST_F(HistoryTest, UnknownSavedGameStartsACareerFromItsStatistics)
 {
-    CareerRecord loaded = newRecord();
-    loaded.level = 1;
-    loaded.teamName = "Pune";
-    loaded.matches.set(14);
-    loaded.totalRuns.set(300);
-    loaded.totalCatches.set(4);
-    loaded.fifties.set(2);
-    loaded.highScore = "77";
-    loaded.skill = "31";
-    loaded.rating = "9";
-    loaded.balance = "2500";
+    CareerRecord loaded = newRecord()
+                              .level(1)
+                              .teamName("Pune")
+                              .matches(14)
+                              .totalRuns(300)
+                              .totalCatches(4)
+                              .fifties(2)
+                              .highScore("77")
+                              .skill("31")
+                              .rating("9")
+                              .balance("2500");
     const QByteArray digest = HistoryStore::digestOf("a game saved before the history was kept");
 
     auto store = openStore();
@@ -269,8 +269,7 @@ TEST_F(HistoryTest, LoadingASavedGameShowsTheLineItCarriesOn)
 TEST_F(HistoryTest, SpendingIsKeptOnTheLineItWasMadeOn)
 {
     auto store = openStore();
-    CareerRecord r = newRecord();
-    r.balance = "60000";
+    CareerRecord r = newRecord().balance("60000");
     const CareerId id = store->beginCareer(kRavi, r);
     buyBat(r);
     ASSERT_TRUE(store->recordBatPurchase(id, r));
