@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the committed seed corpus of the fuzz targets, once, by hand:
     python3 fuzz/make_corpus.py
-Valid saved games and typical damage for the reader; texts the career keeps
-in its fields, and their edges, for the conversions."""
+Valid saved games and typical damage for the reader; careers at the edge of
+each event, with the choices that drive the press, for the press; texts the
+career keeps in its fields, and their edges, for the conversions."""
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -75,6 +76,46 @@ READER = {
     "header_only.gam": HEADER,
 }
 
+def draw(value):
+    """A draw of the press target: three bytes, value * 2^24."""
+    k = int(value * (1 << 24))
+    return bytes([k >> 16, (k >> 8) & 0xFF, k & 0xFF])
+
+
+def press(file, choices=b""):
+    """The press target's input: the file, the choices, their count."""
+    return file + choices + bytes([len(choices)])
+
+
+# One match of a new career: nothing spent, a score of 23 (a new high
+# score, answered), no catch, then the bookie's call answered and judged.
+BOOKIE = b"\x00" + draw(0.5) + draw(0.0) + b"\x00" + draw(0.42)
+PRESS = {
+    "new_career.bin": press(NEW_CAREER),
+    "promoted_career.bin": press(PROMOTED_CAREER),
+    "bookie_taken_guilty.bin": press(NEW_CAREER, BOOKIE + b"\x00" + draw(0.8)),
+    "bookie_taken_innocent.bin": press(NEW_CAREER, BOOKIE + b"\x00" + draw(0.1)),
+    "bookie_refused.bin": press(NEW_CAREER, BOOKIE + b"\x01"),
+    "practice_each_kind.bin": press(HEADER + record(career(balance=b"200000")),
+                                    b"\x01\x00" + draw(0.3) + draw(0.5) + b"\x00"
+                                    + b"\x01\x01" + draw(0.3) + draw(0.5)
+                                    + b"\x01\x02" + draw(0.3) + draw(0.5)),
+    "bat_worn_bought.bin": press(HEADER + record(career(batPercentage=b"5", balance=b"9000")),
+                                 b"\x00" + draw(0.5) + draw(0.5) + b"\x00"),
+    "bat_worn_left.bin": press(HEADER + record(career(batPercentage=b"5", balance=b"9000")),
+                               b"\x00" + draw(0.5) + draw(0.5) + b"\x01"),
+    "due_for_promotion.bin": press(HEADER + record(career(
+        matches=b"12", totalRuns=b"300", rating=b"30", skill=b"60", balance=b"50000"))),
+    "captain_near_retirement.bin": press(HEADER + record(career(**{
+        **PROMOTED, "level": b"4", "matches": b"199", "totalRuns": b"6000",
+        "caption": b"Level : Country"}))),
+    "near_fired.bin": press(HEADER + record(career(matches=b"30", totalRuns=b"400"))),
+    "near_thousand_runs.bin": press(HEADER + record(career(matches=b"40", totalRuns=b"995"))),
+    "large_values.bin": press(HEADER + record(career(
+        skill=b"2e38", balance=b"1.7e308", salary=b"1.7e308", rating=b"-1e300",
+        highScore=b"1e300", totalRuns=b"2147483000", matches=b"-2"))),
+}
+
 CONVERSIONS = {
     "whole.txt": b"1500",
     "negative.txt": b"-3",
@@ -116,4 +157,5 @@ def write(target, files):
 
 
 write("saved_game_reader_fuzz", READER)
+write("press_fuzz", PRESS)
 write("conversions_fuzz", CONVERSIONS)

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the saved-game reader and the text/number conversions with
-# libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Fuzzes the saved-game reader, the press playing what it loads, and the
+# text/number conversions with libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 #
 #   scripts/fuzz.sh [seconds]     (default 60, shared between the targets)
 #
@@ -26,17 +27,18 @@ esac
 echo "== Build the fuzz targets in $build =="
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBATTENLEY_FUZZ=ON \
     -DBATTENLEY_GAME=OFF -DBATTENLEY_TESTS=OFF -DBATTENLEY_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)" --target saved_game_reader_fuzz conversions_fuzz
+cmake --build "$build" --parallel "$(nproc)" --target saved_game_reader_fuzz press_fuzz conversions_fuzz
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT INT TERM
 
-# target:longest input:length control. The reader tries files of tens of KB
-# from the start (length control 0); texts grow from short as usual.
-targets="saved_game_reader_fuzz:65536:0 conversions_fuzz:4096:100"
-count=$(echo $targets | wc -w)
-share=$((seconds / count))
-if [ "$share" -lt 1 ]; then share=1; fi
+# target:longest input:length control:weight. The reader tries files of tens
+# of KB from the start (length control 0); the press plays whole careers, so
+# it is slower per input and gets the largest share of the time; texts grow
+# from short as usual and are quick to try.
+targets="saved_game_reader_fuzz:65536:0:2 press_fuzz:4096:0:3 conversions_fuzz:4096:100:1"
+weights=0
+for entry in $targets; do weights=$((weights + ${entry##*:})); done
 
 failed=0
 summary=""
@@ -44,7 +46,10 @@ for entry in $targets; do
     target="${entry%%:*}"
     limits="${entry#*:}"
     max_len="${limits%%:*}"
-    len_control="${limits#*:}"
+    limits="${limits#*:}"
+    len_control="${limits%%:*}"
+    share=$((seconds * ${entry##*:} / weights))
+    if [ "$share" -lt 1 ]; then share=1; fi
     corpus="$scratch/$target"
     findings="$build/findings/$target"
     log="$build/logs/$target.log"

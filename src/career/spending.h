@@ -36,7 +36,7 @@ inline constexpr double kBatPrice = 4000;
 // Throws CareerDataError when the balance is not a number.
 bool batAffordable(const CareerRecord& record);
 
-// A new bat: balance (lenient) minus 4000, bat percentage "100".
+// A new bat: balance (lenient) minus the price, bat percentage "100".
 void buyBat(CareerRecord& record);
 
 }  // namespace battenley

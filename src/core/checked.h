@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/convert.h"
+#include "core/number_rounding.h"
 
 namespace battenley {
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/convert.h"
+#include "core/number_reading.h"
+#include "core/number_writing.h"
 
 namespace battenley {
 

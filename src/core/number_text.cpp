@@ -3,7 +3,8 @@
 
 #include <ostream>
 
-#include "core/convert.h"
+#include "core/number_reading.h"
+#include "core/number_writing.h"
 
 namespace battenley {
 

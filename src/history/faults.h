@@ -6,17 +6,33 @@
 #include <QSqlError>
 #include <QString>
 
+#include <span>
+
 namespace battenley::history {
 
-enum class Fault { Damaged, NotHistory, Locked, ReadOnly, Full, CannotOpen, Disk, Other };
+enum class Fault { Damaged, NotHistory, Locked, ReadOnly, Full, CannotOpen, Disk, Moved, Other };
 
-// By SQLite's primary result code: Qt passes the extended code on as text,
-// and its low byte is the primary one.
+// One of SQLite's result codes as the store meets it. Qt turns SQLite's
+// extended codes on and passes them on as text: the low byte of each is
+// its primary code.
+struct KnownCode {
+    int code;
+    const char* name;
+    Fault fault;
+};
+
+// SQLite's codes, primary and extended, that the store's file can give,
+// each with the fault the player is told of.
+std::span<const KnownCode> knownCodes();
+
+// By the extended code where the table names it, otherwise by the primary
+// code (the low byte), so a code no table lists still reads right.
 Fault faultOf(const QSqlError& error);
 
 // "<file> is damaged." and the like, for any fault; the driver's own text
 // only for a fault the game does not know.
 QString reasonFor(const QSqlError& error, const QString& path);
+QString reasonFor(Fault fault, const QString& path);
 
 // The file's name as the player's system writes it.
 QString shown(const QString& path);

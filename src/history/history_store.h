@@ -79,7 +79,9 @@ struct CareerSummary {
 
 // One match of a career, with the figures it left behind.
 struct MatchEntry {
-    std::int64_t number = 0;  // 1 for the first match the store saw of the career
+    // As the statistics screen counts it: a career continued from a saved
+    // game of 20 matches numbers its next match 21.
+    std::int64_t number = 0;
     QDateTime playedAt;
     std::int64_t score = 0;
     int catches = 0;
@@ -106,7 +108,7 @@ struct SpendingEntry {
     int practiceOption = -1;  // index into kPracticeOptions; -1 for a bat
     double price = 0;
     double skillGain = 0;
-    std::int64_t afterMatch = 0;  // the number of the match before it; 0 before any
+    std::int64_t afterMatch = 0;  // the number of the match before it, as matches are numbered
     QDateTime at;
     std::string skill;    // after the spending
     std::string balance;  // after the spending
@@ -159,9 +161,10 @@ public:
     QString notice() const;
     void acknowledgeNotice();
 
-    // At start-up, before any career begins: careers still in progress were
-    // opened by an earlier run that never closed them (killed, session
-    // ended); they are marked left. Careers of this run are never touched.
+    // At start-up, before any career begins: careers still in progress whose
+    // run of the game has ended without closing them (killed, session
+    // ended) are marked left. Careers of this run, and of other copies of
+    // the game still running, are never touched.
     // Returns how many were marked.
     int markOpenCareersLeft();
 
@@ -169,8 +172,11 @@ public:
     CareerId beginCareer(const HomeDetails& home, const CareerRecord& record);
 
     // A loaded saved game, by the SHA-256 digest of the file's bytes. A game
-    // the store knows carries on its own career from the match it was saved
-    // at (see the .cpp on the matches it leaves behind). Any other starts a
+    // the store knows carries on its own career from the step it was saved
+    // at (see recording.cpp on the matches it leaves behind), unless that
+    // career ended by the rules or another running copy of the game plays
+    // it: then a new career beside it goes on from there, holding a copy of
+    // its line up to the save. Any other starts a
     // career continued from a saved game, its loaded statistics counting as
     // what the career came with; the file then names that career, so loading
     // it again carries the same career on.

@@ -2,12 +2,19 @@
 // Opening the history file: what it is (ours, fresh, older, newer, damaged
 // or someone else's), moving a bad one aside, and bringing an older one
 // forward version by version.
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QThread>
+
+#include <atomic>
 
 #include "history/faults.h"
+#include "history/file_identity.h"
 #include "history/schema.h"
 #include "history/store_impl.h"
 
@@ -51,6 +58,7 @@ void HistoryStore::Impl::open()
         const Opened opened = openFile();
         if (opened == Opened::Yes) {
             keeping = true;
+            startRun();
             return;
         }
         close();
@@ -73,12 +81,21 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
         return fail(reasonFor(db.lastError(), path_));
+    identity_ = identityOf(path_);
 
     // What the file is: ours (any version), fresh, or something else.
     const auto trouble = [&]() {
         switch (faultOf(failed_)) {
         case Fault::Damaged: return Opened::Damaged;
         case Fault::NotHistory: return Opened::Foreign;
+        case Fault::CannotOpen:
+            // SQLite says no more than this when a file's write-ahead index
+            // cannot be made beside it: a read-only disk or folder.
+            if (QFileInfo::exists(path_)
+                && (!QFileInfo(path_).isWritable()
+                    || !QFileInfo(QFileInfo(path_).absolutePath()).isWritable()))
+                return fail(reasonFor(Fault::ReadOnly, path_));
+            return fail(reasonFor(failed_, path_));
         default: return fail(reasonFor(failed_, path_));
         }
     };
@@ -117,7 +134,9 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
         q.finish();
     }
 
-    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+    // The whole check, indexes against their tables too: a damaged index
+    // found now puts the file aside rather than failing some later write.
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check(1)"))) {
         failed_ = q.lastError();
         return trouble();
     }
@@ -125,14 +144,25 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
         return Opened::Damaged;
     q.finish();
 
-    if (!runText(QStringLiteral("PRAGMA journal_mode = WAL"))
-        || !runText(QStringLiteral("PRAGMA synchronous = NORMAL")))
+    if (!writeAhead() || !runText(QStringLiteral("PRAGMA synchronous = NORMAL")))
         return trouble();
 
     for (int step = version + 1; step <= schema::kCurrentVersion; ++step) {
+        // Another copy of the game may have brought the file forward since
+        // its version was read: what counts is the version inside the step.
         bool done = runText(QStringLiteral("BEGIN IMMEDIATE"));
+        std::optional<int> inside;
+        if (done) {
+            inside = versionInside();
+            done = inside.has_value();
+        }
+        if (done && *inside > schema::kCurrentVersion) {
+            runText(QStringLiteral("ROLLBACK"));
+            return fail(QStringLiteral("%1 was written by a newer version of Battenley.")
+                            .arg(shown(path_)));
+        }
         for (std::string_view sql : schema::stepTo(step)) {
-            if (!done)
+            if (!done || *inside >= step)
                 break;
             done = runText(QString::fromUtf8(sql.data(), static_cast<qsizetype>(sql.size())));
         }
@@ -154,6 +184,44 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
         return trouble();
     }
     return Opened::Yes;
+}
+
+// SQLite asks no busy handler when the journal changes: another copy of the
+// game opening a fresh file at the same moment makes it busy at once, so
+// it is tried again for as long as any write would wait.
+bool HistoryStore::Impl::writeAhead()
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (runText(QStringLiteral("PRAGMA journal_mode = WAL")))
+            return true;
+        if (faultOf(failed_) != Fault::Locked || waited.elapsed() > kBusyTimeoutMs)
+            return false;
+        QThread::msleep(5);
+    }
+}
+
+void HistoryStore::Impl::startRun()
+{
+    const QString folder = runsFolder();
+    if (!QDir().mkpath(folder))
+        return;
+    static std::atomic<int> runsStarted{0};
+    const QString name = QStringLiteral("%1-%2-%3")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QDateTime::currentMSecsSinceEpoch())
+                             .arg(++runsStarted);
+    auto lock =
+        std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return;
+    runLock_ = std::move(lock);
+    runName = name;
+    for (const QString& other : QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files))
+        if (other != name + QStringLiteral(".lock"))
+            runAlive(other.chopped(5));
 }
 
 // Renames the file (and its write-ahead log and index, when there) to

@@ -8,9 +8,9 @@
 //   career's matches, runs, catches, fifties, hundreds and high score are
 //   what it came with (base_*: the record it began with, so zero for a new
 //   career and the loaded statistics for one continued from a saved game the
-//   store had not seen) plus its match rows on the line it is on. A match adds its own figures to
-//   them in the transaction that records it; loading a saved game works them out again from the
-//   rows.
+//   store had not seen) plus its match rows on the line it is on. A match
+//   adds its own figures to them in the transaction that records it; loading
+//   a saved game works them out again from the rows.
 //
 // - Lines. Every match, bat and practice session is a step after the one
 //   before it. A saved game remembers the step it was saved at (two files of
@@ -24,9 +24,23 @@
 //   closed, ends as left. It stays in the hall of fame; loading one of its
 //   saved games carries it on and it is in progress again.
 //
-// - In progress belongs to this run alone: the careers begun or carried on
-//   here. Any event of one puts it back in progress, should another copy of
-//   the game starting meanwhile have marked it left.
+// - Claims. A career in progress belongs to the run of the game playing it:
+//   its row names the run (claimed_by), whose lock file in the runs folder
+//   shows it is still running. Another copy starting up marks left only the
+//   careers whose run has ended (its lock is stale: the process is gone,
+//   killed or not). Any event of this run's career puts it back in progress,
+//   should it have been marked left all the same.
+//
+// - Rows are lines with their own ending. Loading a saved game whose career
+//   ended by the rules, or whose career another running copy plays, starts a
+//   new career row beside it: a copy of the line up to the saved step, its
+//   base copied, continued from a saved game. The file then names the new
+//   row, so loading it again carries that one on.
+//
+// - Saved games known at every step. Each step keeps the saved game its
+//   record would be written as, and that file's digest; a career keeps the
+//   one it began from. A file saved at any step is known even when its save
+//   was never recorded.
 //
 // - Failures. A record that cannot be written is rolled back whole, the game
 //   goes on, and problem() names what was lost; later events are still tried.
@@ -41,6 +55,7 @@
 #include "career/spending.h"
 #include "history/sql_values.h"
 #include "history/store_impl.h"
+#include "save/saved_game.h"
 
 namespace battenley::history {
 namespace {
@@ -50,12 +65,13 @@ INSERT INTO careers (player_name, city, state, country, team, started_at, update
                      ending, origin, level, highest_level, skill, rating, balance,
                      base_level, base_matches, base_runs, base_catches, base_high_score,
                      base_fifties, base_hundreds,
-                     matches, runs, catches, high_score, fifties, hundreds)
+                     matches, runs, catches, high_score, fifties, hundreds, claimed_by,
+                     start_saved_game)
 VALUES (:name, :city, :state, :country, :team, :started, :updated,
         0, :origin, :level, :highest, :skill, :rating, :balance,
         :base_level, :base_matches, :base_runs, :base_catches, :base_high,
         :base_fifties, :base_hundreds,
-        :matches, :runs, :catches, :high, :fifties, :hundreds))sql";
+        :matches, :runs, :catches, :high, :fifties, :hundreds, :claim, :start))sql";
 
 constexpr const char* kInsertMatch = R"sql(
 INSERT INTO matches (step_id, score, catches, level, skill, rating, balance, bat_percentage,
@@ -71,7 +87,7 @@ UPDATE careers SET
     matches = matches + 1, runs = runs + :score, catches = catches + :catches,
     high_score = max(high_score, :score2), fifties = fifties + :fifty,
     hundreds = hundreds + :hundred,
-    tip_step = :step, ending = :ending, ended_at = :ended
+    tip_step = :step, ending = :ending, ended_at = :ended, claimed_by = :claim
 WHERE id = :id)sql";
 
 constexpr const char* kInsertPurchase = R"sql(
@@ -86,7 +102,7 @@ VALUES (:step, :option, :price, :gain, :skill, :balance))sql";
 constexpr const char* kAddSpending = R"sql(
 UPDATE careers SET
     skill = :skill, rating = :rating, balance = :balance, updated_at = :at,
-    tip_step = :step, ending = 0, ended_at = NULL
+    tip_step = :step, ending = 0, ended_at = NULL, claimed_by = :claim
 WHERE id = :id)sql";
 
 constexpr const char* kSave = R"sql(
@@ -97,17 +113,70 @@ ON CONFLICT (digest) DO UPDATE SET
     match_number = excluded.match_number, saved_at = excluded.saved_at)sql";
 
 constexpr const char* kTouch = R"sql(
-UPDATE careers SET updated_at = :at, ending = 0, ended_at = NULL WHERE id = :id)sql";
+UPDATE careers SET updated_at = :at, ending = 0, ended_at = NULL, claimed_by = :claim
+WHERE id = :id)sql";
 
 constexpr const char* kEnd = R"sql(
 UPDATE careers SET
     team = :team, level = :level, highest_level = max(highest_level, :level2),
     skill = :skill, rating = :rating, balance = :balance,
-    ending = :ending, ended_at = :at, updated_at = :at2
+    ending = :ending, ended_at = :at, updated_at = :at2, claimed_by = NULL
 WHERE id = :id)sql";
 
 constexpr const char* kFindSave = R"sql(
 SELECT career_id, step_id, match_number FROM saved_games WHERE digest = :digest)sql";
+
+// A file saved at a step whose save was never recorded: the latest step
+// whose record it holds.
+constexpr const char* kFindStep = R"sql(
+SELECT career_id, id, match_number FROM steps WHERE digest = :digest
+ORDER BY id DESC LIMIT 1)sql";
+
+constexpr const char* kCareerState = "SELECT ending, claimed_by FROM careers WHERE id = :id";
+
+// A new line beside a career: its own row, with what the career came with.
+constexpr const char* kBranchCareer = R"sql(
+INSERT INTO careers (player_name, city, state, country, team, started_at, updated_at,
+                     ending, origin, level, highest_level, skill, rating, balance,
+                     base_level, base_matches, base_runs, base_catches, base_high_score,
+                     base_fifties, base_hundreds,
+                     matches, runs, catches, high_score, fifties, hundreds, claimed_by,
+                     start_saved_game)
+SELECT :name, :city, :state, :country, :team, :started, :updated,
+       0, 1, :level, base_level, :skill, :rating, :balance,
+       base_level, base_matches, base_runs, base_catches, base_high_score,
+       base_fifties, base_hundreds,
+       base_matches, base_runs, base_catches, base_high_score, base_fifties, base_hundreds,
+       :claim, start_saved_game
+FROM careers WHERE id = :from)sql";
+
+// The steps of the line that ends at a step, first first.
+constexpr const char* kLineSteps = R"sql(
+WITH RECURSIVE line (id) AS (
+    SELECT :tip
+    UNION ALL
+    SELECT s.parent_id FROM steps AS s JOIN line ON s.id = line.id
+    WHERE s.parent_id IS NOT NULL)
+SELECT s.id, s.kind, s.match_number, s.at, s.digest, s.saved_game
+FROM steps AS s WHERE s.id IN (SELECT id FROM line) ORDER BY s.id)sql";
+
+constexpr const char* kCopyMatch = R"sql(
+INSERT INTO matches (step_id, score, catches, level, skill, rating, balance, bat_percentage,
+                     report_line, promoted, new_high_score, thousand_runs, bat_worn_out, bookie)
+SELECT :to, score, catches, level, skill, rating, balance, bat_percentage,
+       report_line, promoted, new_high_score, thousand_runs, bat_worn_out, bookie
+FROM matches WHERE step_id = :from)sql";
+
+constexpr const char* kCopyPurchase = R"sql(
+INSERT INTO purchases (step_id, price, skill, balance)
+SELECT :to, price, skill, balance FROM purchases WHERE step_id = :from)sql";
+
+constexpr const char* kCopyPractice = R"sql(
+INSERT INTO practice (step_id, practice_option, price, skill_gain, skill, balance)
+SELECT :to, practice_option, price, skill_gain, skill, balance
+FROM practice WHERE step_id = :from)sql";
+
+constexpr const char* kSetTip = "UPDATE careers SET tip_step = :tip WHERE id = :id";
 
 constexpr const char* kSupersedeAll = R"sql(
 UPDATE steps SET superseded = 1 WHERE career_id = :career AND superseded = 0)sql";
@@ -124,7 +193,8 @@ UPDATE steps SET superseded = 0 WHERE id IN (SELECT id FROM line))sql";
 constexpr const char* kCarryOn = R"sql(
 UPDATE careers SET
     tip_step = :tip, ending = 0, ended_at = NULL, updated_at = :at,
-    team = :team, level = :level, skill = :skill, rating = :rating, balance = :balance
+    team = :team, level = :level, skill = :skill, rating = :rating, balance = :balance,
+    claimed_by = :claim
 WHERE id = :id)sql";
 
 // The totals worked out again from the base and the rows of the line.
@@ -142,13 +212,97 @@ UPDATE careers SET
         WHERE s.career_id = careers.id AND s.superseded = 0)
 WHERE id = :id)sql";
 
-constexpr const char* kOpenCareers = "SELECT id FROM careers WHERE ending = 0";
+constexpr const char* kOpenCareers = "SELECT id, claimed_by FROM careers WHERE ending = 0";
 
 // An earlier run's career ends when it was last played.
 constexpr const char* kMarkLeft = R"sql(
-UPDATE careers SET ending = 6, ended_at = updated_at WHERE id = :id AND ending = 0)sql";
+UPDATE careers SET ending = 6, ended_at = updated_at, claimed_by = NULL
+WHERE id = :id AND ending = 0)sql";
+
+// Whether an ending is one the rules gave, which stays with its line.
+bool isFinal(int ending)
+{
+    return ending != static_cast<int>(Ending::InProgress)
+        && ending != static_cast<int>(Ending::Left);
+}
 
 }  // namespace
+
+SavedBytes HistoryStore::Impl::savedGameAfter(std::int64_t career, const CareerRecord& after) const
+{
+    const auto found = inProgress.find(career);
+    if (found == inProgress.end())
+        return {};
+    return savedBytesOf(after, found->second);
+}
+
+std::int64_t HistoryStore::Impl::branch(std::int64_t from, const QVariant& tip,
+                                        const HomeDetails& home, const CareerRecord& loaded,
+                                        QVariant& newTip)
+{
+    const QString at = timeText(now());
+    QSqlQuery& career = query(kBranchCareer);
+    career.bindValue(QStringLiteral(":name"), bytesOf(home.name));
+    career.bindValue(QStringLiteral(":city"), bytesOf(home.city));
+    career.bindValue(QStringLiteral(":state"), bytesOf(home.state));
+    career.bindValue(QStringLiteral(":country"), bytesOf(home.country));
+    career.bindValue(QStringLiteral(":team"), bytesOf(loaded.teamName));
+    career.bindValue(QStringLiteral(":started"), at);
+    career.bindValue(QStringLiteral(":updated"), at);
+    career.bindValue(QStringLiteral(":level"), loaded.level);
+    career.bindValue(QStringLiteral(":skill"), bytesOf(loaded.skill.text()));
+    career.bindValue(QStringLiteral(":rating"), bytesOf(loaded.rating.text()));
+    career.bindValue(QStringLiteral(":balance"), bytesOf(loaded.balance.text()));
+    career.bindValue(QStringLiteral(":claim"), claim());
+    career.bindValue(QStringLiteral(":from"), whole(from));
+    if (!run(career))
+        return 0;
+    const std::int64_t id = career.lastInsertId().toLongLong();
+    newTip = QVariant();
+    if (!tip.isNull()) {
+        struct Step {
+            std::int64_t id;
+            int kind;
+            std::int64_t number;
+            QString at;
+            SavedBytes saved;
+        };
+        std::vector<Step> line;
+        QSqlQuery& steps = query(kLineSteps);
+        steps.bindValue(QStringLiteral(":tip"), tip);
+        if (!run(steps))
+            return 0;
+        while (steps.next())
+            line.push_back({steps.value(0).toLongLong(),
+                            steps.value(1).toInt(),
+                            steps.value(2).toLongLong(),
+                            steps.value(3).toString(),
+                            {steps.value(4), steps.value(5)}});
+        steps.finish();
+        for (const Step& step : line) {
+            const std::int64_t copy =
+                addStep(id, newTip, step.kind, step.number, step.at, step.saved);
+            if (copy == 0)
+                return 0;
+            for (const char* sql : {kCopyMatch, kCopyPurchase, kCopyPractice}) {
+                QSqlQuery& q = query(sql);
+                q.bindValue(QStringLiteral(":to"), whole(copy));
+                q.bindValue(QStringLiteral(":from"), whole(step.id));
+                if (!run(q))
+                    return 0;
+            }
+            newTip = whole(copy);
+        }
+    }
+    QSqlQuery& setTip = query(kSetTip);
+    setTip.bindValue(QStringLiteral(":tip"), newTip);
+    setTip.bindValue(QStringLiteral(":id"), whole(id));
+    QSqlQuery& recount = query(kRecount);
+    recount.bindValue(QStringLiteral(":id"), whole(id));
+    if (!run(setTip) || !run(recount))
+        return 0;
+    return id;
+}
 
 std::int64_t HistoryStore::Impl::insertCareer(const HomeDetails& home, const CareerRecord& record,
                                               Origin origin)
@@ -183,6 +337,8 @@ std::int64_t HistoryStore::Impl::insertCareer(const HomeDetails& home, const Car
     q.bindValue(QStringLiteral(":high"), whole(highScore));
     q.bindValue(QStringLiteral(":fifties"), record.fifties.count());
     q.bindValue(QStringLiteral(":hundreds"), record.hundreds.count());
+    q.bindValue(QStringLiteral(":claim"), claim());
+    q.bindValue(QStringLiteral(":start"), savedBytesOf(record, home).bytes);
     if (!run(q))
         return 0;
     return q.lastInsertId().toLongLong();
@@ -195,11 +351,15 @@ int HistoryStore::markOpenCareersLeft()
         QSqlQuery& open = d.query(kOpenCareers);
         if (!d.run(open))
             return false;
-        std::vector<std::int64_t> earlier;
+        std::vector<std::pair<std::int64_t, QVariant>> open_;
         while (open.next())
-            if (!d.inProgress.contains(open.value(0).toLongLong()))
-                earlier.push_back(open.value(0).toLongLong());
+            open_.emplace_back(open.value(0).toLongLong(), open.value(1));
         open.finish();
+        // Careers another running copy of the game plays are its own.
+        std::vector<std::int64_t> earlier;
+        for (const auto& [id, claimedBy] : open_)
+            if (!d.inProgress.contains(id) && !d.runAlive(claimedBy))
+                earlier.push_back(id);
         QSqlQuery& mark = d.query(kMarkLeft);
         for (const std::int64_t id : earlier) {
             mark.bindValue(QStringLiteral(":id"), whole(id));
@@ -218,10 +378,19 @@ CareerId HistoryStore::beginCareer(const HomeDetails& home, const CareerRecord& 
     std::int64_t id = 0;
     if (!d.transact(QStringLiteral("This new career"), [&] {
             id = d.insertCareer(home, record, Origin::New);
-            return id != 0;
+            if (id == 0)
+                return false;
+            // A game saved before the first match is this career's too.
+            QSqlQuery& link = d.query(kSave);
+            link.bindValue(QStringLiteral(":digest"), savedBytesOf(record, home).digest);
+            link.bindValue(QStringLiteral(":career"), whole(id));
+            link.bindValue(QStringLiteral(":step"), QVariant());
+            link.bindValue(QStringLiteral(":number"), whole(0));
+            link.bindValue(QStringLiteral(":at"), timeText(d.now()));
+            return d.run(link);
         }))
         return CareerId::None;
-    d.inProgress.insert(id);
+    d.inProgress[id] = home;
     return CareerId{id};
 }
 
@@ -243,11 +412,28 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
         find.bindValue(QStringLiteral(":digest"), sha256);
         if (!d.run(find))
             return false;
-        if (!find.next()) {
+        bool known = find.next();
+        std::int64_t id = known ? find.value(0).toLongLong() : 0;
+        QVariant tip = known ? find.value(1) : QVariant();
+        std::int64_t number = known ? find.value(2).toLongLong() : 0;
+        find.finish();
+        if (!known) {
+            QSqlQuery& step = d.query(kFindStep);
+            step.bindValue(QStringLiteral(":digest"), sha256);
+            if (!d.run(step))
+                return false;
+            known = step.next();
+            if (known) {
+                id = step.value(0).toLongLong();
+                tip = step.value(1);
+                number = step.value(2).toLongLong();
+            }
+            step.finish();
+        }
+        if (!known) {
             // A file the store never saw: a career of its own, which the
             // file now names, so that loading it again carries that one on.
-            find.finish();
-            const std::int64_t id = d.insertCareer(home, loaded, Origin::ContinuedFromSavedGame);
+            id = d.insertCareer(home, loaded, Origin::ContinuedFromSavedGame);
             result.id = CareerId{id};
             if (id == 0)
                 return false;
@@ -259,10 +445,39 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
             link.bindValue(QStringLiteral(":at"), timeText(d.now()));
             return d.run(link);
         }
-        const std::int64_t id = find.value(0).toLongLong();
-        const QVariant tip = find.value(1);
-        result = {CareerId{id}, true, find.value(2).toLongLong()};
-        find.finish();
+        result = {CareerId{id}, true, number};
+
+        // A career that ended by the rules keeps its ending, and one that
+        // another running copy of the game plays stays that copy's: the
+        // game carries on along a new line beside it, which the file then
+        // names.
+        QSqlQuery& state = d.query(kCareerState);
+        state.bindValue(QStringLiteral(":id"), whole(id));
+        if (!d.run(state))
+            return false;
+        if (!state.next()) {
+            d.setFailed(QSqlError(QStringLiteral("no such career"), {}, QSqlError::StatementError));
+            return false;
+        }
+        const int ending = state.value(0).toInt();
+        const QVariant claimedBy = state.value(1);
+        state.finish();
+        const bool ownedElsewhere = ending == static_cast<int>(Ending::InProgress)
+            && !d.inProgress.contains(id) && d.runAlive(claimedBy);
+        if (isFinal(ending) || ownedElsewhere) {
+            QVariant newTip;
+            const std::int64_t beside = d.branch(id, tip, home, loaded, newTip);
+            if (beside == 0)
+                return false;
+            result.id = CareerId{beside};
+            QSqlQuery& link = d.query(kSave);
+            link.bindValue(QStringLiteral(":digest"), sha256);
+            link.bindValue(QStringLiteral(":career"), whole(beside));
+            link.bindValue(QStringLiteral(":step"), newTip);
+            link.bindValue(QStringLiteral(":number"), whole(number));
+            link.bindValue(QStringLiteral(":at"), timeText(d.now()));
+            return d.run(link);
+        }
 
         QSqlQuery& supersede = d.query(kSupersedeAll);
         supersede.bindValue(QStringLiteral(":career"), whole(id));
@@ -276,6 +491,7 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
         carryOn.bindValue(QStringLiteral(":skill"), bytesOf(loaded.skill.text()));
         carryOn.bindValue(QStringLiteral(":rating"), bytesOf(loaded.rating.text()));
         carryOn.bindValue(QStringLiteral(":balance"), bytesOf(loaded.balance.text()));
+        carryOn.bindValue(QStringLiteral(":claim"), d.claim());
         carryOn.bindValue(QStringLiteral(":id"), whole(id));
         QSqlQuery& recount = d.query(kRecount);
         recount.bindValue(QStringLiteral(":id"), whole(id));
@@ -283,7 +499,7 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
     });
     if (!done)
         return {};
-    d.inProgress.insert(static_cast<std::int64_t>(result.id));
+    d.inProgress[static_cast<std::int64_t>(result.id)] = home;
     return result;
 }
 
@@ -305,7 +521,8 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
             return false;
         const QDateTime now = d.now();
         const QString at = timeText(now);
-        const std::int64_t step = d.addStep(career, tip, kMatchStep, number + 1, at);
+        const std::int64_t step =
+            d.addStep(career, tip, kMatchStep, number + 1, at, d.savedGameAfter(career, after));
         if (step == 0)
             return false;
         const std::int64_t score = wholeOf(after.matchScore);
@@ -346,11 +563,12 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
         totals.bindValue(QStringLiteral(":ending"),
                          static_cast<int>(ending.value_or(Ending::InProgress)));
         totals.bindValue(QStringLiteral(":ended"), ending ? QVariant(at) : QVariant());
+        totals.bindValue(QStringLiteral(":claim"), ending ? QVariant() : d.claim());
         totals.bindValue(QStringLiteral(":id"), whole(career));
         return d.run(totals);
     });
     if (done && ending)
-        d.inProgress.remove(career);
+        d.inProgress.erase(career);
     return done;
 }
 
@@ -368,7 +586,8 @@ bool HistoryStore::Impl::spend(std::int64_t career, const QString& what, int kin
         if (!tipOf(career, tip, number))
             return false;
         const QString at = timeText(now());
-        const std::int64_t step = addStep(career, tip, kind, number, at);
+        const std::int64_t step =
+            addStep(career, tip, kind, number, at, savedGameAfter(career, after));
         if (step == 0 || !details(step))
             return false;
         QSqlQuery& q = query(kAddSpending);
@@ -377,6 +596,7 @@ bool HistoryStore::Impl::spend(std::int64_t career, const QString& what, int kin
         q.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
         q.bindValue(QStringLiteral(":at"), at);
         q.bindValue(QStringLiteral(":step"), whole(step));
+        q.bindValue(QStringLiteral(":claim"), claim());
         q.bindValue(QStringLiteral(":id"), whole(career));
         return run(q);
     });
@@ -443,6 +663,7 @@ bool HistoryStore::recordSave(CareerId id, const QByteArray& sha256)
         save.bindValue(QStringLiteral(":at"), at);
         QSqlQuery& touch = d.query(kTouch);
         touch.bindValue(QStringLiteral(":at"), at);
+        touch.bindValue(QStringLiteral(":claim"), d.claim());
         touch.bindValue(QStringLiteral(":id"), whole(career));
         return d.run(save) && d.run(touch);
     });
@@ -475,7 +696,7 @@ bool HistoryStore::endCareer(CareerId id, Ending ending, const CareerRecord& rec
         return d.run(q);
     });
     if (done)
-        d.inProgress.remove(career);
+        d.inProgress.erase(career);
     return done;
 }
 }  // namespace battenley::history

@@ -142,6 +142,21 @@ constexpr std::array<std::string_view, 13> kVersion2 = {
     "PRAGMA user_version = 2",
 };
 
+// Version 3: lines of their own. A career in play is claimed by the run of
+// the game playing it (a lock file beside the history shows that run is
+// alive), and every step keeps the saved game its record would be written
+// as, and that file's SHA-256 digest, so any file saved at any step is
+// known and a career can be given back exactly as it stood (NULL for steps
+// recorded before). A career keeps the saved game it started from too.
+constexpr std::array<std::string_view, 6> kVersion3 = {
+    "ALTER TABLE careers ADD COLUMN claimed_by BLOB",
+    "ALTER TABLE careers ADD COLUMN start_saved_game BLOB",
+    "ALTER TABLE steps ADD COLUMN digest BLOB",
+    "ALTER TABLE steps ADD COLUMN saved_game BLOB",
+    "CREATE INDEX steps_by_digest ON steps (digest)",
+    "PRAGMA user_version = 3",
+};
+
 constexpr std::array<std::string_view, 2> kTables1 = {"careers", "matches"};
 constexpr std::array<std::string_view, 6> kTables2 = {"careers",   "matches",  "steps",
                                                       "purchases", "practice", "saved_games"};
@@ -153,6 +168,7 @@ std::span<const std::string_view> stepTo(int version)
     switch (version) {
     case 1: return kVersion1;
     case 2: return kVersion2;
+    case 3: return kVersion3;
     default: return {};
     }
 }
@@ -161,7 +177,8 @@ std::span<const std::string_view> tablesAt(int version)
 {
     switch (version) {
     case 1: return kTables1;
-    case 2: return kTables2;
+    case 2:
+    case 3: return kTables2;
     default: return {};
     }
 }

@@ -5,7 +5,9 @@
 
 #include <atomic>
 
+#include "history/schema.h"
 #include "history/sql_values.h"
+#include "save/saved_game.h"
 
 namespace battenley::history {
 namespace {
@@ -96,19 +98,87 @@ WHERE c.id = :id)sql");
 }
 
 std::int64_t HistoryStore::Impl::addStep(std::int64_t career, const QVariant& parent, int kind,
-                                         std::int64_t matchNumber, const QString& at)
+                                         std::int64_t matchNumber, const QString& at,
+                                         const SavedBytes& saved)
 {
     QSqlQuery& q = query(R"sql(
-INSERT INTO steps (career_id, parent_id, kind, match_number, at)
-VALUES (:career, :parent, :kind, :number, :at))sql");
+INSERT INTO steps (career_id, parent_id, kind, match_number, at, digest, saved_game)
+VALUES (:career, :parent, :kind, :number, :at, :digest, :saved))sql");
     q.bindValue(QStringLiteral(":career"), whole(career));
     q.bindValue(QStringLiteral(":parent"), parent);
     q.bindValue(QStringLiteral(":kind"), kind);
     q.bindValue(QStringLiteral(":number"), whole(matchNumber));
     q.bindValue(QStringLiteral(":at"), at);
+    q.bindValue(QStringLiteral(":digest"), saved.digest);
+    q.bindValue(QStringLiteral(":saved"), saved.bytes);
     if (!run(q))
         return 0;
     return q.lastInsertId().toLongLong();
+}
+
+std::optional<int> HistoryStore::Impl::versionInside()
+{
+    QSqlQuery& q = query("SELECT user_version FROM pragma_user_version");
+    if (!run(q))
+        return std::nullopt;
+    if (!q.next()) {
+        failed_ = q.lastError();
+        return std::nullopt;
+    }
+    const int version = q.value(0).toInt();
+    q.finish();
+    return version;
+}
+
+HistoryStore::Impl::Standing HistoryStore::Impl::standing()
+{
+    if (identityOf(path_) != identity_) {
+        keeping = false;
+        problem = kNotKept + reasonFor(Fault::Moved, path_)
+            + QStringLiteral(" It is kept again from the next time Battenley starts.");
+        return Standing::Gone;
+    }
+    const std::optional<int> version = versionInside();
+    if (!version)
+        return Standing::Unknown;
+    if (*version != schema::kCurrentVersion) {
+        // Only a newer game moves the version on while this one runs.
+        keeping = false;
+        problem = kNotKept
+            + QStringLiteral("%1 was written by a newer version of Battenley.").arg(shown(path_));
+        return Standing::Gone;
+    }
+    return Standing::Ours;
+}
+
+SavedBytes savedBytesOf(const CareerRecord& record, const HomeDetails& home)
+{
+    const std::string bytes = writeSavedGame({record, home});
+    return {HistoryStore::digestOf(bytes), bytesOf(bytes)};
+}
+
+bool HistoryStore::Impl::runAlive(const QVariant& claimedBy)
+{
+    const QString other = claimedBy.typeId() == QMetaType::QByteArray
+        ? QString::fromUtf8(claimedBy.toByteArray())
+        : claimedBy.toString();
+    if (claimedBy.isNull() || other.isEmpty())
+        return false;
+    if (other == runName)
+        return true;
+    // Only a run's own name makes a lock file's name.
+    if (other.contains(QLatin1Char('/')) || other.contains(QLatin1Char('\\'))
+        || other.startsWith(QLatin1Char('.')))
+        return false;
+    // A lock left by a run that ended without a word (killed, the power
+    // cut) is stale: its process is gone, and taking it clears it.
+    QLockFile lock(runsFolder() + QLatin1Char('/') + other + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return false;
+    }
+    return lock.error() == QLockFile::LockFailedError;
 }
 
 void HistoryStore::Impl::finishAll()
@@ -120,6 +190,7 @@ void HistoryStore::Impl::finishAll()
 void HistoryStore::Impl::close()
 {
     queries_.clear();
+    runLock_.reset();
     if (QSqlDatabase::contains(connection_)) {
         QSqlDatabase::database(connection_, false).close();
         QSqlDatabase::removeDatabase(connection_);

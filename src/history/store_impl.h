@@ -4,7 +4,7 @@
 // (reading.cpp).
 #pragma once
 
-#include <QSet>
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -12,11 +12,22 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "history/faults.h"
+#include "history/file_identity.h"
 #include "history/history_store.h"
 
 namespace battenley::history {
+
+// A saved game as a step keeps it: its bytes and their SHA-256 digest;
+// null both when not known.
+struct SavedBytes {
+    QVariant digest;
+    QVariant bytes;
+};
+SavedBytes savedBytesOf(const CareerRecord& record, const HomeDetails& home);
 
 class HistoryStore::Impl {
 public:
@@ -29,7 +40,17 @@ public:
     bool keeping = false;
     QString problem;
     QString notice;
-    QSet<std::int64_t> inProgress;  // careers begun or carried on in this run
+    // Careers begun or carried on in this run, with the player's details
+    // their saved games are written with.
+    std::map<std::int64_t, HomeDetails> inProgress;
+
+    // This run's name in the file's claims; empty when no lock could be
+    // held for it, and then nothing is claimed.
+    QString runName;
+    // What a claim of this run is written as (null: none).
+    QVariant claim() const { return runName.isEmpty() ? QVariant() : QVariant(runName); }
+    // Whether the run that wrote `claimedBy` is still running (this one is).
+    bool runAlive(const QVariant& claimedBy);
 
     QDateTime now() const;
 
@@ -52,7 +73,7 @@ public:
     bool tipOf(std::int64_t id, QVariant& tip, std::int64_t& matchNumber);
     // A new step after the career's last one; its id, or 0.
     std::int64_t addStep(std::int64_t career, const QVariant& parent, int kind,
-                         std::int64_t matchNumber, const QString& at);
+                         std::int64_t matchNumber, const QString& at, const SavedBytes& saved);
     // A career's row; its id, or 0 (recording.cpp).
     std::int64_t insertCareer(const HomeDetails& home, const CareerRecord& record, Origin origin);
     // Bats and practice take the same path: a step, its own row, the
@@ -62,6 +83,16 @@ public:
                Details&& details);
 
     void finishAll();
+    // The saved game of `after`, for a career of this run (nothing for
+    // another: its player's details are not known here).
+    SavedBytes savedGameAfter(std::int64_t career, const CareerRecord& after) const;
+    // A new career beside `from`, carrying on from its step `tip` (null:
+    // before its first) with a copy of its line up to there; its id, or 0,
+    // and in `newTip` the copy of `tip`.
+    std::int64_t branch(std::int64_t from, const QVariant& tip, const HomeDetails& home,
+                        const CareerRecord& loaded, QVariant& newTip);
+    // The file's version as it stands; nothing when it cannot be read.
+    std::optional<int> versionInside();
 
     // Why the last statement failed.
     const QSqlError& failed() const { return failed_; }
@@ -70,9 +101,21 @@ public:
 private:
     enum class Opened { Yes, No, Damaged, Foreign };
 
+    // Whether the file this store opened is still the one its name stands
+    // for, at the version this game writes: checked where every write
+    // begins. When it is not, history stops being kept and problem() says
+    // why; nothing when the check itself failed.
+    enum class Standing { Ours, Gone, Unknown };
+    Standing standing();
+
     Opened openFile();
     Opened fail(const QString& why);
     bool moveAside(bool foreign);
+    bool writeAhead();
+    // Takes this run's lock (opening.cpp), clearing the locks of runs that
+    // ended without a word.
+    void startRun();
+    QString runsFolder() const { return path_ + QStringLiteral(".runs"); }
     void close();
 
     QString path_;
@@ -84,6 +127,8 @@ private:
         bool ready = false;
     };
     std::map<const char*, Prepared> queries_;
+    std::optional<FileIdentity> identity_;  // the file as it was opened
+    std::unique_ptr<QLockFile> runLock_;
 };
 
 // Statements every part uses. A write takes the lock at once, so a busy
@@ -103,12 +148,17 @@ bool HistoryStore::Impl::transact(const QString& what, Body&& body)
     if (!keeping)
         return false;
     if (run(query(kBegin))) {
-        if (body() && run(query(kCommit)))
+        const Standing stands = standing();
+        if (stands == Standing::Ours && body() && run(query(kCommit)))
             return true;
         const QSqlError why = failed_;
         finishAll();
         run(query(kRollback));
         failed_ = why;
+        if (stands == Standing::Gone) {
+            close();
+            return false;
+        }
     }
     problem = QStringLiteral("%1 was not added to the career history: %2")
                   .arg(what, reasonFor(failed_, path_));

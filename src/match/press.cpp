@@ -4,13 +4,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "career/progression.h"
+#include "career/spending.h"
 #include "core/checked.h"
-#include "core/convert.h"
+#include "core/number_rounding.h"
+#include "core/number_writing.h"
 #include "match/career_messages.h"
 
 namespace battenley {
@@ -77,6 +80,10 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
     if (!std::isfinite(m.balance))
         throw CareerDataError("The career cannot go on: its balance is out of range.");
     m.matches = storeChecked<std::int32_t>(record.matches.count() + 1.0, "The number of matches");
+    // The average divides by the matches: a damaged count of -1 leaves it
+    // nothing to divide by.
+    if (m.matches == 0)
+        throwOutOfRange("The number of matches");
 
     // Every match wears the bat by five.
     const std::optional<double> bat = record.batPercentage.strictValue();
@@ -88,7 +95,12 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
     // The score: the worn bat and the skill scale one draw.
     const double q = batFactor(m.batCondition);
     m.skill = strictOrThrow(record.skill, "skill");
-    const double r = random.draw(static_cast<float>(m.skill * q));
+    // The draw takes its argument in single precision: a skill whose share
+    // lies beyond it cannot be played.
+    const double drawArgument = m.skill * q;
+    if (!(std::fabs(drawArgument) <= std::numeric_limits<float>::max()))
+        throw CareerDataError("The career cannot go on: its skill is out of range.");
+    const double r = random.draw(static_cast<float>(drawArgument));
     m.score = std::floor((r * m.skill) * q);
 
     m.fifties = record.fifties.count();
@@ -212,7 +224,7 @@ std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, const Match
         context.events.batWornOut = true;
         view.showMessage(kBatUnplayable);
         view.openBatStore();
-        if (record.balance.lenientValue() < 4000) {
+        if (record.balance.lenientValue() < kBatPrice) {
             view.hideBatStore();
             return endCareer(view, kNoMoneyForBat, PressEnd::NoMoneyForBat);
         }

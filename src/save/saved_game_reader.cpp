@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/convert.h"
+#include "core/number_rounding.h"
 #include "save/fields.h"
 #include "save/saved_game.h"
 #include "save/saved_game_layout.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/convert.h"
+#include "core/number_writing.h"
 #include "save/fields.h"
 #include "save/saved_game.h"
 #include "save/saved_game_layout.h"

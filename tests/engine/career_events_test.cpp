@@ -26,9 +26,7 @@ TEST_F(Events, SkillNewsKeepsTheLastRuleThatApplied)
         {"30", 5, kLoss, "27"},    {"30", 6, nullptr, "30"},
     };
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.skill = c.skill;
-        record.highScore = "100";
+        record = RecordBuilder().skill(c.skill).highScore("100");
         freshView();
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.skill, c.skillAfter) << c.skill << "/" << c.score;
@@ -42,10 +40,7 @@ TEST_F(Events, SkillNewsKeepsTheLastRuleThatApplied)
 
 TEST_F(Events, ThousandRunsBonusComesOncePerRun)
 {
-    record.totalRuns.set(995);
-    record.matches.set(40);
-    record.skill = "100";
-    record.highScore = "100";
+    record = RecordBuilder(record).totalRuns(995).matches(40).skill("100").highScore("100");
     play({drawFor(8), kNoCatch, kNoBookie});
     EXPECT_EQ(record.totalRuns.text(), "1003");
     EXPECT_EQ(view.reportMessage, kThousand);
@@ -62,21 +57,14 @@ TEST_F(Events, ThousandRunsBonusComesOncePerRun)
     EXPECT_TRUE(events.reportLine.empty());
 
     // A later career of the same run passing 1000 gets nothing either.
-    record = CareerRecord{};
-    record.totalRuns.set(999);
-    record.matches.set(40);
-    record.skill = "100";
-    record.highScore = "100";
+    record = RecordBuilder().totalRuns(999).matches(40).skill("100").highScore("100");
     play({drawFor(8), kNoCatch, kNoBookie});
     EXPECT_EQ(record.skill, "100");
 }
 
 TEST_F(Events, RewardAndBonusTogetherShowTheBonus)
 {
-    record.totalRuns.set(990);
-    record.matches.set(40);
-    record.skill = "20";
-    record.highScore = "100";
+    record = RecordBuilder(record).totalRuns(990).matches(40).skill("20").highScore("100");
     play({drawFor(20), kNoCatch, kNoBookie});
     EXPECT_EQ(view.reportMessage, kThousand);
     EXPECT_EQ(record.skill, "30");
@@ -98,8 +86,7 @@ TEST_F(Events, NormalPressFillsAndShowsTheReport)
 
 TEST_F(Events, NewHighScoreIsAnnouncedWithTwoBlanksBeforeTheDigits)
 {
-    record.skill = "60";
-    record.highScore = "40";
+    record = RecordBuilder(record).skill("60").highScore("40");
     play({drawFor(57), kNoCatch, kNoBookie});
     ASSERT_EQ(view.messages.size(), 1u);
     const ShownMessage& box = view.messages[0];
@@ -124,13 +111,14 @@ TEST_F(Events, RetirementAfterTwoHundredMatchesAsCaptain)
         bool retires;
     } cases[] = {{4, 200, true}, {4, 199, false}, {3, 500, false}, {5, 300, false}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.level = c.level;
-        record.caption = "Level : Country";
-        record.matches.set(c.matchesBefore);
-        record.totalRuns.set(c.matchesBefore * 30);  // good enough to keep the job
-        record.rating = "100";
-        record.highScore = "100";
+        // Thirty runs a match is good enough to keep the job.
+        record = RecordBuilder()
+                     .level(c.level)
+                     .caption("Level : Country")
+                     .matches(c.matchesBefore)
+                     .totalRuns(c.matchesBefore * 30)
+                     .rating("100")
+                     .highScore("100");
         freshView();
         if (c.retires) {
             EXPECT_EQ(play({drawFor(30), kNoCatch}), PressEnd::Retired);
@@ -167,12 +155,12 @@ TEST_F(Events, PromotionDrawNeedsAllThreeConditions)
         {250, 11, "12", false},  // rating 14
     };
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.totalRuns.set(c.runsBefore);
-        record.matches.set(c.matchesBefore);
-        record.rating = c.ratingBefore;
-        record.skill = "60";
-        record.highScore = "100";
+        record = RecordBuilder()
+                     .totalRuns(c.runsBefore)
+                     .matches(c.matchesBefore)
+                     .rating(c.ratingBefore)
+                     .skill("60")
+                     .highScore("100");
         if (c.draws)
             play({drawFor(25), kNoCatch, kNoPromotion, kNoBookie});
         else
@@ -183,13 +171,14 @@ TEST_F(Events, PromotionDrawNeedsAllThreeConditions)
 
 TEST_F(Events, PromotionToTheCityTeam)
 {
-    record.totalRuns.set(250);
-    record.matches.set(11);
-    record.rating = "13";
-    record.skill = "60";
-    record.highScore = "100";
-    record.balance = "7000";
-    record.totalCatches.set(9);
+    record = RecordBuilder(record)
+                 .totalRuns(250)
+                 .matches(11)
+                 .rating("13")
+                 .skill("60")
+                 .highScore("100")
+                 .balance("7000")
+                 .totalCatches(9);
     play({drawFor(25), kTwoCatches, kPromote, kNoBookie});
 
     ASSERT_GE(view.messages.size(), 2u);
@@ -237,14 +226,15 @@ TEST_F(Events, PromotionToTheCityTeam)
 
 TEST_F(Events, CaptaincyOnlyCongratulates)
 {
-    record.level = 3;
-    record.caption = "Level : Country";
-    record.teamName = "India";
-    record.totalRuns.set(250);
-    record.matches.set(11);
-    record.rating = "13";
-    record.skill = "60";
-    record.highScore = "100";
+    record = RecordBuilder(record)
+                 .level(3)
+                 .caption("Level : Country")
+                 .teamName("India")
+                 .totalRuns(250)
+                 .matches(11)
+                 .rating("13")
+                 .skill("60")
+                 .highScore("100");
     const CareerRecord before = record;
     play({drawFor(25), kNoCatch, kPromote, kNoBookie});
     ASSERT_EQ(view.messages.size(), 1u);
@@ -261,8 +251,8 @@ TEST_F(Events, CaptaincyOnlyCongratulates)
 
 TEST_F(Events, WornOutBatWithoutMoneyEndsTheCareer)
 {
-    record.batPercentage = "5";
-    record.balance = "2499";  // 3999 after the salary
+    // The balance comes to 3999 after the salary.
+    record = RecordBuilder(record).bat("5").balance("2499");
     EXPECT_EQ(play({kNoCatch}), PressEnd::NoMoneyForBat);
     EXPECT_EQ(view.calls,
               (Calls{"reportMessage", "reportScore", "reportCatches", "hideStatistics",
@@ -276,8 +266,7 @@ TEST_F(Events, WornOutBatWithoutMoneyEndsTheCareer)
 
 TEST_F(Events, WornOutBatWithFourThousandLeavesTheStoreOpen)
 {
-    record.batPercentage = "5";
-    record.balance = "2500";
+    record = RecordBuilder(record).bat("5").balance("2500");
     EXPECT_EQ(play({kNoCatch, kNoBookie}), PressEnd::Played);
     EXPECT_EQ(view.calls.back(), "openBatStore");
     EXPECT_EQ(record.balance, "4000");
@@ -286,9 +275,7 @@ TEST_F(Events, WornOutBatWithFourThousandLeavesTheStoreOpen)
 
 TEST_F(Events, PoorSkillEndsTheCareerBeforeAnyOffer)
 {
-    record.skill = "6";
-    record.matches.set(40);
-    record.highScore = "10";
+    record = RecordBuilder(record).skill("6").matches(40).highScore("10");
     // Skill falls to 3 with an average of 0: the career ends here, so no
     // dismissal and no bookie draw follow even though both would apply.
     EXPECT_EQ(play({drawFor(0), kNoCatch}), PressEnd::SkillExhausted);
@@ -305,10 +292,7 @@ TEST_F(Events, FiredAfterThirtyMatchesBelowFifteen)
         bool fired;
     } cases[] = {{454, true}, {455, false}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.matches.set(30);
-        record.totalRuns.set(c.runsBefore);
-        record.highScore = "50";
+        record = RecordBuilder().matches(30).totalRuns(c.runsBefore).highScore("50");
         freshView();
         if (c.fired) {
             EXPECT_EQ(play({drawFor(10), kNoCatch}), PressEnd::Fired);
@@ -325,14 +309,11 @@ TEST_F(Events, FiredAfterThirtyMatchesBelowFifteen)
 // press that ends the career and closes the record.
 TEST_F(Events, TheScoreComesWithTheEventsOfEveryPress)
 {
-    record.matches.set(30);
-    record.totalRuns.set(100);
-    record.highScore = "50";
+    record = RecordBuilder(record).matches(30).totalRuns(100).highScore("50");
     EXPECT_EQ(play({drawFor(10), kNoCatch}), PressEnd::Fired);
     EXPECT_EQ(events.score, 10);
 
-    record = CareerRecord{};
-    record.highScore = "50";
+    record = RecordBuilder().highScore("50");
     EXPECT_EQ(play({drawFor(23), kNoCatch, kNoBookie}), PressEnd::Played);
     EXPECT_EQ(events.score, 23);
 }
@@ -355,8 +336,7 @@ TEST_F(Events, BookieOfferAnsweredCancelChangesNothing)
 
 TEST_F(Events, AcceptedBribeThenTheInquiry)
 {
-    record.highScore = "100";
-    record.balance = "100";
+    record = RecordBuilder(record).highScore("100").balance("100");
     EXPECT_EQ(play({drawFor(12), kNoCatch, kBookie, kInnocent}), PressEnd::Played);
     EXPECT_EQ(record.balance, "61600");
     EXPECT_EQ(std::count(random.log.begin(), random.log.end(), "draw"), 4)

@@ -8,6 +8,7 @@
 #include "core/convert.h"
 #include "doubles/draws.h"
 #include "doubles/fake_player_view.h"
+#include "doubles/record_builder.h"
 #include "doubles/scripted_random.h"
 #include "match/press.h"
 
@@ -15,19 +16,14 @@ namespace battenley::testing {
 
 class PressTest : public ::testing::Test {
 protected:
-    CareerRecord record;
+    CareerRecord record = RecordBuilder().playerName("Ravi").teamName("SPC Club");
     HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};
     CareerRun run;
     FakePlayerView view;
     ScriptedRandom random;
     MatchEvents events;  // what the last press told of its match
 
-    PressTest()
-    {
-        record.playerName = "Ravi";
-        record.teamName = "SPC Club";
-        view.watched = &record;
-    }
+    PressTest() { view.watched = &record; }
 
     // The score draw that gives `score` with the record's skill and the bat
     // as it will be after this match's wear.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The match itself: salary, wear, score, milestones, catches, average, rating.
 #include <climits>
+#include <string>
 
 #include "core/checked.h"
 #include "press_fixture.h"
@@ -45,8 +46,7 @@ TEST_F(Match, RatingTakesTheBandThroughItsTextBeforeTheCatches)
         {"98.77157743104549", kNoCatch, "99.7715774310455"},
     };
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.rating = c.before;
+        record = RecordBuilder().rating(c.before);
         play({drawFor(15), c.catches, kNoBookie});
         EXPECT_EQ(record.rating, c.after) << c.before;
     }
@@ -67,9 +67,8 @@ TEST_F(Match, MilestonesCountFiftiesAndHundreds)
         const char* hundreds;
     } cases[] = {{49, "0", "0"}, {50, "1", "0"}, {99, "1", "0"}, {100, "1", "1"}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.skill = "200";
-        record.highScore = "1000";  // keep the high-score box out of the way
+        // The high score keeps its box out of the way.
+        record = RecordBuilder().skill("200").highScore("1000");
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.fifties.text(), c.fifties) << c.score;
         EXPECT_EQ(record.hundreds.text(), c.hundreds) << c.score;
@@ -86,9 +85,7 @@ TEST_F(Match, RatingMovesWithTheScoreBand)
     } cases[] = {{0, "-3"}, {9, "-3"}, {10, "-1"}, {14, "-1"}, {15, "1"}, {19, "1"}, {20, "2"},
                  {29, "2"}, {30, "3"}, {39, "3"},  {40, "4"},  {49, "4"}, {50, "5"}, {120, "5"}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.skill = "200";
-        record.highScore = "1000";
+        record = RecordBuilder().skill("200").highScore("1000");
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.rating, c.rating) << "score " << c.score;
     }
@@ -104,8 +101,7 @@ TEST_F(Match, CatchesAddToTotalAndRating)
     } cases[] = {
         {kNoCatch, "0", "4", "1"}, {kOneCatch, "1", "5", "2"}, {kTwoCatches, "2", "6", "3"}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.totalCatches.set(4);
+        record = RecordBuilder().totalCatches(4);
         play({drawFor(15), c.draw, kNoBookie});
         EXPECT_EQ(record.matchCatches, c.catches);
         EXPECT_EQ(record.totalCatches.text(), c.total);
@@ -123,11 +119,11 @@ TEST_F(Match, AverageIsRoundedHalfToEvenToTwoDecimals)
         const char* average;
     } cases[] = {{96, 7, 5, "12.62"}, {94, 7, 5, "12.38"}, {10, 2, 0, "3.33"}, {0, 0, 12, "12"}};
     for (const auto& c : cases) {
-        record = CareerRecord{};
-        record.totalRuns.set(c.runsBefore);
-        record.matches.set(c.matchesBefore);
-        record.highScore = "99";
-        record.skill = "10";
+        record = RecordBuilder()
+                     .totalRuns(c.runsBefore)
+                     .matches(c.matchesBefore)
+                     .highScore("99")
+                     .skill("10");
         play({drawFor(c.score), kNoCatch, kNoBookie});
         EXPECT_EQ(record.average, c.average) << c.runsBefore << "+" << c.score;
     }
@@ -135,10 +131,7 @@ TEST_F(Match, AverageIsRoundedHalfToEvenToTwoDecimals)
 
 TEST_F(Match, LoadedCareerGoesOnFromItsTotals)
 {
-    record.matches.set(20);
-    record.totalRuns.set(400);
-    record.average = "20";
-    record.highScore = "60";
+    record = RecordBuilder(record).matches(20).totalRuns(400).average("20").highScore("60");
     play({drawFor(23), kNoCatch, kNoBookie});
     EXPECT_EQ(record.matches.text(), "21");
     EXPECT_EQ(record.totalRuns.text(), "423");
@@ -147,8 +140,8 @@ TEST_F(Match, LoadedCareerGoesOnFromItsTotals)
 
 TEST_F(Match, BatAtFivePlaysAtZeroAndRepeatsThePreviousDraw)
 {
-    record.batPercentage = "5";
-    record.balance = "5000";  // enough for a new bat: the press goes on
+    // Enough for a new bat: the press goes on.
+    record = RecordBuilder(record).bat("5").balance("5000");
     play({kNoCatch, kNoBookie});
     EXPECT_EQ(random.log.front(), "repeat");
     EXPECT_EQ(record.matchScore, "0");
@@ -158,10 +151,7 @@ TEST_F(Match, BatAtFivePlaysAtZeroAndRepeatsThePreviousDraw)
 
 TEST_F(Match, WornOutBatReseedsFromItsArgumentAndScoresBelowZero)
 {
-    record.batPercentage = "0";
-    record.balance = "50000";
-    record.totalRuns.set(10);
-    record.matches.set(1);
+    record = RecordBuilder(record).bat("0").balance("50000").totalRuns(10).matches(1);
     play({0.5f, kNoCatch, kNoBookie});  // 0.5 x 30 x (-5 / 60) = -1.25
     EXPECT_EQ(random.log.front(), "draw(negative)");
     EXPECT_EQ(record.batPercentage, "-5");
@@ -197,6 +187,70 @@ TEST_F(Match, DamagedRecordIsRefusedBeforeAnythingChanges)
         EXPECT_EQ(record, damaged) << c.what;
         EXPECT_TRUE(view.calls.empty()) << c.what;
     }
+}
+
+// The score's draw takes the skill's share in single precision: a share
+// beyond it ends the career before anything is drawn or changed, where one
+// just inside it is drawn and then breaks a counter, and a worn-out bat's
+// share of nothing plays as always.
+TEST_F(Match, SkillBeyondTheDrawsRangeIsRefusedBeforeTheDraw)
+{
+    const struct {
+        const char* skill;
+        const char* bat;
+        const char* error;  // what the press says, or nullptr when it plays
+        const char* firstDraw;
+    } cases[] = {
+        {"1e39", "100", "The career cannot go on: its skill is out of range.", nullptr},
+        {"-1e39", "100", "The career cannot go on: its skill is out of range.", nullptr},
+        {"2.15e38", "100", "The career cannot go on: its skill is out of range.", nullptr},
+        {"2.14e38", "100", "The total score is out of range.", "draw"},
+        {"1e39", "5", nullptr, "repeat"},
+    };
+    for (const auto& c : cases) {
+        const CareerRecord before = RecordBuilder(record).skill(c.skill).bat(c.bat);
+        record = before;
+        freshView();
+        random = ScriptedRandom{0.5f, kNoCatch, kNoBookie};
+        PressContext context{random, view, home, run};
+        std::string error;
+        try {
+            playNextMatch(record, context);
+        } catch (const CareerDataError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error ? c.error : "") << c.skill;
+        EXPECT_EQ(random.log.empty() ? "" : random.log.front(), c.firstDraw ? c.firstDraw : "")
+            << c.skill;
+        if (c.error) {
+            EXPECT_EQ(record, before) << c.skill;
+            EXPECT_TRUE(view.calls.empty()) << c.skill;
+        }
+    }
+}
+
+// The average divides the runs by the matches with this one: a damaged count
+// of -1 is refused before anything is drawn or changed, while -2 plays on.
+TEST_F(Match, MatchCountOfMinusOneIsRefusedBeforeTheAverageDividesByNothing)
+{
+    const CareerRecord damaged = RecordBuilder(record).matches(-1).highScore("100");
+    record = damaged;
+    random.script = {drawFor(12), kNoCatch, kNoBookie};
+    PressContext context{random, view, home, run};
+    try {
+        playNextMatch(record, context);
+        ADD_FAILURE() << "a count of -1 was played";
+    } catch (const CareerDataError& e) {
+        EXPECT_STREQ(e.what(), "The number of matches is out of range.");
+    }
+    EXPECT_EQ(record, damaged);
+    EXPECT_TRUE(random.log.empty());
+    EXPECT_TRUE(view.calls.empty());
+
+    record = RecordBuilder(damaged).matches(-2);
+    EXPECT_EQ(play({drawFor(12), kNoCatch, kNoBookie}), PressEnd::Played);
+    EXPECT_EQ(record.matches.text(), "-1");
+    EXPECT_EQ(record.average, "-12");
 }
 
 }  // namespace

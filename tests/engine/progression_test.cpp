@@ -2,6 +2,7 @@
 #include "career/progression.h"
 
 #include "doubles/fake_player_view.h"
+#include "doubles/record_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,15 @@ namespace {
 
 CareerRecord seasonInProgress()
 {
-    CareerRecord record;
-    record.playerName = "Ravi";
-    record.matches.set(14);
-    record.totalRuns.set(350);
-    record.average = "25";
-    record.rating = "20";
-    record.skill = "60";
-    record.balance = "20500";
-    record.batPercentage = "30";
-    return record;
+    return RecordBuilder()
+        .playerName("Ravi")
+        .matches(14)
+        .totalRuns(350)
+        .average("25")
+        .rating("20")
+        .skill("60")
+        .balance("20500")
+        .bat("30");
 }
 
 TEST(EnterLevel, EachLevelSignsTheHomeTeam)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/career_record.h"
+#include "doubles/record_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,8 @@ TEST(CareerRecord, NewRecordHoldsTheDefaults)
 
 TEST(CareerRecord, FieldsAreNumberedAsInTheSavedGame)
 {
-    CareerRecord record;
-    record.playerName = "Ravi";
-    record.matches.set(12);
-    record.skill = "45";
-    record.hundreds.set(3);
-    record.batPercentage = "85";
+    const CareerRecord record =
+        testing::RecordBuilder().playerName("Ravi").matches(12).skill("45").hundreds(3).bat("85");
     EXPECT_EQ(record.fieldText(1), "Ravi");
     EXPECT_EQ(record.fieldText(4), "12");
     EXPECT_EQ(record.fieldText(7), "45");

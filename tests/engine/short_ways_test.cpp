@@ -307,11 +307,9 @@ TEST_F(BatShare, ScoreForEveryBatConditionIsTheWrittenFormula)
 {
     const float r = 0.987654f;
     for (int bat = -40; bat <= 140; ++bat) {
-        record = CareerRecord{};
-        record.skill = "61";
-        record.highScore = "100000";
-        record.balance = "100000";  // a worn-out bat does not end the career
-        record.batPercentage = integerText(bat);
+        // A balance that buys a bat: a worn-out bat does not end the career.
+        record =
+            RecordBuilder().skill("61").highScore("100000").balance("100000").bat(integerText(bat));
         freshView();
         const int wornTo = bat - 5;
         // A bat worn to zero repeats the previous draw; below zero the draw

@@ -10,6 +10,7 @@
 #include "core/career_record.h"
 #include "core/convert.h"
 #include "doubles/quiet_player_view.h"
+#include "doubles/record_builder.h"
 #include "doubles/scripted_random.h"
 #include "match/press.h"
 #include "save/saved_game.h"
@@ -75,10 +76,7 @@ void expectWhole(const CareerRecord& r)
 
 CareerRecord newCareer(std::mt19937& coin)
 {
-    CareerRecord record;
-    record.playerName = "Player " + integerText(coin() % 1000);
-    record.teamName = "SPC Club";
-    return record;
+    return RecordBuilder().playerName("Player " + integerText(coin() % 1000)).teamName("SPC Club");
 }
 
 TEST(Soak, HundredThousandPressesKeepEveryCareerWhole)

@@ -2,6 +2,7 @@
 #include "career/club.h"
 #include "career/spending.h"
 #include "core/checked.h"
+#include "doubles/record_builder.h"
 #include "doubles/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +40,7 @@ TEST(Practice, AddsTheGainAndChargesThePrice)
                  {2, "27.5", "20000", "32.5", "0"},
                  {0, "30", "6000", "32", "-4000"}};  // a balance that fell since opening
     for (const auto& c : cases) {
-        CareerRecord record;
-        record.skill = c.skill;
-        record.balance = c.balance;
+        CareerRecord record = RecordBuilder().skill(c.skill).balance(c.balance);
         practise(record, c.option);
         EXPECT_EQ(record.skill, c.skillAfter);
         EXPECT_EQ(record.balance, c.balanceAfter);

@@ -122,7 +122,8 @@ TEST_F(HistoryTest, VersionOneFileIsBroughtForwardWithItsData)
             ASSERT_TRUE(file.exec(QString::fromUtf8(sql))) << file.lastError().toStdString();
     }
     auto store = openStore();
-    EXPECT_EQ(RawFile(path()).value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(RawFile(path()).value(QStringLiteral("PRAGMA user_version")).toInt(),
+              schema::kCurrentVersion);
 
     const std::vector<CareerSummary> fame = store->hallOfFame();
     ASSERT_EQ(fame.size(), 2u);
@@ -262,7 +263,8 @@ TEST_F(HistoryTest, NewerVersionIsLeftAloneAndNotKept)
         RawFile file(path());
         ASSERT_TRUE(file.exec(QStringLiteral("CREATE TABLE careers (id)")));
         ASSERT_TRUE(file.exec(QStringLiteral("PRAGMA application_id = 1112821337")));
-        ASSERT_TRUE(file.exec(QStringLiteral("PRAGMA user_version = 3")));
+        ASSERT_TRUE(
+            file.exec(QStringLiteral("PRAGMA user_version = %1").arg(schema::kCurrentVersion + 1)));
     }
     const QByteArray before = fileBytes(path());
     HistoryStore store(path(), clock());

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "career/spending.h"
+#include "save/saved_game.h"
 #include "support/history_fixture.h"
 
 namespace battenley::history::testing {
@@ -105,17 +106,17 @@ TEST_F(HistoryTest, LeftCareerCarriesOnWhenItsSavedGameIsLoaded)
 
 TEST_F(HistoryTest, UnknownSavedGameStartsACareerFromItsStatistics)
 {
-    CareerRecord loaded = newRecord();
-    loaded.level = 1;
-    loaded.teamName = "Pune";
-    loaded.matches.set(14);
-    loaded.totalRuns.set(300);
-    loaded.totalCatches.set(4);
-    loaded.fifties.set(2);
-    loaded.highScore = "77";
-    loaded.skill = "31";
-    loaded.rating = "9";
-    loaded.balance = "2500";
+    CareerRecord loaded = newRecord()
+                              .level(1)
+                              .teamName("Pune")
+                              .matches(14)
+                              .totalRuns(300)
+                              .totalCatches(4)
+                              .fifties(2)
+                              .highScore("77")
+                              .skill("31")
+                              .rating("9")
+                              .balance("2500");
     const QByteArray digest = HistoryStore::digestOf("a game saved before the history was kept");
 
     auto store = openStore();
@@ -147,10 +148,12 @@ TEST_F(HistoryTest, UnknownSavedGameStartsACareerFromItsStatistics)
     EXPECT_EQ(career.fifties, 3);
     EXPECT_EQ(career.hundreds, 1);
     EXPECT_EQ(career.highScore, 120);
-    EXPECT_EQ(store->matches(carried.id).at(0).number, 1);
+    // Numbered as the statistics count: the file's 14, then this one.
+    EXPECT_EQ(store->matches(carried.id).at(0).number, 15);
 
-    // The same file loaded again is that career again, back where the file
-    // left it.
+    // The same file loaded again in a later run is that career again, back
+    // where the file left it.
+    store.reset();
     auto again = openStore();
     const Continuation second = again->continueSavedGame(kRavi, loaded, digest);
     EXPECT_EQ(second.id, carried.id);
@@ -266,8 +269,7 @@ TEST_F(HistoryTest, LoadingASavedGameShowsTheLineItCarriesOn)
 TEST_F(HistoryTest, SpendingIsKeptOnTheLineItWasMadeOn)
 {
     auto store = openStore();
-    CareerRecord r = newRecord();
-    r.balance = "60000";
+    CareerRecord r = newRecord().balance("60000");
     const CareerId id = store->beginCareer(kRavi, r);
     buyBat(r);
     ASSERT_TRUE(store->recordBatPurchase(id, r));
@@ -340,21 +342,139 @@ TEST_F(HistoryTest, StartUpMarksOnlyEarlierRunsCareersLeft)
     expectWhole();
 }
 
-// Another copy of the game starting while this one plays marks this run's
-// career left; the next event of it puts it back in progress.
-TEST_F(HistoryTest, AnEventPutsThisRunsCareerBackInProgress)
+// Another copy of the game starting while this one plays leaves this run's
+// career in progress: it is this copy's. Should anything have marked it
+// left all the same, its next event puts it back in progress.
+TEST_F(HistoryTest, AnotherCopyStartingLeavesThisRunsCareerInProgress)
 {
     auto store = openStore();
     CareerRecord r = newRecord();
     const CareerId id = store->beginCareer(kRavi, r);
     auto otherCopy = openStore();
-    EXPECT_EQ(otherCopy->markOpenCareersLeft(), 1);
-    EXPECT_EQ(store->career(id)->ending, Ending::Left);
+    EXPECT_EQ(otherCopy->markOpenCareersLeft(), 0);
+    EXPECT_EQ(store->career(id)->ending, Ending::InProgress);
 
+    ASSERT_TRUE(RawFile(path()).exec(
+        QStringLiteral("UPDATE careers SET ending = 6, ended_at = updated_at, claimed_by = NULL")));
+    EXPECT_EQ(store->career(id)->ending, Ending::Left);
     ASSERT_TRUE(play(*store, id, r, 17));
     EXPECT_EQ(store->career(id)->ending, Ending::InProgress);
     EXPECT_FALSE(store->career(id)->endedAt.isValid());
     expectWhole();
+}
+
+// An ending the rules gave stays with its line, final match and all: an
+// earlier save of the career plays on along a new line beside it, one row
+// of the hall of fame each, and loading that save again carries the new
+// line on.
+TEST_F(HistoryTest, EndingStaysWithItsLineAndAnEarlierSavePlaysOnBesideIt)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId fired = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, fired, r, 31));
+    ASSERT_TRUE(play(*store, fired, r, 64));
+    const CareerRecord saved = r;
+    const QByteArray digest = HistoryStore::digestOf("saved after two matches");
+    ASSERT_TRUE(store->recordSave(fired, digest));
+    ASSERT_TRUE(play(*store, fired, r, 2, 0, {}, PressEnd::Fired));
+
+    const Continuation beside = store->continueSavedGame(kRavi, saved, digest);
+    ASSERT_NE(beside.id, CareerId::None);
+    EXPECT_NE(beside.id, fired);
+    EXPECT_TRUE(beside.known);
+    EXPECT_EQ(store->career(fired)->ending, Ending::Fired);
+    EXPECT_EQ(scoresOf(store->matches(fired)), (std::vector<std::int64_t>{31, 64, 2}));
+
+    const CareerSummary line = store->career(beside.id).value();
+    EXPECT_EQ(line.ending, Ending::InProgress);
+    EXPECT_EQ(line.origin, Origin::ContinuedFromSavedGame);
+    EXPECT_EQ(line.matches, 2);
+    EXPECT_EQ(line.runs, 95);
+    EXPECT_EQ(line.highScore, 64);
+    CareerRecord onward = saved;
+    ASSERT_TRUE(play(*store, beside.id, onward, 88));
+    const std::vector<MatchEntry> log = store->matches(beside.id);
+    EXPECT_EQ(scoresOf(log), (std::vector<std::int64_t>{31, 64, 88}));
+    EXPECT_EQ(log.back().number, 3);
+    EXPECT_EQ(store->career(beside.id)->runs, 183);
+    EXPECT_EQ(store->career(fired)->runs, 97);
+    EXPECT_EQ(store->career(fired)->ending, Ending::Fired);
+    EXPECT_EQ(store->hallOfFame().size(), 2u);
+
+    store.reset();
+    auto later = openStore();
+    EXPECT_EQ(later->markOpenCareersLeft(), 1);
+    const Continuation again = later->continueSavedGame(kRavi, saved, digest);
+    EXPECT_EQ(again.id, beside.id);
+    EXPECT_EQ(later->hallOfFame().size(), 2u);
+    EXPECT_EQ(scoresOf(later->matches(beside.id)), (std::vector<std::int64_t>{31, 64}));
+    expectWhole();
+}
+
+// A game saved at any step is known, even when recording the save itself
+// failed: every step keeps the digest of the saved game of its record.
+TEST_F(HistoryTest, FileSavedAtAnyStepIsKnownWithoutItsSaveRecorded)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const QByteArray atStart = HistoryStore::digestOf(writeSavedGame({r, kRavi}));
+    const CareerId id = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, id, r, 40));
+    buyBat(r);
+    ASSERT_TRUE(store->recordBatPurchase(id, r));
+    const CareerRecord afterBat = r;
+    const QByteArray afterBatDigest = HistoryStore::digestOf(writeSavedGame({r, kRavi}));
+    ASSERT_TRUE(play(*store, id, r, 12));
+    store.reset();
+
+    auto later = openStore();
+    const Continuation fromBat = later->continueSavedGame(kRavi, afterBat, afterBatDigest);
+    EXPECT_EQ(fromBat.id, id);
+    EXPECT_TRUE(fromBat.known);
+    EXPECT_EQ(fromBat.matchNumber, 1);
+    EXPECT_EQ(scoresOf(later->matches(id)), (std::vector<std::int64_t>{40}));
+    EXPECT_EQ(later->spending(id).size(), 1u);
+    const Continuation fromStart = later->continueSavedGame(kRavi, newRecord(), atStart);
+    EXPECT_EQ(fromStart.id, id);
+    EXPECT_TRUE(fromStart.known);
+    EXPECT_EQ(later->hallOfFame().size(), 1u);
+    expectWhole();
+}
+
+// Every step keeps, byte for byte, the saved game "Save Game" would write at
+// that moment, and the career the one it started from: enough to give a
+// left career back exactly as it stood.
+TEST_F(HistoryTest, EveryStepKeepsTheSavedGameOfItsRecord)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    std::vector<std::string> expected;
+    const std::string start = writeSavedGame({r, kRavi});
+    const CareerId id = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, id, r, 44));
+    expected.push_back(writeSavedGame({r, kRavi}));
+    buyBat(r);
+    ASSERT_TRUE(store->recordBatPurchase(id, r));
+    expected.push_back(writeSavedGame({r, kRavi}));
+    practise(r, 0);
+    ASSERT_TRUE(store->recordPractice(id, 0, r));
+    expected.push_back(writeSavedGame({r, kRavi}));
+
+    RawFile file(path());
+    EXPECT_EQ(file.value(QStringLiteral("SELECT start_saved_game FROM careers WHERE id = ?"),
+                         {static_cast<qlonglong>(id)})
+                  .toByteArray()
+                  .toStdString(),
+              start);
+    const std::vector<QVariantList> steps = file.rows(
+        QStringLiteral("SELECT saved_game, digest FROM steps WHERE career_id = ? ORDER BY id"),
+        {static_cast<qlonglong>(id)});
+    ASSERT_EQ(steps.size(), expected.size());
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        EXPECT_EQ(steps[n][0].toByteArray().toStdString(), expected[n]) << "step " << n;
+        EXPECT_EQ(steps[n][1].toByteArray(), HistoryStore::digestOf(expected[n])) << "step " << n;
+    }
 }
 
 TEST_F(HistoryTest, CallerMistakesAreRefusedWithAMessageAndChangeNothing)

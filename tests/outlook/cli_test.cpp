@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "city_player.h"
 #include "outlook/coach.h"
 #include "outlook/honest_player.h"
 #include "save/saved_game.h"
@@ -88,20 +89,7 @@ protected:
 SavedGame cityCareer()
 {
     SavedGame game;
-    CareerRecord& r = game.record;
-    r.playerName = "Rahul \"Rocket\" Sharma";
-    r.teamName = "Pune";
-    r.average = "33.45";
-    r.matches.set(20);
-    r.totalRuns.set(669);
-    r.skill = "41";
-    r.salary = "2000";
-    r.balance = "52500";
-    r.rating = "12";
-    r.highScore = "104";
-    r.batPercentage = "60";
-    r.level = 1;
-    r.caption = std::string(kCaptionCity);
+    game.record = cityPlayer().playerName("Rahul \"Rocket\" Sharma").balance("52500");
     game.home = {"Rahul \"Rocket\" Sharma", "Pune", "Maharashtra", "India"};
     return game;
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "city_player.h"
 #include "outlook/honest_player.h"
 
 namespace battenley::testing {
@@ -19,20 +20,7 @@ const HomeDetails kHome{"Ravi", "Pune", "Maharashtra", "India"};
 OutlookRequest cityRequest(std::int64_t careers, std::uint64_t seed)
 {
     OutlookRequest request;
-    CareerRecord& r = request.record;
-    r.playerName = "Ravi";
-    r.teamName = "Pune";
-    r.average = "33.45";
-    r.matches.set(20);
-    r.totalRuns.set(669);
-    r.skill = "41";
-    r.salary = "2000";
-    r.balance = "25000";
-    r.rating = "12";
-    r.highScore = "104";
-    r.batPercentage = "60";
-    r.level = 1;
-    r.caption = std::string(kCaptionCity);
+    request.record = cityPlayer().playerName("Ravi").balance("25000");
     request.home = kHome;
     request.careers = careers;
     request.seed = seed;
@@ -119,12 +107,8 @@ TEST(Coach, FiguresAreThoseOfTheSimulatorOnTheConfirmingCareers)
 TEST(Coach, ARichPlayerWithLittleSkillIsToldToPractise)
 {
     OutlookRequest outlook = cityRequest(0, 2);
-    CareerRecord& r = outlook.record;
-    r = CareerRecord{};
-    r.playerName = "Ravi";
-    r.teamName = "SPC Club";
-    r.skill = "12";
-    r.balance = "5000000";
+    outlook.record =
+        RecordBuilder().playerName("Ravi").teamName("SPC Club").skill("12").balance("5000000");
     const CoachAdvice advice = coach(smallCoach(outlook, CoachGoal::International));
     ASSERT_FALSE(advice.cancelled);
     EXPECT_TRUE(advice.beatsHonest);

@@ -18,6 +18,7 @@
 #include "core/convert.h"
 #include "doubles/draws.h"
 #include "doubles/fake_player_view.h"
+#include "doubles/record_builder.h"
 #include "doubles/scripted_random.h"
 #include "match/career_messages.h"
 #include "outlook/honest_player.h"
@@ -27,26 +28,19 @@ namespace {
 
 const HomeDetails kHome{"Ravi", "Pune", "Maharashtra", "India"};
 
-CareerRecord newCareer()
-{
-    CareerRecord record;
-    record.playerName = "Ravi";
-    record.teamName = "SPC Club";
-    return record;
-}
+RecordBuilder newCareer() { return RecordBuilder().playerName("Ravi").teamName("SPC Club"); }
 
 // A career that does not end by itself for millions of matches: past the
 // captaincy no one retires or is promoted, and an average this high is
 // never fired nor lets the skill run out, however the skill goes.
-CareerRecord endlessCareer()
+RecordBuilder endlessCareer()
 {
-    CareerRecord record = newCareer();
-    record.level = 5;
-    record.caption = std::string(kCaptionCountry);
-    record.skill = "100";
-    record.totalRuns.set(2'000'000'000);
-    record.matches.set(1);
-    return record;
+    return newCareer()
+        .level(5)
+        .caption(kCaptionCountry)
+        .skill("100")
+        .totalRuns(2'000'000'000)
+        .matches(1);
 }
 
 OutlookRequest requestFor(CareerRecord record, std::int64_t careers, std::uint64_t seed)
@@ -246,9 +240,7 @@ TEST(Outlook, ACareerThatNeverEndsStopsAtTheCapAndStillPlays)
 TEST(Outlook, ValuesLeavingTheirRangeBreakTheCareerOff)
 {
     // Runs near the top of their counter: the next good score overflows it.
-    CareerRecord record = endlessCareer();
-    record.totalRuns.set(2147483600);
-    record.matches.set(30000000);
+    CareerRecord record = endlessCareer().totalRuns(2147483600).matches(30000000);
     OutlookRequest request = requestFor(record, 20, 6);
     const Outlook outlook = simulateOutlook(request, HonestPlayer{});
     EXPECT_EQ(outlook.endings[static_cast<std::size_t>(OutlookEnding::BrokenOff)].count, 20);
@@ -256,8 +248,8 @@ TEST(Outlook, ValuesLeavingTheirRangeBreakTheCareerOff)
 
 TEST(Outlook, ProbabilitiesAddUpAndIntervalsHoldTheirEstimates)
 {
-    CareerRecord record = newCareer();
-    record.skill = "45";  // good enough to be promoted now and then
+    // A skill good enough to be promoted now and then.
+    CareerRecord record = newCareer().skill("45");
     const Outlook outlook = simulateOutlook(requestFor(record, 3000, 8), HonestPlayer{});
     ASSERT_EQ(outlook.careers, 3000);
     double sum = 0;
@@ -292,9 +284,7 @@ TEST(Outlook, ProbabilitiesAddUpAndIntervalsHoldTheirEstimates)
 
 TEST(Outlook, LevelsAlreadyHeldCountAsReached)
 {
-    CareerRecord record = newCareer();
-    record.level = 2;
-    record.caption = std::string(kCaptionState);
+    CareerRecord record = newCareer().atLevel(2);
     const Outlook outlook = simulateOutlook(requestFor(record, 200, 9), HonestPlayer{});
     EXPECT_EQ(outlook.reached[static_cast<std::size_t>(OutlookLevel::City)].estimate, 1);
     EXPECT_EQ(outlook.reached[static_cast<std::size_t>(OutlookLevel::State)].estimate, 1);
@@ -346,9 +336,7 @@ TEST(HonestPlayer, BuysABatWhenTheOldOneIsWornOutAndTheBalanceAllows)
         {"-10", "3999.99", false}, {"5", "90000", false}, {"100", "90000", false},
     };
     for (const auto& c : cases) {
-        CareerRecord record = newCareer();
-        record.batPercentage = c.bat;
-        record.balance = c.balance;
+        CareerRecord record = newCareer().bat(c.bat).balance(c.balance);
         CareerRecord expected = record;
         if (c.buys)
             buyBat(expected);
@@ -361,8 +349,7 @@ TEST(HonestPlayer, BuysABatWhenTheOldOneIsWornOutAndTheBalanceAllows)
 
 TEST(HonestPlayer, NeverPractises)
 {
-    CareerRecord record = newCareer();
-    record.balance = "1000000";
+    CareerRecord record = newCareer().balance("1000000");
     const CareerRecord before = record;
     HonestPlayer player;
     player.beforeMatch(record);
@@ -371,9 +358,7 @@ TEST(HonestPlayer, NeverPractises)
 
 TEST(HonestPlayer, TurnsTheBookieDownInARealPress)
 {
-    CareerRecord record = newCareer();
-    record.balance = "100";
-    record.highScore = "100";
+    CareerRecord record = newCareer().balance("100").highScore("100");
     ScriptedRandom random{drawForScore(12, 30, 95), kNoCatch, kBookie};
     HonestPlayer player;
     CareerRun run;
@@ -459,18 +444,16 @@ TEST(Outlook, AContinuationIsTheGamePlayedWithTheSameDrawsAndAnswers)
         const char* what;
         CareerRecord record;
     };
-    CareerRecord skilled = newCareer();
-    skilled.skill = "48";
-    skilled.batPercentage = "35";  // a new bat soon
-    CareerRecord loaded = newCareer();
-    loaded.level = 1;
-    loaded.caption = std::string(kCaptionCity);
-    loaded.matches.set(10);
-    loaded.totalRuns.set(300);
-    loaded.rating = "40";
-    loaded.skill = "60";
-    loaded.balance = "2500";
-    loaded.batPercentage = "10";
+    // A bat that needs replacing soon.
+    CareerRecord skilled = newCareer().skill("48").bat("35");
+    CareerRecord loaded = newCareer()
+                              .atLevel(1)
+                              .matches(10)
+                              .totalRuns(300)
+                              .rating("40")
+                              .skill("60")
+                              .balance("2500")
+                              .bat("10");
     const Start starts[] = {
         {"a new career", newCareer()}, {"a skilled one", skilled}, {"a city player", loaded}};
 

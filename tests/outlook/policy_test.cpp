@@ -8,6 +8,7 @@
 
 #include "career/spending.h"
 #include "core/checked.h"
+#include "doubles/record_builder.h"
 #include "match/career_messages.h"
 #include "outlook/honest_player.h"
 
@@ -20,13 +21,12 @@ constexpr int kPhysical = 2;
 
 CareerRecord recordWith(const char* balance, const char* bat, const char* skill = "30")
 {
-    CareerRecord record;
-    record.playerName = "Ravi";
-    record.teamName = "SPC Club";
-    record.balance = balance;
-    record.batPercentage = bat;
-    record.skill = skill;
-    return record;
+    return RecordBuilder()
+        .playerName("Ravi")
+        .teamName("SPC Club")
+        .balance(balance)
+        .bat(bat)
+        .skill(skill);
 }
 
 TEST(Policy, PracticeChosenBeforeAMatch)

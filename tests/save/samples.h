@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "doubles/record_builder.h"
 #include "save/saved_game.h"
 
 namespace battenley::testing {
@@ -16,8 +17,7 @@ namespace battenley::testing {
 inline SavedGame newCareer()
 {
     SavedGame game;
-    game.record.playerName = "Rahul Sharma";
-    game.record.teamName = "Pune Gymkhana";
+    game.record = RecordBuilder().playerName("Rahul Sharma").teamName("Pune Gymkhana");
     game.home = {"Rahul Sharma", "Pune", "Maharashtra", "India"};
     return game;
 }
@@ -33,24 +33,23 @@ inline const std::string kNewCareerFile =
 inline SavedGame cityCareer()
 {
     SavedGame game = newCareer();
-    CareerRecord& r = game.record;
-    r.average = "33.45";
-    r.teamName = "Pune";
-    r.matches.set(20);
-    r.matchScore = "12";
-    r.totalRuns.set(669);
-    r.skill = "41";
-    r.salary = "3000";
-    r.balance = "52500";
-    r.matchCatches = "0";
-    r.totalCatches.set(7);
-    r.rating = "-2";
-    r.highScore = "104";
-    r.fifties.set(4);
-    r.hundreds.set(1);
-    r.batPercentage = "60";
-    r.level = 1;
-    r.caption = "Level : City ";
+    game.record = RecordBuilder(game.record)
+                      .average("33.45")
+                      .teamName("Pune")
+                      .matches(20)
+                      .matchScore("12")
+                      .totalRuns(669)
+                      .skill("41")
+                      .salary("3000")
+                      .balance("52500")
+                      .matchCatches("0")
+                      .totalCatches(7)
+                      .rating("-2")
+                      .highScore("104")
+                      .fifties(4)
+                      .hundreds(1)
+                      .bat("60")
+                      .atLevel(1);
     return game;
 }
 

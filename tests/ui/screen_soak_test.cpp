@@ -19,6 +19,7 @@
 #include <random>
 
 #include "core/convert.h"
+#include "doubles/record_builder.h"
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
 #include "support/hostile_texts.h"
@@ -28,6 +29,7 @@
 using namespace battenley;
 using namespace battenley::ui;
 using namespace battenley::ui::testing;
+using battenley::testing::RecordBuilder;
 
 namespace {
 
@@ -443,27 +445,24 @@ private slots:
         const std::array<QString, 4>& details = hostileDetails()[2].texts;
         const HomeDetails home{details[0].toStdString(), details[1].toStdString(),
                                details[2].toStdString(), details[3].toStdString()};
-        CareerRecord rising;
-        rising.playerName = home.name;
-        rising.teamName = "SPC Club";
-        rising.average = "31.5";
-        rising.matches.set(20);
-        rising.totalRuns.set(630);
-        rising.skill = "90";
-        rising.balance = "150000";
-        rising.rating = "60";
-        CareerRecord captain = rising;
-        captain.matches.set(200);
-        captain.totalRuns.set(6300);
-        captain.level = 4;
-        captain.caption = "Level : Country";
-        CareerRecord failing = rising;
-        failing.average = "10";
-        failing.matches.set(30);
-        failing.totalRuns.set(300);
-        failing.skill = "6";
-        failing.balance = "4500";
-        failing.batPercentage = "5";
+        const CareerRecord rising = RecordBuilder()
+                                        .playerName(home.name)
+                                        .teamName("SPC Club")
+                                        .average("31.5")
+                                        .matches(20)
+                                        .totalRuns(630)
+                                        .skill("90")
+                                        .balance("150000")
+                                        .rating("60");
+        const CareerRecord captain =
+            RecordBuilder(rising).matches(200).totalRuns(6300).level(4).caption("Level : Country");
+        const CareerRecord failing = RecordBuilder(rising)
+                                         .average("10")
+                                         .matches(30)
+                                         .totalRuns(300)
+                                         .skill("6")
+                                         .balance("4500")
+                                         .bat("5");
         for (const auto& [name, record] : {std::pair{"rising.gam", rising},
                                            {"captain.gam", captain},
                                            {"failing.gam", failing}}) {

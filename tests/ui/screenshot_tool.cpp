@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "doubles/record_builder.h"
 #include "support/game_fixture.h"
 #include "support/scripted_career.h"
 #include "ui/career_book/career_book_window.h"
@@ -39,16 +40,17 @@ bool save(QWidget& screen, const QDir& folder, int number, const QString& name =
 
 void sampleCareer(CareerRecord& r)
 {
-    r.average = "31.5";
-    r.matches.set(8);
-    r.totalRuns.set(252);
-    r.skill = "42";
-    r.balance = "25000";
-    r.totalCatches.set(3);
-    r.rating = "17";
-    r.highScore = "58";
-    r.fifties.set(2);
-    r.batPercentage = "60";
+    r = battenley::testing::RecordBuilder(r)
+            .average("31.5")
+            .matches(8)
+            .totalRuns(252)
+            .skill("42")
+            .balance("25000")
+            .totalCatches(3)
+            .rating("17")
+            .highScore("58")
+            .fifties(2)
+            .bat("60");
 }
 
 // Three careers for the Career Book: one left after a few matches, one

@@ -36,19 +36,45 @@ history::HistoryStore& CareerHistory::store()
     return *store_;
 }
 
-template <class Write>
-void CareerHistory::forCareer(const CareerInPlay& career, Write&& write)
+CareerId CareerHistory::placeOf(CareerInPlay& career)
 {
-    if (career.place() == CareerId::None)
+    if (career.place() != CareerId::None || !unrecorded_ || !career.inPlay())
+        return career.place();
+    const Start& start = *unrecorded_;
+    const CareerId id = start.loadedDigest.isEmpty()
+        ? store().beginCareer(start.home, start.record)
+        : store().continueSavedGame(start.home, start.record, start.loadedDigest).id;
+    if (id != CareerId::None) {
+        career.setPlace(id);
+        unrecorded_.reset();
+    }
+    return career.place();
+}
+
+void CareerHistory::started(CareerInPlay& career, CareerId id, Start start)
+{
+    career.setPlace(id);
+    if (id == CareerId::None && store().keeping())
+        unrecorded_ = std::move(start);
+    else
+        unrecorded_.reset();
+}
+
+template <class Write>
+void CareerHistory::forCareer(CareerInPlay& career, Write&& write)
+{
+    const CareerId place = placeOf(career);
+    if (place == CareerId::None)
         return;
-    write(store(), career.place());
+    write(store(), place);
     if (recorded_)
         recorded_();
 }
 
 void CareerHistory::careerBegun(CareerInPlay& career)
 {
-    career.setPlace(store().beginCareer(career.home(), career.record()));
+    started(career, store().beginCareer(career.home(), career.record()),
+            {career.home(), career.record(), {}});
     if (recorded_)
         recorded_();
 }
@@ -63,21 +89,21 @@ void CareerHistory::matchPlayed(CareerId career, const CareerRecord& after,
         recorded_();
 }
 
-void CareerHistory::practised(const CareerInPlay& career, int option)
+void CareerHistory::practised(CareerInPlay& career, int option)
 {
     forCareer(career, [&](history::HistoryStore& store, CareerId id) {
         store.recordPractice(id, option, career.record());
     });
 }
 
-void CareerHistory::batBought(const CareerInPlay& career)
+void CareerHistory::batBought(CareerInPlay& career)
 {
     forCareer(career, [&](history::HistoryStore& store, CareerId id) {
         store.recordBatPurchase(id, career.record());
     });
 }
 
-void CareerHistory::saved(const CareerInPlay& career, const QByteArray& sha256)
+void CareerHistory::saved(CareerInPlay& career, const QByteArray& sha256)
 {
     forCareer(career,
               [&](history::HistoryStore& store, CareerId id) { store.recordSave(id, sha256); });
@@ -85,16 +111,18 @@ void CareerHistory::saved(const CareerInPlay& career, const QByteArray& sha256)
 
 void CareerHistory::loaded(CareerInPlay& career, const QByteArray& sha256)
 {
-    career.setPlace(store().continueSavedGame(career.home(), career.record(), sha256).id);
+    started(career, store().continueSavedGame(career.home(), career.record(), sha256).id,
+            {career.home(), career.record(), sha256});
     if (recorded_)
         recorded_();
 }
 
 void CareerHistory::left(CareerInPlay& career)
 {
-    const CareerId leaving = career.place();
+    const CareerId leaving = placeOf(career);
     // Gone from play before anyone hears of it.
     career.setPlace(CareerId::None);
+    unrecorded_.reset();
     if (leaving == CareerId::None)
         return;
     store().endCareer(leaving, history::Ending::Left, career.record());

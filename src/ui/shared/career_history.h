@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/career_record.h"
 #include "history/history_store.h"
@@ -46,14 +47,18 @@ public:
     // A club offer accepted: the career starts from its record and home
     // details, and takes its place in the history.
     void careerBegun(CareerInPlay& career);
+    // The career's place in the history, its start recorded first when the
+    // store could not take it before (a lock held too long, a full disk):
+    // one failed write never drops the rest of a career.
+    history::CareerId placeOf(CareerInPlay& career);
     // A press of "Play Next Match" that ran to its end, for the career that
     // was in play when it began (the press may have ended it since).
     void matchPlayed(history::CareerId career, const CareerRecord& after, const MatchEvents& events,
                      PressEnd end);
-    void practised(const CareerInPlay& career, int option);
-    void batBought(const CareerInPlay& career);
+    void practised(CareerInPlay& career, int option);
+    void batBought(CareerInPlay& career);
     // The career was written to a file whose bytes have this digest.
-    void saved(const CareerInPlay& career, const QByteArray& sha256);
+    void saved(CareerInPlay& career, const QByteArray& sha256);
     // A saved game was loaded into the career: the career it belongs to
     // goes on, or one continued from it begins.
     void loaded(CareerInPlay& career, const QByteArray& sha256);
@@ -63,11 +68,24 @@ public:
 private:
     // Runs `write` against the store when the career has a place, then tells.
     template <class Write>
-    void forCareer(const CareerInPlay& career, Write&& write);
+    void forCareer(CareerInPlay& career, Write&& write);
+
+    // A career's start the store could not take (a lock held too long, a
+    // full disk): tried again before each later event of the career, so
+    // that one failed write never drops the rest of it.
+    struct Start {
+        HomeDetails home;
+        CareerRecord record;
+        QByteArray loadedDigest;  // empty for a new career
+    };
+    // Gives the career the place the store took it at, or keeps its start
+    // to try again.
+    void started(CareerInPlay& career, history::CareerId id, Start start);
 
     QString path_;
     std::function<void()> recorded_;
     std::unique_ptr<history::HistoryStore> store_;
+    std::optional<Start> unrecorded_;
 };
 
 }  // namespace battenley::ui

@@ -57,7 +57,7 @@ std::variant<QByteArray, QString> readWhole(const QString& path)
 
 void saveGame(Game& game)
 {
-    const CareerInPlay& career = game.careerOrNew();
+    CareerInPlay& career = game.careerOrNew();
     const SavedGame saved{career.record(), career.home()};
     const std::optional<QString> path =
         game.dialogs().saveFileName(savedGameDialog("Save Game As"));
@@ -66,12 +66,14 @@ void saveGame(Game& game)
 
     const std::string bytes = writeSavedGame(saved);
     const auto whole = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // The history knows the file before it exists: a game killed between the
+    // two, or a write that fails, leaves at most a digest with no file.
+    game.history().saved(career, history::HistoryStore::digestOf(bytes));
     QSaveFile file(*path);
     if (const std::optional<QString> failure = writeWhole(file, whole)) {
         refuse(game, QStringLiteral("The game could not be saved to %1: %2").arg(*path, *failure));
         return;
     }
-    game.history().saved(career, history::HistoryStore::digestOf(bytes));
     tell(game.dialogs(), "Game saved");
 }
 

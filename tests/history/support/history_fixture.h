@@ -14,6 +14,7 @@
 
 #include "core/career_record.h"
 #include "core/convert.h"
+#include "doubles/record_builder.h"
 #include "history/history_store.h"
 #include "support/raw_file.h"
 
@@ -35,15 +36,14 @@ inline void PrintTo(CareerId id, std::ostream* out)
 
 namespace battenley::history::testing {
 
+using battenley::testing::RecordBuilder;
+
 inline const HomeDetails kRavi{"Ravi", "Pune", "Maharashtra", "India"};
 
 // A new career's record, as the club screen starts it.
-inline CareerRecord newRecord(const HomeDetails& home = kRavi)
+inline RecordBuilder newRecord(const HomeDetails& home = kRavi)
 {
-    CareerRecord record;
-    record.playerName = home.name;
-    record.teamName = "SPC Club";
-    return record;
+    return RecordBuilder().playerName(home.name).teamName("SPC Club");
 }
 
 // One match on the record, its counts moved on as a press moves them.

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Not a test: one copy of the game on a history file, told what to do one
+// line at a time on its standard input, for the tests of two copies at once.
+//
+//   copy_child FILE SEED
+//
+// It writes "ready" once started, then answers each command with one line:
+//   open          "open" once the store keeps history, else "failed <why>"
+//   begin         "career ID": a new career
+//   load SAVE     "career ID": the saved game at the path SAVE loaded
+//   play N        "played ID SCORE...": N matches played with the real rules
+//                 and recorded, "failed <why>" when one was not
+//   quit          ends the program with 0
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "core/random.h"
+#include "doubles/quiet_player_view.h"
+#include "doubles/scripted_random.h"
+#include "history/history_store.h"
+#include "match/press.h"
+#include "save/saved_game.h"
+
+using namespace battenley;
+using namespace battenley::history;
+
+namespace {
+
+void say(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: copy_child FILE SEED\n");
+        return 2;
+    }
+    const unsigned seed = args[2].toUInt();
+    testing::FakeClock clock(40000.37, 0.37);
+    Random random(clock, seed & 0xFFFFFF);
+    testing::QuietPlayerView view;
+    CareerRun run;
+    HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};
+    CareerRecord record;
+    record.playerName = home.name;
+    record.teamName = "SPC Club";
+    std::unique_ptr<HistoryStore> store;
+    CareerId playing = CareerId::None;
+
+    // Qt's SQLite driver loaded first, so that two copies told to open at
+    // once really do.
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return 2;
+    say(QStringLiteral("ready"));
+    for (std::string line; std::getline(std::cin, line);) {
+        const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
+        const QString& command = words.value(0);
+        if (command == QStringLiteral("open")) {
+            store = std::make_unique<HistoryStore>(args[1]);
+            store->markOpenCareersLeft();
+            say(store->keeping() ? QStringLiteral("open")
+                                 : QStringLiteral("failed ") + store->problem());
+        } else if (command == QStringLiteral("begin")) {
+            playing = store->beginCareer(home, record);
+            say(QStringLiteral("career %1").arg(static_cast<qint64>(playing)));
+        } else if (command == QStringLiteral("load")) {
+            QFile file(words.value(1));
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            auto loaded = readSavedGame(
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            if (!std::holds_alternative<SavedGame>(loaded)) {
+                say(QStringLiteral("failed the saved game could not be loaded"));
+                continue;
+            }
+            const SavedGame& saved = std::get<SavedGame>(loaded);
+            home = saved.home;
+            record = saved.record;
+            playing =
+                store->continueSavedGame(home, record, HistoryStore::digestOf(bytes.toStdString()))
+                    .id;
+            say(QStringLiteral("career %1").arg(static_cast<qint64>(playing)));
+        } else if (command == QStringLiteral("play")) {
+            bool kept = true;
+            QString played = QStringLiteral("played %1").arg(static_cast<qint64>(playing));
+            for (int n = words.value(1).toInt(); n > 0 && kept; --n) {
+                PressContext context{random, view, home, run};
+                const PressEnd end = playNextMatch(record, context);
+                kept = store->recordMatch(playing, record, context.events, end);
+                played += QLatin1Char(' ') + QString::fromStdString(record.matchScore.text());
+            }
+            say(kept ? played : QStringLiteral("failed ") + store->problem());
+        } else if (command == QStringLiteral("quit")) {
+            return 0;
+        } else {
+            say(QStringLiteral("failed no such command: ") + command);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Not a test: plays a career in the whole game with its history kept and
+// saves it again and again through "Save Game", each time a little changed
+// and to a file of its own, for the test that kills it part way through.
+//
+//   saving_career_child HISTORY FOLDER
+//
+// It writes "career ID" once the career has begun, then saves FOLDER/N.gam
+// for N = 1, 2, ... until killed; "not saved" on the standard error ends it
+// with 1.
+#include <QApplication>
+#include <QTextStream>
+
+#include "support/game_fixture.h"
+
+using namespace battenley;
+using namespace battenley::ui;
+using namespace battenley::ui::testing;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: saving_career_child HISTORY FOLDER" << Qt::endl;
+        return 2;
+    }
+    prepareScreenTests();
+    GameFixture f(args[1]);
+    StatisticsScreen& data = f.newCareer();
+    QTextStream(stdout) << "career " << static_cast<qint64>(f.game.history().current()) << Qt::endl;
+    for (int n = 1;; ++n) {
+        // A change no event records: only the save itself can make the
+        // file known to the history.
+        data.change([&](CareerRecord& r) { r.balance = std::to_string(n); });
+        f.dialogs.boxes.clear();
+        f.dialogs.files = {args[2] + QStringLiteral("/%1.gam").arg(n)};
+        statistics_design::saveGame.in(data)->click();
+        if (f.dialogs.boxes.size() != 1
+            || f.dialogs.boxes[0].prompt != QStringLiteral("Game saved")) {
+            QTextStream(stderr) << "not saved" << Qt::endl;
+            return 1;
+        }
+    }
+}
