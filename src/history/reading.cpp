@@ -51,19 +51,20 @@ SELECT coalesce(tip_step, 0) FROM careers WHERE id = :id)sql";
 // The steps after the mark are found by their ids (the unary + keeps SQLite
 // off the career's index, which would walk every step of a long career).
 constexpr const char* kMatchesAfter = R"sql(
-SELECT s.match_number, s.at, m.score, m.catches, m.level, m.skill, m.rating, m.balance,
-       m.bat_percentage, m.report_line, m.promoted, m.new_high_score, m.thousand_runs,
-       m.bat_worn_out, m.bookie
-FROM steps AS s JOIN matches AS m ON m.step_id = s.id
+SELECT c.base_matches + s.match_number, s.at, m.score, m.catches, m.level, m.skill, m.rating,
+       m.balance, m.bat_percentage, m.report_line, m.promoted, m.new_high_score,
+       m.thousand_runs, m.bat_worn_out, m.bookie
+FROM steps AS s JOIN matches AS m ON m.step_id = s.id JOIN careers AS c ON c.id = s.career_id
 WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0
 ORDER BY s.match_number, s.id)sql";
 
 constexpr const char* kSpendingAfter = R"sql(
-SELECT s.kind, s.match_number, s.at, coalesce(p.price, r.price), r.practice_option,
+SELECT s.kind, c.base_matches + s.match_number, s.at, coalesce(p.price, r.price), r.practice_option,
        coalesce(r.skill_gain, 0), coalesce(p.skill, r.skill), coalesce(p.balance, r.balance)
 FROM steps AS s
 LEFT JOIN purchases AS p ON p.step_id = s.id
 LEFT JOIN practice AS r ON r.step_id = s.id
+JOIN careers AS c ON c.id = s.career_id
 WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0
   AND s.kind IN (2, 3)
 ORDER BY s.id)sql";
