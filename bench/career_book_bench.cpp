@@ -5,7 +5,8 @@
 // on "This Career" and open on "Hall Of Fame", when the career in play has
 // 10,100 of those matches (the median of single presses, in microseconds);
 // and what keeping a match adds to a press of "Play Next Match" through the
-// shell, with the history not kept, kept, and kept with the book open.
+// shell, with the history not kept, kept, and kept with the book open; and
+// what a new request for the outlook costs while the last one runs.
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
@@ -23,6 +24,7 @@
 #include "bench_careers.h"
 #include "support/fake_dialogs.h"
 #include "ui/career_book/career_book_window.h"
+#include "ui/career_book/outlook_panel.h"
 #include "ui/designs/club_offer_design.h"
 #include "ui/designs/details_design.h"
 #include "ui/designs/statistics_design.h"
@@ -228,6 +230,38 @@ BENCHMARK(BM_MatchKeptBesideTheBook)
     ->Arg(OnThisCareer)
     ->Arg(OnHallOfFame)
     ->Unit(benchmark::kMicrosecond);
+
+// What a new request costs the window's thread while the outlook of the
+// previous record still runs, as after every press with the book open: the
+// panel alone, its figures for the record at hand never waited for.
+void BM_OutlookRestart(benchmark::State& state)
+{
+    OutlookPanel panel;
+    panel.show();
+    OutlookRequest request;
+    request.record = startingRecord();
+    request.home = kHome;
+    std::vector<double> restarts, restartThread;
+    int score = 0;
+    for (auto _ : state) {
+        score = (score + 37) % 120;
+        playOn(request.record, score);
+        const auto start = std::chrono::steady_clock::now();
+        const double thread = threadMicroseconds();
+        panel.estimate(request);
+        restartThread.push_back(threadMicroseconds() - thread);
+        restarts.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+        // What the worker posts is handled as the game's loop would.
+        QCoreApplication::processEvents();
+    }
+    if (!panel.busy())
+        state.SkipWithError("the outlook was not running");
+    state.counters["median us"] = medianMicroseconds(restarts);
+    state.counters["median thread us"] = medianMicroseconds(restartThread);
+}
+BENCHMARK(BM_OutlookRestart)->Unit(benchmark::kMicrosecond);
 
 // Draws of one half: every match scores half what it could, with no catch,
 // no promotion and no bookie.
