@@ -313,11 +313,14 @@ OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
 
 OutlookPanel::~OutlookPanel()
 {
-    // Every worker is asked first, so they all stop together; each is then
-    // joined as jobs_ goes. A result one of them posted dies with the panel.
+    // Every run is asked to stop, the worker to end; it is joined here. A
+    // result it posted dies with the panel.
     for (Job& job : jobs_)
-        job.thread.request_stop();
-    jobs_.clear();
+        job.stop.request_stop();
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
 }
 
 void OutlookPanel::setCareers(std::int64_t careers)
@@ -356,22 +359,32 @@ void OutlookPanel::showInPlayOnly()
 
 void OutlookPanel::cancel()
 {
+    stopRuns();
+    setBusy(false);
+}
+
+void OutlookPanel::stopRuns()
+{
     ++generation_;  // whatever is on its way is stale now
     for (Job& job : jobs_)
-        job.thread.request_stop();
+        job.stop.request_stop();
     running_.reset();
-    setBusy(false);
 }
 
 void OutlookPanel::start(const OutlookRequest& request)
 {
-    cancel();
+    // Busy throughout: the figures are not enabled between the old run and
+    // the new one, which would tell every bar and a screen reader twice.
+    stopRuns();
     const std::uint64_t generation = generation_;
     running_ = request;
     setBusy(true, QStringLiteral("Working out the odds%1").arg(QChar(0x2026)));
     ++liveWorkers_;
     try {
-        startWorker(generation, request, goal_);
+        jobs_.reserve(jobs_.size() + 1);  // so that a run handed over is always kept
+        std::stop_source stop;
+        handOver({generation, request, goal_, stop.get_token()});
+        jobs_.push_back({generation, std::move(stop)});
     } catch (...) {
         // No thread to work it out on: said on the panel, the game untouched.
         --liveWorkers_;
@@ -381,44 +394,81 @@ void OutlookPanel::start(const OutlookRequest& request)
     }
 }
 
-void OutlookPanel::startWorker(std::uint64_t generation, const OutlookRequest& request,
-                               CoachGoal goal)
+void OutlookPanel::handOver(Run run)
 {
-    jobs_.reserve(jobs_.size() + 1);  // so that a started thread is always kept
-    jobs_.push_back(
-        {generation, std::jthread([this, generation, request, goal](std::stop_token stop) {
-             // Queued: handled on the window's thread, or dropped unseen when
-             // the panel goes first (it joins this thread before then).
-             const auto post = [this](auto call) {
-                 try {
-                     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-                 } catch (...) {
-                     // Nothing can be posted without memory; never end the game.
-                 }
-             };
-             std::optional<Comparison> comparison;
-             try {
-                 comparison = compareWays(request, kComparedPolicies, stop);
-             } catch (...) {
-                 // Said on the panel; the game itself is untouched.
-             }
-             post([this, generation, comparison] { compared(generation, comparison); });
-             if (comparison && !comparison->cancelled) {
-                 std::optional<CoachAdvice> advice;
-                 try {
-                     advice = coach(coachRequestFor(request, goal), stop);
-                 } catch (...) {
-                 }
-                 post([this, generation, advice] { advised(generation, advice); });
-             }
-             post([this, generation] { jobEnded(generation); });
-             --liveWorkers_;
-         })});
+    {
+        const std::scoped_lock lock(queueMutex_);
+        queue_.push_back(std::move(run));
+    }
+    if (!worker_.joinable()) {
+        try {
+            worker_ = std::jthread([this](std::stop_token end) { work(std::move(end)); });
+        } catch (...) {
+            const std::scoped_lock lock(queueMutex_);
+            queue_.pop_back();
+            throw;
+        }
+    }
+    queued_.notify_one();
+}
+
+void OutlookPanel::work(std::stop_token end)
+{
+    for (;;) {
+        std::unique_lock lock(queueMutex_);
+        queued_.wait(lock, end, [this] { return !queue_.empty(); });
+        if (end.stop_requested()) {
+            // The panel goes: what was never started ends here.
+            liveWorkers_ -= static_cast<int>(queue_.size());
+            queue_.clear();
+            return;
+        }
+        const Run run = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        play(run);
+    }
+}
+
+void OutlookPanel::play(const Run& run)
+{
+    // Queued: handled on the window's thread, or dropped unseen when the
+    // panel goes first (it joins this thread before then).
+    const auto post = [this](auto call) {
+        try {
+            QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+        } catch (...) {
+            // Nothing can be posted without memory; never end the game.
+        }
+    };
+    const std::uint64_t generation = run.generation;
+    std::optional<Comparison> comparison;
+    try {
+        if (run.stop.stop_requested())
+            comparison = Comparison{.ways = {}, .cancelled = true};  // overtaken while it waited
+        else
+            comparison = compareWays(run.request, kComparedPolicies, run.stop);
+    } catch (...) {
+        // Said on the panel; the game itself is untouched.
+    }
+    post([this, generation, comparison] { compared(generation, comparison); });
+    if (comparison && !comparison->cancelled) {
+        std::optional<CoachAdvice> advice;
+        try {
+            advice = coach(coachRequestFor(run.request, run.goal), run.stop);
+        } catch (...) {
+        }
+        post([this, generation, advice] { advised(generation, advice); });
+    }
+    // Ended before the window hears of it, so that no run it counts as
+    // ended still counts as alive.
+    --liveWorkers_;
+    post([this, generation] { jobEnded(generation); });
 }
 
 void OutlookPanel::jobEnded(std::uint64_t generation)
 {
-    // The worker has nothing left to do but return.
+    // The worker is done with this run and free for the next.
     const auto job = std::find_if(jobs_.begin(), jobs_.end(),
                                   [&](const Job& j) { return j.generation == generation; });
     if (job != jobs_.end())

@@ -4,10 +4,12 @@
 // playing side by side; and the coach's best way found for the goal the
 // player picks.
 //
-// The continuations run on a worker thread of their own, never on the
-// window's: the ways compared first, then the coach's search. A newer
-// request, or cancel(), asks the running one to stop at once and drops
-// whatever it still brings; the destructor stops and joins every worker.
+// The continuations run on the panel's worker thread, never on the
+// window's: the ways compared first, then the coach's search. The thread is
+// started with the first request and handed each later one, so a press
+// never waits for a thread to start or end. A newer request, or cancel(),
+// asks the running one to stop through its stop token and drops whatever
+// it still brings; the destructor stops every run and joins the thread.
 // The record is a copy: the career in play never waits for the outlook and
 // plays the same without it.
 #pragma once
@@ -16,8 +18,12 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -98,12 +104,12 @@ public:
     const std::optional<Comparison>& shownComparison() const { return shownComparison_; }
     // The coach's advice on show, for the figures on show.
     const std::optional<CoachAdvice>& shownAdvice() const { return shownAdvice_; }
-    // Workers started and not yet joined; results dropped as stale or
-    // cancelled since the panel was made.
+    // Runs handed to the worker and not yet ended; results dropped as stale
+    // or cancelled since the panel was made.
     int workers() const { return static_cast<int>(jobs_.size()); }
     int droppedResults() const { return dropped_; }
 
-    // Worker threads alive in the whole program.
+    // Runs handed to a worker and not yet ended, in the whole program.
     static int liveWorkers() { return liveWorkers_.load(); }
 
 signals:
@@ -113,9 +119,17 @@ signals:
     void adviceShown();
 
 private:
+    // A run handed to the worker: what the window's thread keeps of it.
     struct Job {
         std::uint64_t generation;
-        std::jthread thread;
+        std::stop_source stop;
+    };
+    // A run as the worker takes it.
+    struct Run {
+        std::uint64_t generation;
+        OutlookRequest request;
+        CoachGoal goal;
+        std::stop_token stop;
     };
     struct Column {
         std::vector<QProgressBar*> levels;
@@ -123,7 +137,10 @@ private:
     };
 
     void start(const OutlookRequest& request);
-    void startWorker(std::uint64_t generation, const OutlookRequest& request, CoachGoal goal);
+    void stopRuns();
+    void handOver(Run run);
+    void work(std::stop_token end);
+    void play(const Run& run);
     void compared(std::uint64_t generation, const std::optional<Comparison>& comparison);
     void advised(std::uint64_t generation, const std::optional<CoachAdvice>& advice);
     void jobEnded(std::uint64_t generation);
@@ -136,6 +153,11 @@ private:
     CoachGoal goal_ = CoachGoal::International;
     std::uint64_t generation_ = 0;  // the latest request's; older results are stale
     std::vector<Job> jobs_;
+    // Runs waiting for the worker, oldest first, under queueMutex_.
+    std::mutex queueMutex_;
+    std::condition_variable_any queued_;
+    std::deque<Run> queue_;
+    std::jthread worker_;  // started with the first run, joined by the destructor
     std::optional<OutlookRequest> running_;
     std::optional<OutlookRequest> shownRequest_;
     std::optional<Outlook> shown_;
