@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "outlook/honest_player.h"
+#include "ui/career_book/share_bar.h"
 #include "ui/shared/text.h"
 
 namespace battenley::ui {
@@ -82,7 +83,7 @@ QLabel* boldLabel(const QString& text)
 
 QProgressBar* shareBar()
 {
-    auto* bar = new QProgressBar;
+    auto* bar = new ShareBar;
     bar->setRange(0, kBarSteps);
     bar->setTextVisible(true);
     bar->setFocusPolicy(Qt::NoFocus);
