@@ -56,14 +56,14 @@ private slots:
             WriteLock lock(f->historyPath);
             QVERIFY(lock.held());
             f->newCareer();
-            QCOMPARE(f->game.history().current(), CareerId::None);
+            QCOMPARE(f->game.placeInPlay(), CareerId::None);
             QVERIFY2(store().problem().startsWith(
                          QStringLiteral("This new career was not added to the career history")),
                      qPrintable(store().problem()));
         }
         playScore(*f, 17);
         playScore(*f, 23);
-        const CareerId id = f->game.history().current();
+        const CareerId id = f->game.placeInPlay();
         QVERIFY(id != CareerId::None);
         const std::vector<history::CareerSummary> fame = store().hallOfFame();
         QCOMPARE(fame.size(), std::size_t{1});
@@ -77,22 +77,22 @@ private slots:
 
     void failedStartOfALoadedGameIsTriedAgainToo()
     {
-        StatisticsScreen& data = f->newCareer();
+        StatisticsScreen& statistics = f->newCareer();
         playScore(*f, 31);
         const QString file = f->inFolder(QStringLiteral("saved.gam"));
         f->dialogs.files = {file};
-        press(statistics_design::saveGame.in(data));
-        const CareerId saved = f->game.history().current();
-        press(statistics_design::exitToMenu.in(data));
+        press(statistics_design::saveGame.in(statistics));
+        const CareerId saved = f->game.placeInPlay();
+        press(statistics_design::exitToMenu.in(statistics));
         {
             WriteLock lock(f->historyPath);
             QVERIFY(lock.held());
             f->dialogs.files = {file};
             press(menu_design::loadGame.in(*f->game.find<MenuScreen>()));
-            QCOMPARE(f->game.history().current(), CareerId::None);
+            QCOMPARE(f->game.placeInPlay(), CareerId::None);
         }
         playScore(*f, 12);
-        QCOMPARE(f->game.history().current(), saved);
+        QCOMPARE(f->game.placeInPlay(), saved);
         QCOMPARE(store().career(saved)->runs, 43);
         QCOMPARE(store().career(saved)->ending, history::Ending::InProgress);
     }

@@ -150,7 +150,7 @@ void Game::playMatch()
     // An ending closes the statistics screen, and with it the career in play:
     // the match is the career's that was in play when the press began. Its
     // record stays readable until another career begins.
-    const history::CareerId place = playing->place();
+    const history::CareerId place = history_.placeOf(*playing);
     ScreensPlayerView view(*this);
     PressContext context{services_.random, view, home, playing->run()};
     std::optional<PressEnd> end;
