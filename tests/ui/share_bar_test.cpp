@@ -84,8 +84,8 @@ private slots:
         QTest::addColumn<bool>("overEmpty");
         for (const qreal scale : {1.0, 2.0})
             for (const bool enabled : {true, false}) {
-                const QByteArray at = QByteArray::number(scale * 100) + " %"
-                    + (enabled ? "" : ", greyed");
+                const QByteArray at =
+                    QByteArray::number(scale * 100) + " %" + (enabled ? "" : ", greyed");
                 QTest::newRow("half, " + at) << 500 << "50.0%" << enabled << scale << true << true;
                 QTest::newRow("a third, " + at)
                     << 333 << "33.3%" << enabled << scale << true << true;
@@ -115,9 +115,8 @@ private slots:
         const Sides sides = figurePixels(bar, scale);
         // Where the figure is, it shows; and most of it, not a fringe,
         // stands out from its ground (edges are smoothed, so not all).
-        for (const auto& [side, expected, name] :
-             {std::tuple{sides.filled, overFilled, "filled"},
-              std::tuple{sides.empty, overEmpty, "empty"}}) {
+        for (const auto& [side, expected, name] : {std::tuple{sides.filled, overFilled, "filled"},
+                                                   std::tuple{sides.empty, overEmpty, "empty"}}) {
             QVERIFY2((side.pixels > 0) == expected, name);
             if (expected)
                 QVERIFY2(side.readable * 4 >= side.pixels,
@@ -136,8 +135,7 @@ private slots:
         QCOMPARE(readableOn(Qt::white, Qt::black), QColor(Qt::black));
         QCOMPARE(readableOn(blue, Qt::white), QColor(Qt::black));  // white on it is 3.6 : 1
         QCOMPARE(readableOn(QColor(0x20, 0x20, 0x60), Qt::white), QColor(Qt::white));
-        QCOMPARE(readableOn(QColor(0x80, 0x80, 0x80), QColor(0x90, 0x90, 0x90)),
-                 QColor(Qt::black));
+        QCOMPARE(readableOn(QColor(0x80, 0x80, 0x80), QColor(0x90, 0x90, 0x90)), QColor(Qt::black));
         QVERIFY(qAbs(contrastRatio(Qt::black, Qt::white) - 21) < 1e-9);
         QCOMPARE(contrastRatio(blue, blue), 1.0);
     }
