@@ -56,14 +56,14 @@ private slots:
             WriteLock lock(f->historyPath);
             QVERIFY(lock.held());
             f->newCareer();
-            QCOMPARE(f->game.history().current(), CareerId::None);
+            QCOMPARE(f->game.placeInPlay(), CareerId::None);
             QVERIFY2(store().problem().startsWith(
                          QStringLiteral("This new career was not added to the career history")),
                      qPrintable(store().problem()));
         }
         playScore(*f, 17);
         playScore(*f, 23);
-        const CareerId id = f->game.history().current();
+        const CareerId id = f->game.placeInPlay();
         QVERIFY(id != CareerId::None);
         const std::vector<history::CareerSummary> fame = store().hallOfFame();
         QCOMPARE(fame.size(), std::size_t{1});
@@ -82,17 +82,17 @@ private slots:
         const QString file = f->inFolder(QStringLiteral("saved.gam"));
         f->dialogs.files = {file};
         press(statistics_design::saveGame.in(data));
-        const CareerId saved = f->game.history().current();
+        const CareerId saved = f->game.placeInPlay();
         press(statistics_design::exitToMenu.in(data));
         {
             WriteLock lock(f->historyPath);
             QVERIFY(lock.held());
             f->dialogs.files = {file};
             press(menu_design::loadGame.in(*f->game.find<MenuScreen>()));
-            QCOMPARE(f->game.history().current(), CareerId::None);
+            QCOMPARE(f->game.placeInPlay(), CareerId::None);
         }
         playScore(*f, 12);
-        QCOMPARE(f->game.history().current(), saved);
+        QCOMPARE(f->game.placeInPlay(), saved);
         QCOMPARE(store().career(saved)->runs, 43);
         QCOMPARE(store().career(saved)->ending, history::Ending::InProgress);
     }

@@ -28,11 +28,11 @@ int main(int argc, char* argv[])
     prepareScreenTests();
     GameFixture f(args[1]);
     StatisticsScreen& data = f.newCareer();
-    QTextStream(stdout) << "career " << static_cast<qint64>(f.game.history().current()) << Qt::endl;
+    QTextStream(stdout) << "career " << static_cast<qint64>(f.game.placeInPlay()) << Qt::endl;
     for (int n = 1;; ++n) {
         // A change no event records: only the save itself can make the
         // file known to the history.
-        data.change([&](CareerRecord& r) { r.balance = std::to_string(n); });
+        f.game.career()->change([&](CareerRecord& r) { r.balance = std::to_string(n); });
         f.dialogs.boxes.clear();
         f.dialogs.files = {args[2] + QStringLiteral("/%1.gam").arg(n)};
         statistics_design::saveGame.in(data)->click();

@@ -117,6 +117,14 @@ void CareerHistory::loaded(CareerInPlay& career, const QByteArray& sha256)
         recorded_();
 }
 
+void CareerHistory::resumed(CareerInPlay& career, CareerId id)
+{
+    career.setPlace(id);
+    unrecorded_.reset();
+    if (recorded_)
+        recorded_();
+}
+
 void CareerHistory::left(CareerInPlay& career)
 {
     const CareerId leaving = placeOf(career);

@@ -104,6 +104,9 @@ void Game::afterSplashDrawn(QWidget& splash)
 
 void Game::exitGame()
 {
+    // The career in play is left, to be resumed from the book.
+    if (career_.inPlay())
+        history_.left(career_);
     std::apply([this](auto&... slot) { (this->discardSlot(slot), ...); }, screens_);
     if (careerBook_)
         careerBook_->hide();
@@ -149,8 +152,9 @@ void Game::playMatch()
     const HomeDetails home = playing->home();
     // An ending closes the statistics screen, and with it the career in play:
     // the match is the career's that was in play when the press began. Its
-    // record stays readable until another career begins.
-    const history::CareerId place = playing->place();
+    // record stays readable until another career begins. A start the history
+    // could not take is tried again first.
+    const history::CareerId place = history_.placeOf(*playing);
     ScreensPlayerView view(*this);
     PressContext context{services_.random, view, home, playing->run()};
     std::optional<PressEnd> end;
@@ -174,6 +178,8 @@ CareerInPlay& Game::careerOrNew()
 HomeDetails Game::typedDetails() { return screen<DetailsScreen>().details(); }
 
 void Game::saveGame() { ui::saveGame(*this); }
+
+void Game::resumeCareer(history::CareerId id) { ui::resumeCareer(*this, id); }
 
 void Game::loadGame() { ui::loadGame(*this); }
 
