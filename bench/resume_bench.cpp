@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Resuming a left career of 20,000 matches from the history until the
 // statistics screen shows it (drawn, offscreen), with the Career Book
-// closed and open (it refreshes for the resumed career).
+// closed and open. The open book reads the resumed career after that, when
+// control is back in the event loop; "book catches up" times that too.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -71,10 +72,15 @@ void BM_ResumeCareer(benchmark::State& state)
     if (bookOpen)
         game.showCareerBook();
     QCoreApplication::processEvents();
+    const bool untilBook = state.range(1) != 0;
     for (auto _ : state) {
         game.resumeCareer(left.id);
-        QCoreApplication::processEvents();
+        if (StatisticsScreen* shown = game.find<StatisticsScreen>())
+            shown->repaint();
+        if (untilBook)
+            QCoreApplication::processEvents();
         state.PauseTiming();
+        QCoreApplication::processEvents();
         const StatisticsScreen* statistics = game.find<StatisticsScreen>();
         if (!statistics || !statistics->isVisible() || game.placeInPlay() != left.id
             || !dialogs.boxes.empty()) {
@@ -91,9 +97,10 @@ void BM_ResumeCareer(benchmark::State& state)
     state.counters["matches"] = static_cast<double>(kMatches);
 }
 BENCHMARK(BM_ResumeCareer)
-    ->ArgName("book open")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"book open", "book catches up"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -121,8 +121,6 @@ void CareerHistory::resumed(CareerInPlay& career, CareerId id)
 {
     career.setPlace(id);
     unrecorded_.reset();
-    if (recorded_)
-        recorded_();
 }
 
 void CareerHistory::left(CareerInPlay& career)

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <variant>
 
@@ -178,6 +179,8 @@ void resumeCareer(Game& game, history::CareerId id)
     game.history().resumed(career, id);
     game.hide<MenuScreen>();
     game.show<StatisticsScreen>();
+    // The book reads the resumed career once the statistics are up.
+    QTimer::singleShot(0, &game, [&game] { emit game.historyRecorded(); });
 }
 
 }  // namespace battenley::ui
