@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Career Book with 100 careers and 20,000 matches in the store: opening
-// its window (built, filled from the store, shown and drawn, offscreen), and
-// what keeping a match adds to a press of "Play Next Match" through the
+// its window (built, filled from the store, shown and drawn, offscreen) and
+// the memory it takes; what keeping a match costs with the book closed, open
+// on "This Career" and open on "Hall Of Fame", when the career in play has
+// 10,100 of those matches (the median of single presses, in microseconds);
+// and what keeping a match adds to a press of "Play Next Match" through the
 // shell, with the history not kept, kept, and kept with the book open.
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +31,7 @@
 #include "ui/screens/details_screen.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/shared/career_history.h"
+#include "ui/shared/career_in_play.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
@@ -32,52 +42,192 @@ using bench::kHome;
 using bench::kMatchesEach;
 using bench::playOn;
 
-// One history filled once for every benchmark: 100 careers of 200 matches,
-// the last of them with a promotion now and then.
+// The matches of one career, each with a promotion now and then.
+void fillCareer(history::HistoryStore& store, history::CareerId id, CareerRecord& record,
+                int matches, int seed)
+{
+    for (int m = 0; m < matches; ++m) {
+        const int score = (seed * 31 + m * 17) % 120;
+        playOn(record, score);
+        MatchEvents events;
+        events.newHighScore = score > 110;
+        events.promoted = m % 50 == 49;
+        store.recordMatch(id, record, events, PressEnd::Played);
+    }
+}
+
+CareerRecord startingRecord()
+{
+    CareerRecord record;
+    record.playerName = kHome.name;
+    record.teamName = "SPC Club";
+    return record;
+}
+
+// A history filled once for every benchmark: `careers` careers of `each`
+// matches, all left.
 struct FilledHistory {
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("careers.sqlite"));
 
-    FilledHistory()
+    FilledHistory(int careers, int each)
     {
         history::HistoryStore store(path);
-        for (int c = 0; c < kCareers; ++c) {
-            CareerRecord record;
-            record.playerName = kHome.name;
-            record.teamName = "SPC Club";
+        for (int c = 0; c < careers; ++c) {
+            CareerRecord record = startingRecord();
             const history::CareerId id = store.beginCareer(kHome, record);
-            for (int m = 0; m < kMatchesEach; ++m) {
-                const int score = (c * 31 + m * 17) % 120;
-                playOn(record, score);
-                MatchEvents events;
-                events.newHighScore = score > 110;
-                events.promoted = m % 50 == 49;
-                store.recordMatch(id, record, events, PressEnd::Played);
-            }
+            fillCareer(store, id, record, each, c);
             store.endCareer(id, history::Ending::Left, record);
         }
     }
+
+    // A copy of the file, for a benchmark that writes to it.
+    QString copyInto(const QTemporaryDir& other) const
+    {
+        const QString copy = other.filePath(QStringLiteral("careers.sqlite"));
+        QFile::copy(path, copy);
+        return copy;
+    }
 };
 
+// 100 careers of 200 matches.
 FilledHistory& filled()
 {
-    static FilledHistory history;
+    static FilledHistory history(kCareers, kMatchesEach);
     return history;
 }
 
+// 99 careers of 100 matches, to which a benchmark adds a career in play of
+// 10,100: 100 careers and 20,000 matches again, most of them the one on show.
+constexpr int kLongCareer = kCareers * kMatchesEach - (kCareers - 1) * 100;
+FilledHistory& filledBeside()
+{
+    static FilledHistory history(kCareers - 1, 100);
+    return history;
+}
+
+// The process's resident memory, in bytes.
+double residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 : 0;
+}
+
+// The time this thread has run, in microseconds: what the game's own thread
+// spends, whatever else the machine is doing.
+double threadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// The median of single runs, in microseconds.
+double medianMicroseconds(std::vector<double>& runs)
+{
+    if (runs.empty())
+        return 0;
+    std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2),
+                     runs.end());
+    return runs[runs.size() / 2];
+}
+
+// Built, filled from the store, shown and drawn: with the latest of 100
+// careers of 200 matches on show (0), or a career of 10,100 matches (1).
 void BM_OpenCareerBook(benchmark::State& state)
 {
-    CareerHistory history(filled().path, {});
+    QTemporaryDir folder;
+    const bool longCareer = state.range(0) == 1;
+    const QString path = longCareer ? filledBeside().copyInto(folder) : filled().path;
+    CareerHistory history(path, {});
     history.open();
+    if (longCareer) {
+        CareerRecord record = startingRecord();
+        history::HistoryStore& store = history.store();
+        const history::CareerId id = store.beginCareer(kHome, record);
+        fillCareer(store, id, record, kLongCareer, 7);
+        store.endCareer(id, history::Ending::Left, record);
+    }
+    double grown = 0;
     for (auto _ : state) {
+        const double before = residentBytes();
         CareerBookWindow book(history, [] { return history::CareerId::None; });
         book.showOrRaise();
         QCoreApplication::processEvents();
+        grown = std::max(grown, residentBytes() - before);
         if (book.shownCareer() == history::CareerId::None)
             state.SkipWithError("no career on show");
     }
+    // The most a book took above what the program had before it.
+    state.counters["book MiB"] = grown / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_OpenCareerBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCareerBook)->ArgName("long career")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+enum BookOpen { BookClosed, OnThisCareer, OnHallOfFame };
+
+// Keeping one match of a career of 10,100 among 100 careers, with the book
+// following it or not: the book's part of a press is what this adds to it.
+void BM_MatchKeptBesideTheBook(benchmark::State& state)
+{
+    const auto open = static_cast<BookOpen>(state.range(0));
+    QTemporaryDir folder;
+    CareerBookWindow* following = nullptr;
+    CareerHistory history(filledBeside().copyInto(folder), [&] {
+        if (following)
+            following->refresh();
+    });
+    history.open();
+    CareerInPlay career;
+    career.begin();
+    career.setHome(kHome);
+    career.change([](CareerRecord& r) { r = startingRecord(); });
+    history.careerBegun(career);
+    CareerRecord record = career.record();
+    fillCareer(history.store(), career.place(), record, kLongCareer, 7);
+
+    std::unique_ptr<CareerBookWindow> book;
+    double bookBytes = 0;
+    if (open != BookClosed) {
+        const double before = residentBytes();
+        book = std::make_unique<CareerBookWindow>(history, [&] { return career.place(); });
+        book->findChild<QTabWidget*>()->setCurrentIndex(open == OnThisCareer ? 0 : 1);
+        book->showOrRaise();
+        QCoreApplication::processEvents();
+        bookBytes = residentBytes() - before;
+        following = book.get();
+    }
+    std::vector<double> presses, pressThread, drawThread;
+    int score = 0;
+    for (auto _ : state) {
+        score = (score + 37) % 120;
+        playOn(record, score);
+        const auto start = std::chrono::steady_clock::now();
+        const double thread = threadMicroseconds();
+        history.matchPlayed(career.place(), record, MatchEvents{}, PressEnd::Played);
+        const double kept = threadMicroseconds();
+        presses.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+        // What the book draws after it, once the press is over.
+        QCoreApplication::processEvents();
+        pressThread.push_back(kept - thread);
+        drawThread.push_back(threadMicroseconds() - kept);
+    }
+    state.counters["median us"] = medianMicroseconds(presses);
+    state.counters["median thread us"] = medianMicroseconds(pressThread);
+    state.counters["median draw us"] = medianMicroseconds(drawThread);
+    if (open != BookClosed)
+        state.counters["book MiB"] = bookBytes / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_MatchKeptBesideTheBook)
+    ->ArgName("book")
+    ->Arg(BookClosed)
+    ->Arg(OnThisCareer)
+    ->Arg(OnHallOfFame)
+    ->Unit(benchmark::kMicrosecond);
 
 // Draws of one half: every match scores half what it could, with no catch,
 // no promotion and no bookie.
@@ -114,8 +264,11 @@ void BM_PressThroughShell(benchmark::State& state)
     club_offer_design::acceptClub.in(*game.find<ClubOfferScreen>())->click();
     if ((keeping != NotKept) != game.history().store().keeping())
         state.SkipWithError("the history is not as the benchmark needs it");
-    if (keeping == KeptWithBookOpen)
+    if (keeping == KeptWithBookOpen) {
         game.showCareerBook();
+        // On "This Career", whatever an earlier benchmark left.
+        game.careerBook()->findChild<QTabWidget*>()->setCurrentIndex(0);
+    }
 
     const auto freshBat = [](CareerRecord& r) {
         r.skill = "50";
@@ -123,11 +276,17 @@ void BM_PressThroughShell(benchmark::State& state)
         r.highScore = "100000";
     };
     game.career()->change(freshBat);
+    std::vector<double> presses;
     for (auto _ : state) {
         if (game.career()->record().batPercentage.lenientValue() <= 10)
             game.career()->change(freshBat);
+        const auto start = std::chrono::steady_clock::now();
         game.playMatch();
+        presses.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
+    state.counters["median us"] = medianMicroseconds(presses);
     if (!game.find<StatisticsScreen>())
         state.SkipWithError("the career ended");
     state.counters["matches kept"] =
@@ -154,6 +313,10 @@ int main(int argc, char** argv)
     });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Battenley"));
+    // Where the book is left is kept in a folder of the run's own, never in
+    // the player's settings.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     battenley::ui::loadGameFonts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

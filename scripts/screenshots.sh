@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Draws each of the game's eleven screens and the Career Book's two tabs
+# Draws each of the game's eleven screens, the Career Book's two tabs and the book
+# beside the statistics screen (the whole screen)
 # under a virtual X display and saves a PNG of each into the folder given
 # (default: build/screenshots), then the same at twice the scale into its
 # folder scale-200 (on a screen twice the size, so the windows fit as at 100 %).

@@ -116,6 +116,19 @@ struct SpendingEntry {
     bool operator==(const SpendingEntry&) const = default;
 };
 
+// How far a reader has read along a career's line: the last step it read.
+enum class LineMark : std::int64_t { Start = 0 };
+
+// What a career's line gained after a mark, in the order played. When the
+// mark is no longer on the line (a load carried the career on from an
+// earlier save), or is Start, it is the whole line and `whole` says so.
+struct LineSince {
+    bool whole = false;
+    std::vector<MatchEntry> matches;
+    std::vector<SpendingEntry> spending;
+    LineMark mark = LineMark::Start;  // the line's last step now: the next read's mark
+};
+
 // What loading a saved game carries on.
 struct Continuation {
     CareerId id = CareerId::None;
@@ -216,6 +229,9 @@ public:
     std::vector<MatchEntry> matches(CareerId id) const;
     // Bats and practice on that same line, in the order bought.
     std::vector<SpendingEntry> spending(CareerId id) const;
+    // The matches and spending of the career's line after `after`: a reader
+    // following play reads each event once.
+    LineSince lineSince(CareerId id, LineMark after) const;
 
     // The digest recordSave and continueSavedGame expect.
     static QByteArray digestOf(std::string_view savedGameBytes);

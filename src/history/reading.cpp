@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading for the Career Book: the hall of fame, one career, and the line
-// of matches and spending a career carried on.
+// of matches and spending a career carried on, whole or from a mark on.
+//
+// Steps along a line only ever get higher ids (each is written after its
+// parent), so what a line gained after a step still on it is every step of
+// the line with a higher id, up to the career's tip.
 #include <QSqlQuery>
 
 #include <string>
@@ -37,6 +41,70 @@ LEFT JOIN practice AS r ON r.step_id = s.id
 JOIN careers AS c ON c.id = s.career_id
 WHERE s.career_id = :id AND s.superseded = 0 AND s.kind IN (2, 3)
 ORDER BY s.id)sql";
+
+constexpr const char* kMarkOnLine = R"sql(
+SELECT superseded FROM steps WHERE id = :mark AND career_id = :id)sql";
+
+constexpr const char* kLineTip = R"sql(
+SELECT coalesce(tip_step, 0) FROM careers WHERE id = :id)sql";
+
+// The steps after the mark are found by their ids (the unary + keeps SQLite
+// off the career's index, which would walk every step of a long career).
+constexpr const char* kMatchesAfter = R"sql(
+SELECT c.base_matches + s.match_number, s.at, m.score, m.catches, m.level, m.skill, m.rating,
+       m.balance, m.bat_percentage, m.report_line, m.promoted, m.new_high_score,
+       m.thousand_runs, m.bat_worn_out, m.bookie
+FROM steps AS s JOIN matches AS m ON m.step_id = s.id JOIN careers AS c ON c.id = s.career_id
+WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0
+ORDER BY s.match_number, s.id)sql";
+
+constexpr const char* kSpendingAfter = R"sql(
+SELECT s.kind, c.base_matches + s.match_number, s.at, coalesce(p.price, r.price), r.practice_option,
+       coalesce(r.skill_gain, 0), coalesce(p.skill, r.skill), coalesce(p.balance, r.balance)
+FROM steps AS s
+LEFT JOIN purchases AS p ON p.step_id = s.id
+LEFT JOIN practice AS r ON r.step_id = s.id
+JOIN careers AS c ON c.id = s.career_id
+WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0
+  AND s.kind IN (2, 3)
+ORDER BY s.id)sql";
+
+// A row of kMatches or kMatchesAfter.
+MatchEntry matchOf(const QSqlQuery& q)
+{
+    MatchEntry m;
+    m.number = q.value(0).toLongLong();
+    m.playedAt = timeOf(q.value(1));
+    m.score = q.value(2).toLongLong();
+    m.catches = q.value(3).toInt();
+    m.level = q.value(4).toInt();
+    m.skill = textOf(q.value(5));
+    m.rating = textOf(q.value(6));
+    m.balance = textOf(q.value(7));
+    m.batPercentage = textOf(q.value(8));
+    m.reportLine = textOf(q.value(9));
+    m.promoted = q.value(10).toBool();
+    m.newHighScore = q.value(11).toBool();
+    m.thousandRuns = q.value(12).toBool();
+    m.batWornOut = q.value(13).toBool();
+    m.bookie = static_cast<MatchEvents::Bookie>(q.value(14).toInt());
+    return m;
+}
+
+// A row of kSpending or kSpendingAfter.
+SpendingEntry spendingOf(const QSqlQuery& q)
+{
+    SpendingEntry e;
+    e.kind = static_cast<SpendingEntry::Kind>(q.value(0).toInt());
+    e.afterMatch = q.value(1).toLongLong();
+    e.at = timeOf(q.value(2));
+    e.price = q.value(3).toDouble();
+    e.practiceOption = q.value(4).isNull() ? -1 : q.value(4).toInt();
+    e.skillGain = q.value(5).toDouble();
+    e.skill = textOf(q.value(6));
+    e.balance = textOf(q.value(7));
+    return e;
+}
 
 CareerSummary summaryOf(const QSqlQuery& q)
 {
@@ -114,25 +182,8 @@ std::vector<MatchEntry> HistoryStore::matches(CareerId id) const
             QStringLiteral("The career's matches could not be read: %1").arg(q.lastError().text());
         return entries;
     }
-    while (q.next()) {
-        MatchEntry m;
-        m.number = q.value(0).toLongLong();
-        m.playedAt = timeOf(q.value(1));
-        m.score = q.value(2).toLongLong();
-        m.catches = q.value(3).toInt();
-        m.level = q.value(4).toInt();
-        m.skill = textOf(q.value(5));
-        m.rating = textOf(q.value(6));
-        m.balance = textOf(q.value(7));
-        m.batPercentage = textOf(q.value(8));
-        m.reportLine = textOf(q.value(9));
-        m.promoted = q.value(10).toBool();
-        m.newHighScore = q.value(11).toBool();
-        m.thousandRuns = q.value(12).toBool();
-        m.batWornOut = q.value(13).toBool();
-        m.bookie = static_cast<MatchEvents::Bookie>(q.value(14).toInt());
-        entries.push_back(std::move(m));
-    }
+    while (q.next())
+        entries.push_back(matchOf(q));
     q.finish();
     return entries;
 }
@@ -150,19 +201,69 @@ std::vector<SpendingEntry> HistoryStore::spending(CareerId id) const
             QStringLiteral("The career's spending could not be read: %1").arg(q.lastError().text());
         return entries;
     }
-    while (q.next()) {
-        SpendingEntry e;
-        e.kind = static_cast<SpendingEntry::Kind>(q.value(0).toInt());
-        e.afterMatch = q.value(1).toLongLong();
-        e.at = timeOf(q.value(2));
-        e.price = q.value(3).toDouble();
-        e.practiceOption = q.value(4).isNull() ? -1 : q.value(4).toInt();
-        e.skillGain = q.value(5).toDouble();
-        e.skill = textOf(q.value(6));
-        e.balance = textOf(q.value(7));
-        entries.push_back(std::move(e));
-    }
+    while (q.next())
+        entries.push_back(spendingOf(q));
     q.finish();
     return entries;
+}
+
+LineSince HistoryStore::lineSince(CareerId id, LineMark after) const
+{
+    Impl& d = *impl_;
+    LineSince since;
+    since.whole = after == LineMark::Start;
+    if (!d.keeping)
+        return since;
+    const QVariant career = whole(static_cast<std::int64_t>(id));
+    const auto failed = [&](const QSqlQuery& q) {
+        d.problem =
+            QStringLiteral("The career's matches could not be read: %1").arg(q.lastError().text());
+        return LineSince{};
+    };
+
+    QSqlQuery& tip = d.query(kLineTip);
+    tip.bindValue(QStringLiteral(":id"), career);
+    if (!d.run(tip))
+        return failed(tip);
+    const qlonglong last = tip.next() ? tip.value(0).toLongLong() : 0;
+    tip.finish();
+    since.mark = LineMark{last};
+
+    if (!since.whole) {
+        // A load may have carried the career on from before the mark.
+        QSqlQuery& mark = d.query(kMarkOnLine);
+        mark.bindValue(QStringLiteral(":mark"), whole(static_cast<std::int64_t>(after)));
+        mark.bindValue(QStringLiteral(":id"), career);
+        if (!d.run(mark))
+            return failed(mark);
+        since.whole = !mark.next() || mark.value(0).toInt() != 0;
+        mark.finish();
+    }
+
+    // A whole line is read through the career's own index, a few new steps
+    // by their ids.
+    const auto bind = [&](QSqlQuery& q) {
+        q.bindValue(QStringLiteral(":id"), career);
+        if (!since.whole) {
+            q.bindValue(QStringLiteral(":after"), whole(static_cast<std::int64_t>(after)));
+            q.bindValue(QStringLiteral(":tip"), whole(last));
+        }
+    };
+    QSqlQuery& matches = d.query(since.whole ? kMatches : kMatchesAfter);
+    bind(matches);
+    if (!d.run(matches))
+        return failed(matches);
+    while (matches.next())
+        since.matches.push_back(matchOf(matches));
+    matches.finish();
+
+    QSqlQuery& spent = d.query(since.whole ? kSpending : kSpendingAfter);
+    bind(spent);
+    if (!d.run(spent))
+        return failed(spent);
+    while (spent.next())
+        since.spending.push_back(spendingOf(spent));
+    spent.finish();
+    return since;
 }
 }  // namespace battenley::history

@@ -129,5 +129,74 @@ TEST_F(HistoryTest, TotalsAndHighestLevelSpanPromotions)
     expectWhole();
 }
 
+// A reader following play reads each event once; a load that carries the
+// career on from an earlier save makes its next read the whole line again.
+TEST_F(HistoryTest, LineReadFromAMarkGivesWhatTheLineGainedSince)
+{
+    const auto scores = [](const LineSince& since) {
+        std::vector<std::int64_t> each;
+        for (const MatchEntry& m : since.matches)
+            each.push_back(m.score);
+        return each;
+    };
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId id = store->beginCareer(kRavi, r);
+    const CareerId other = store->beginCareer(kRavi, newRecord());
+
+    const LineSince none = store->lineSince(id, LineMark::Start);
+    EXPECT_TRUE(none.whole);
+    EXPECT_TRUE(none.matches.empty());
+    EXPECT_EQ(none.mark, LineMark::Start);
+
+    ASSERT_TRUE(play(*store, id, r, 10));
+    ASSERT_TRUE(play(*store, other, r, 99));
+    ASSERT_TRUE(play(*store, id, r, 20));
+    const LineSince first = store->lineSince(id, LineMark::Start);
+    EXPECT_TRUE(first.whole);
+    EXPECT_EQ(scores(first), (std::vector<std::int64_t>{10, 20}));
+
+    // Nothing new: nothing read.
+    const LineSince nothing = store->lineSince(id, first.mark);
+    EXPECT_FALSE(nothing.whole);
+    EXPECT_TRUE(nothing.matches.empty() && nothing.spending.empty());
+    EXPECT_EQ(nothing.mark, first.mark);
+
+    // A practice session, a save, and a match: the session and the match,
+    // each once, and none of the other career's.
+    r.balance = "50000";
+    ASSERT_TRUE(store->recordPractice(id, 0, r));
+    const QByteArray digest = HistoryStore::digestOf("saved after the practice");
+    ASSERT_TRUE(store->recordSave(id, digest));
+    const CareerRecord saved = r;
+    ASSERT_TRUE(play(*store, other, r, 98));
+    ASSERT_TRUE(play(*store, id, r, 30));
+    const LineSince gained = store->lineSince(id, nothing.mark);
+    EXPECT_FALSE(gained.whole);
+    EXPECT_EQ(scores(gained), (std::vector<std::int64_t>{30}));
+    EXPECT_EQ(gained.matches[0].number, 3);
+    ASSERT_EQ(gained.spending.size(), 1u);
+    EXPECT_EQ(gained.spending[0].kind, SpendingEntry::Kind::Practice);
+    EXPECT_EQ(gained.spending[0].afterMatch, 2);
+    EXPECT_EQ(store->lineSince(id, gained.mark).matches.size(), 0u);
+
+    // Loading the save leaves the match read last behind: the whole line again.
+    ASSERT_TRUE(store->endCareer(id, Ending::Left, r));
+    ASSERT_TRUE(store->continueSavedGame(kRavi, saved, digest).known);
+    const LineSince reloaded = store->lineSince(id, gained.mark);
+    EXPECT_TRUE(reloaded.whole);
+    EXPECT_EQ(scores(reloaded), (std::vector<std::int64_t>{10, 20}));
+    EXPECT_EQ(reloaded.spending.size(), 1u);
+    r = saved;
+    ASSERT_TRUE(play(*store, id, r, 40));
+    const LineSince after = store->lineSince(id, reloaded.mark);
+    EXPECT_FALSE(after.whole);
+    EXPECT_EQ(scores(after), (std::vector<std::int64_t>{40}));
+
+    // A mark of another career is not on this one's line.
+    EXPECT_TRUE(store->lineSince(other, after.mark).whole);
+    EXPECT_EQ(store->problem(), QString());
+}
+
 }  // namespace
 }  // namespace battenley::history::testing

@@ -4,6 +4,7 @@
 // opens, its tables and charts after scripted matches, careers that end,
 // carry on through a save or begin anew, and a history that cannot be kept,
 // which must leave every career playing exactly as it does with one.
+#include <QAccessible>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -12,16 +13,22 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
+#include <QValueAxis>
 #include <QtTest>
 
 #include "support/screen_test.h"
 #include "support/scripted_career.h"
+#include "ui/career_book/book_placement.h"
 #include "ui/career_book/career_book_window.h"
+#include "ui/career_book/outlook_panel.h"
 #include "ui/layout/builder.h"
 
 using namespace battenley;
@@ -74,6 +81,29 @@ QList<QPointF> pointsOf(const QWidget& window, const char* chart, const QString&
 {
     const QXYSeries* series = seriesNamed(window, chart, name);
     return series ? series->points() : QList<QPointF>{};
+}
+
+// The hall of fame, on show: a page off show catches up when it is shown.
+QTableView& hallOfFame(const QWidget& book)
+{
+    book.findChild<QTabWidget*>()->setCurrentIndex(1);
+    return *tableNamed(book, career_book::kHallOfFameTable);
+}
+
+// "This Career", on show.
+void showThisCareer(const QWidget& book) { book.findChild<QTabWidget*>()->setCurrentIndex(0); }
+
+// What a screen reader hears as the widget's name.
+QString heard(const QWidget* widget)
+{
+    QAccessibleInterface* face =
+        widget ? QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget)) : nullptr;
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<nothing>");
+}
+
+QLabel* labelNamed(const QWidget& window, const char* name)
+{
+    return window.findChild<QLabel*>(QLatin1String(name));
 }
 
 int careerBooksOnScreen()
@@ -251,9 +281,10 @@ private slots:
                  (QStringList{"3", "5", "0", "27", "-1", "Club", "4500", ""}));
         QCOMPARE(rowTexts(matches, 1),
                  (QStringList{"2", "20", "0", "30", "2", "Club", "3000",
-                              "New high score, Bookie refused"}));
+                              "New high score at this level, Bookie refused"}));
         QCOMPARE(rowTexts(matches, 2),
-                 (QStringList{"1", "12", "1", "30", "0", "Club", "1500", "New high score"}));
+                 (QStringList{"1", "12", "1", "30", "0", "Club", "1500",
+                              "New high score at this level"}));
 
         QCOMPARE(labelText(book, career_book::kCareerTitle),
                  QStringLiteral("Ann %1 %2").arg(QChar(0x2014)).arg(club));
@@ -286,7 +317,7 @@ private slots:
             QVERIFY(view->accessibleDescription().contains(QStringLiteral("3 matches")));
         }
 
-        const QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
+        const QTableView& fame = hallOfFame(book);
         QCOMPARE(fame.accessibleName(), QStringLiteral("Hall Of Fame"));
         QCOMPARE(fame.model()->rowCount(), 1);
         QCOMPARE(rowTexts(fame, 0),
@@ -331,7 +362,7 @@ private slots:
         QCOMPARE(rowTexts(matches, 0).mid(0, 2), (QStringList{"12", "26"}));
         QCOMPARE(rowTexts(matches, 0)[career_book::MatchLevel], QStringLiteral("City"));
         QCOMPARE(rowTexts(matches, 0)[career_book::MatchEvent],
-                 QStringLiteral("Promoted, New high score"));
+                 QStringLiteral("Promoted, New high score at this level"));
         QCOMPARE(rowTexts(matches, 1)[career_book::MatchLevel], QStringLiteral("Club"));
         QCOMPARE(pointsOf(book, career_book::kScoresChart, QStringLiteral("Promoted")),
                  (QList<QPointF>{{12, 26}}));
@@ -344,8 +375,7 @@ private slots:
             lastTen += score;
         QCOMPARE(average.back().y(), lastTen / 10);
         QCOMPARE(labelText(book, "Level"), QStringLiteral("City"));
-        QCOMPARE(rowTexts(*tableNamed(book, career_book::kHallOfFameTable),
-                          0)[career_book::FameHighestLevel],
+        QCOMPARE(rowTexts(hallOfFame(book), 0)[career_book::FameHighestLevel],
                  QStringLiteral("City"));
     }
 
@@ -406,18 +436,20 @@ private slots:
         QCOMPARE(f->game.placeInPlay(), CareerId::None);
 
         // The book still shows the career that ended, with its ending.
-        const QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
+        QCOMPARE(book.shownCareer(), first);
+        QVERIFY(
+            labelText(book, career_book::kCareerState).startsWith(ending + QStringLiteral(" on ")));
+        // The ending shows with the last match.
+        const QString lastEvent =
+            rowTexts(*tableNamed(book, career_book::kMatchesTable), 0)[career_book::MatchEvent];
+        QVERIFY2(lastEvent.endsWith(ending), qPrintable(lastEvent));
+        if (prepare == 5)
+            QCOMPARE(lastEvent, QStringLiteral("Bat worn out, Game over (Club)"));
+        const QTableView& fame = hallOfFame(book);
         QCOMPARE(fame.model()->rowCount(), 1);
         QCOMPARE(rowTexts(fame, 0)[career_book::FameEnding], ending);
         QCOMPARE(rowTexts(fame, 0)[career_book::FameMatches], QString::number(matches));
         QVERIFY(!rowTexts(fame, 0)[career_book::FameEnded].isEmpty());
-        QCOMPARE(book.shownCareer(), first);
-        QVERIFY(
-            labelText(book, career_book::kCareerState).startsWith(ending + QStringLiteral(" on ")));
-        if (prepare == 5)
-            QCOMPARE(
-                rowTexts(*tableNamed(book, career_book::kMatchesTable), 0)[career_book::MatchEvent],
-                QStringLiteral("Bat worn out"));
 
         // A new career: both listed, the new one in progress and on show.
         f->newCareer(QStringLiteral("Bea"));
@@ -429,6 +461,7 @@ private slots:
         expected.sort();
         QCOMPARE(endings, expected);
         QCOMPARE(columnTexts(fame, career_book::FamePlayer).count(QStringLiteral("Bea")), 1);
+        showThisCareer(book);
         QVERIFY(book.shownCareer() != first);
         QVERIFY(labelText(book, career_book::kCareerTitle).startsWith(QStringLiteral("Bea ")));
     }
@@ -450,11 +483,12 @@ private slots:
         QCOMPARE(f->game.placeInPlay(), saved);
         playScore(*f, 18);
         CareerBookWindow& book = openBook(statistics());
-        const QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
+        const QTableView& fame = hallOfFame(book);
         QCOMPARE(fame.model()->rowCount(), 1);
         QCOMPARE(rowTexts(fame, 0)[career_book::FameMatches], QStringLiteral("3"));
         QCOMPARE(rowTexts(fame, 0)[career_book::FameRuns], QStringLiteral("62"));
         QCOMPARE(rowTexts(fame, 0)[career_book::FameEnding], QStringLiteral("In progress"));
+        showThisCareer(book);
         QCOMPARE(columnTexts(*tableNamed(book, career_book::kMatchesTable), 0),
                  (QStringList{"3", "2", "1"}));
 
@@ -465,9 +499,8 @@ private slots:
         QTest::mouseClick(menu_design::loadGame.in(other.game.show<MenuScreen>()), Qt::LeftButton);
         other.game.showCareerBook();
         const QWidget& otherBook = *other.game.careerBook();
-        QCOMPARE(rowTexts(*tableNamed(otherBook, career_book::kHallOfFameTable),
-                          0)[career_book::FameMatches],
-                 QStringLiteral("2"));
+        QCOMPARE(rowTexts(hallOfFame(otherBook), 0)[career_book::FameMatches], QStringLiteral("2"));
+        showThisCareer(otherBook);
         QVERIFY(labelText(otherBook, career_book::kCareerState)
                     .contains(QStringLiteral("continued from a saved game")));
         QCOMPARE(tableNamed(otherBook, career_book::kMatchesTable)->model()->rowCount(), 0);
@@ -525,7 +558,7 @@ private slots:
         press(statistics_design::exitToMenu.in(statistics()));
         careerOf(QStringLiteral("Bea"), {10});
         CareerBookWindow& book = openBook(statistics());
-        QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
+        QTableView& fame = hallOfFame(book);
 
         // Most runs first: 105, 10, 9 (as text, 9 would lead).
         QCOMPARE(columnTexts(fame, career_book::FameRuns), (QStringList{"105", "10", "9"}));
@@ -653,6 +686,345 @@ private slots:
         QTRY_VERIFY(f->game.history().isOpen());
         splash_design::splashTimer.in(*splash)->stop();
         QCOMPARE(store().career(earlier)->ending, history::Ending::Left);
+    }
+
+    // Every text the book shows reaches a screen reader: the figures with
+    // their names, the title, the state and the history's message.
+    void screenReadersHearEveryText()
+    {
+        StatisticsScreen& data = f->newCareer();
+        CareerBookWindow& book = openBook(data);
+        QCOMPARE(heard(labelNamed(book, "Runs")), QStringLiteral("Runs: 0"));
+        playScore(*f, 12);
+        playScore(*f, 25);
+        for (auto [field, value] : {std::pair{"Matches", "2"},
+                                    {"Runs", "37"},
+                                    {"Average", "18.50"},
+                                    {"Fifties", "0"},
+                                    {"Hundreds", "0"},
+                                    {"High Score", "25"},
+                                    {"Level", "Club"}})
+            QCOMPARE(heard(labelNamed(book, field)),
+                     QStringLiteral("%1: %2").arg(QLatin1String(field), QLatin1String(value)));
+        for (const char* text : {career_book::kCareerTitle, career_book::kCareerState}) {
+            QVERIFY(!labelText(book, text).isEmpty());
+            QCOMPARE(heard(labelNamed(book, text)), labelText(book, text));
+        }
+        QVERIFY(heard(labelNamed(book, career_book::kCareerState))
+                    .startsWith(QStringLiteral("In play now. Began ")));
+        // The charts keep their names and descriptions.
+        const auto* scores = book.findChild<QChartView*>(QLatin1String(career_book::kScoresChart));
+        QCOMPARE(heard(scores), QStringLiteral("Scores"));
+        QVERIFY(QAccessible::queryAccessibleInterface(const_cast<QChartView*>(scores))
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("2 matches")));
+
+        QTemporaryDir dir;
+        const QString plainFile = dir.filePath(QStringLiteral("plain"));
+        QFile file(plainFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        f = std::make_unique<GameInFolder>(plainFile + QStringLiteral("/careers.sqlite"));
+        CareerBookWindow& unkept = openBook(f->newCareer());
+        const QString status = heard(labelNamed(unkept, career_book::kHistoryStatus));
+        QVERIFY2(status.startsWith(QStringLiteral("The career history is not being kept: ")),
+                 qPrintable(status));
+        QCOMPARE(status, labelText(unkept, career_book::kHistoryStatus));
+    }
+
+    // Following play, the book adds a row and a point for each match; only
+    // the page on show changes, and the other catches up when shown.
+    void aMatchIsOneMoreRowOnThePageOnShow()
+    {
+        StatisticsScreen& data = f->newCareer();
+        playScore(*f, 20);
+        CareerBookWindow& book = openBook(data);
+        QTableView& matches = *tableNamed(book, career_book::kMatchesTable);
+        QTableView& fame = *tableNamed(book, career_book::kHallOfFameTable);
+        QSignalSpy matchesReset(matches.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy matchRows(matches.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy fameReset(fame.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy fameChanged(fame.model(), &QAbstractItemModel::dataChanged);
+        playScore(*f, 31);
+        playScore(*f, 7);
+        QCOMPARE(matchesReset.size(), 0);
+        QCOMPARE(matchRows.size(), 2);
+        QCOMPARE(columnTexts(matches, career_book::MatchScore), (QStringList{"7", "31", "20"}));
+        QCOMPARE(pointsOf(book, career_book::kScoresChart, QStringLiteral("Score")),
+                 (QList<QPointF>{{1, 20}, {2, 31}, {3, 7}}));
+        // The hall of fame was not on show: untouched until it is.
+        QCOMPARE(fameReset.size() + fameChanged.size(), 0);
+        QCOMPARE(hallOfFame(book).model()->rowCount(), 1);
+        QCOMPARE(rowTexts(fame, 0)[career_book::FameRuns], QStringLiteral("58"));
+
+        // On show, a match changes the one row of its career.
+        fameReset.clear();
+        fameChanged.clear();
+        QSignalSpy careerRows(matches.model(), &QAbstractItemModel::rowsInserted);
+        playScore(*f, 12);
+        QCOMPARE(fameReset.size(), 0);
+        QCOMPARE(fameChanged.size(), 1);
+        QCOMPARE(rowTexts(fame, 0)[career_book::FameRuns], QStringLiteral("70"));
+        QCOMPARE(careerRows.size(), 0);
+        showThisCareer(book);
+        QCOMPARE(columnTexts(matches, career_book::MatchScore),
+                 (QStringList{"12", "7", "31", "20"}));
+        QCOMPARE(labelText(book, "Runs"), QStringLiteral("70"));
+    }
+
+    // The log tells the whole story: practice and bats between the matches
+    // (the drops in the balance), and a score below nought on the chart too.
+    void practiceBatsAndNegativeScoresInTheLog()
+    {
+        StatisticsScreen& data = f->newCareer();
+        CareerBookWindow& book = openBook(data);
+        playScore(*f, 20);
+        f->game.career()->change([](CareerRecord& r) { r.balance = "50000"; });
+        press(statistics_design::openPractice.in(data));
+        PracticeScreen& practice = *f->game.find<PracticeScreen>();
+        practice_design::netsOption.in(practice)->setChecked(true);
+        press(practice_design::takePractice.in(practice));
+        buyBat(*f);
+        playScore(*f, 15);
+
+        const QTableView& matches = *tableNamed(book, career_book::kMatchesTable);
+        QCOMPARE(columnTexts(matches, career_book::MatchEvent),
+                 (QStringList{"", "New bat for Rs. 4000", "Nets practice for Rs. 10000, skill +2",
+                              "New high score at this level"}));
+        QCOMPARE(columnTexts(matches, career_book::MatchNumber), (QStringList{"2", "", "", "1"}));
+        const QStringList bat = rowTexts(matches, 1);
+        QCOMPARE(bat[career_book::MatchBalance], QStringLiteral("36000"));
+        QCOMPARE(bat[career_book::MatchScore], QString());
+
+        // A score below nought (a hand-made record can hold one): listed and drawn.
+        CareerRecord after = f->game.career()->record();
+        after.matchScore = "-6";
+        QVERIFY(store().recordMatch(f->game.placeInPlay(), after, MatchEvents{}, PressEnd::Played));
+        book.refresh();
+        QCOMPARE(rowTexts(matches, 0)[career_book::MatchScore], QStringLiteral("-6"));
+        const auto* view = book.findChild<QChartView*>(QLatin1String(career_book::kScoresChart));
+        const auto* runs = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).first());
+        QVERIFY2(runs->min() <= -6, qPrintable(QString::number(runs->min())));
+        QCOMPARE(pointsOf(book, career_book::kScoresChart, QStringLiteral("Score")).back(),
+                 QPointF(3, -6));
+    }
+
+    // A career left before its first match was never played: not listed,
+    // and not shown.
+    void careerLeftBeforeItsFirstMatchIsNotListed()
+    {
+        f->newCareer(QStringLiteral("Ann"));
+        playScore(*f, 20);
+        press(statistics_design::exitToMenu.in(statistics()));
+        StatisticsScreen& data = f->newCareer(QStringLiteral("Bea"));
+        CareerBookWindow& book = openBook(data);
+        // In play, it is listed and shown, with no matches yet.
+        QVERIFY(labelText(book, career_book::kCareerTitle).startsWith(QStringLiteral("Bea ")));
+        QCOMPARE(hallOfFame(book).model()->rowCount(), 2);
+        press(statistics_design::exitToMenu.in(data));
+        QCOMPARE(columnTexts(hallOfFame(book), career_book::FamePlayer), QStringList{"Ann"});
+        book.close();
+        f->game.showCareerBook();
+        showThisCareer(book);
+        QVERIFY(labelText(book, career_book::kCareerTitle).startsWith(QStringLiteral("Ann ")));
+        QCOMPARE(columnTexts(hallOfFame(book), career_book::FamePlayer), QStringList{"Ann"});
+    }
+
+    // The first tab says whose career it shows when it is not the one in play.
+    void firstTabNamesACareerNotInPlay()
+    {
+        f->newCareer(QStringLiteral("Ann"));
+        playScore(*f, 20);
+        press(statistics_design::exitToMenu.in(statistics()));
+        StatisticsScreen& data = f->newCareer(QStringLiteral("Bea"));
+        playScore(*f, 9);
+        CareerBookWindow& book = openBook(data);
+        auto* tabs = book.findChild<QTabWidget*>();
+        QCOMPARE(tabs->tabText(0), QStringLiteral("&This Career"));
+        QTableView& fame = hallOfFame(book);
+        fame.setFocus();
+        fame.selectRow(0);
+        QCOMPARE(rowTexts(fame, 0)[0], QStringLiteral("Ann"));
+        QTest::keyClick(&fame, Qt::Key_Return);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("&The Career of Ann"));
+        press(book.findChild<QPushButton*>(QLatin1String(career_book::kBackToCurrent)));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("&This Career"));
+        // Between careers the one last played is shown, and named.
+        press(statistics_design::exitToMenu.in(data));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("&The Career of Bea"));
+    }
+
+    // The arrow on the heading, the boxes and a first click on another
+    // heading all agree.
+    void headingAndOrderBoxAgree()
+    {
+        f->newCareer(QStringLiteral("Cal"));
+        playScore(*f, 9);
+        press(statistics_design::exitToMenu.in(statistics()));
+        f->newCareer(QStringLiteral("Ann"));
+        playScore(*f, 40);
+        CareerBookWindow& book = openBook(statistics());
+        QTableView& fame = hallOfFame(book);
+        QHeaderView& header = *fame.horizontalHeader();
+        auto* order = book.findChild<QComboBox*>(QLatin1String(career_book::kSortOrder));
+        auto* column = book.findChild<QComboBox*>(QLatin1String(career_book::kSortColumn));
+        QVERIFY(header.isSortIndicatorShown());
+        QCOMPARE(header.sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(order->currentText(), QStringLiteral("Descending"));
+
+        // The arrow points the way the figures go: down while descending,
+        // drawn as the style draws an arrow down.
+        const auto arrow = [&](const QStyle& style, QStyleOptionHeader::SortIndicator way) {
+            QImage image(24, 24, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QStyleOptionHeader option;
+            option.initFrom(&header);
+            option.rect = image.rect();
+            option.sortIndicator = way;
+            style.drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option, &painter, &header);
+            return image;
+        };
+        // What Qt hands the style for a descending sort, and a downward arrow.
+        const QImage descending = arrow(*header.style(), QStyleOptionHeader::SortUp);
+        QCOMPARE(descending, arrow(*QApplication::style(), QStyleOptionHeader::SortDown));
+        QVERIFY(descending != arrow(*QApplication::style(), QStyleOptionHeader::SortUp));
+
+        // A first click on "Player" sorts the way the box says: descending.
+        const auto clickHeading = [&](int section) {
+            QTest::mouseClick(
+                header.viewport(), Qt::LeftButton, {},
+                QPoint(header.sectionViewportPosition(section) + header.sectionSize(section) / 2,
+                       header.height() / 2));
+        };
+        clickHeading(career_book::FamePlayer);
+        QCOMPARE(header.sortIndicatorSection(), int(career_book::FamePlayer));
+        QCOMPARE(header.sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(columnTexts(fame, career_book::FamePlayer), (QStringList{"Cal", "Ann"}));
+        QCOMPARE(column->currentText(), QStringLiteral("Player"));
+        QCOMPARE(order->currentText(), QStringLiteral("Descending"));
+        // Ascending in the box: a first click on "Runs" sorts ascending.
+        order->setCurrentIndex(1);
+        QCOMPARE(columnTexts(fame, career_book::FamePlayer), (QStringList{"Ann", "Cal"}));
+        clickHeading(career_book::FameRuns);
+        QCOMPARE(header.sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(columnTexts(fame, career_book::FameRuns), (QStringList{"9", "40"}));
+        QCOMPARE(order->currentText(), QStringLiteral("Ascending"));
+        // The second click turns it round, and the box with it.
+        clickHeading(career_book::FameRuns);
+        QCOMPARE(columnTexts(fame, career_book::FameRuns), (QStringList{"40", "9"}));
+        QCOMPARE(order->currentText(), QStringLiteral("Descending"));
+    }
+
+    void placedBesideTheGameWhereThereIsRoom_data()
+    {
+        QTest::addColumn<QList<QRect>>("game");
+        QTest::addColumn<QRect>("expected");
+        const QRect statistics(0, 0, 600, 500);
+        QTest::newRow("room on the right") << QList<QRect>{statistics} << QRect(600, 0, 1000, 760);
+        QTest::newRow("room on the left")
+            << QList<QRect>{statistics.translated(1000, 0)} << QRect(0, 0, 1000, 760);
+        QTest::newRow("narrower, beside it")
+            << QList<QRect>{QRect(0, 0, 1000, 600)} << QRect(1000, 0, 600, 760);
+        QTest::newRow("the side with more room")
+            << QList<QRect>{QRect(0, 0, 1000, 500)} << QRect(0, 500, 1040, 500);
+        QTest::newRow("below, when the game is wide")
+            << QList<QRect>{QRect(0, 0, 1600, 300)} << QRect(0, 300, 1040, 700);
+        QTest::newRow("two windows, beside both")
+            << QList<QRect>{statistics, QRect(100, 100, 700, 400)} << QRect(800, 0, 800, 760);
+        QTest::newRow("no room: covering least")
+            << QList<QRect>{QRect(200, 100, 1000, 700)} << QRect(1000, 540, 600, 460);
+        QTest::newRow("no room: smaller where that covers less")
+            << QList<QRect>{QRect(300, 200, 1000, 600)} << QRect(0, 0, 600, 460);
+        QTest::newRow("no game window: centred") << QList<QRect>{} << QRect(280, 120, 1040, 760);
+    }
+
+    void placedBesideTheGameWhereThereIsRoom()
+    {
+        QFETCH(QList<QRect>, game);
+        QFETCH(QRect, expected);
+        const QRect screen(0, 0, 1600, 1000);
+        const QRect placed =
+            career_book::placeBeside(screen, game, QSize(1040, 760), QSize(600, 460));
+        QCOMPARE(placed, expected);
+        QVERIFY(screen.contains(placed));
+    }
+
+    // The book opens beside the statistics screen, and where the player
+    // left it, at the size and on the page, in the next run.
+    void placeSizeAndPageKeptAcrossRuns()
+    {
+        StatisticsScreen& data = f->newCareer();
+        playScore(*f, 20);
+        CareerBookWindow& book = openBook(data);
+        // The small test screen has no room beside the statistics screen:
+        // the book leaves part of it uncovered (centred, it covered it all).
+        const QRect covered = book.frameGeometry().intersected(data.frameGeometry());
+        QVERIFY(qint64{covered.width()} * covered.height() < qint64{data.width()} * data.height());
+        QVERIFY(book.screen()->availableGeometry().contains(book.frameGeometry()));
+
+        book.findChild<QTabWidget*>()->setCurrentIndex(1);
+        const QRect left(QPoint(40, 30), book.minimumSize() + QSize(20, 10));
+        book.setGeometry(left);
+        book.close();
+
+        // The next run: a new game over the same settings.
+        f = std::make_unique<GameInFolder>();
+        CareerBookWindow& again = openBook(f->newCareer());
+        QCOMPARE(again.geometry(), left);
+        QCOMPARE(again.findChild<QTabWidget*>()->currentIndex(), 1);
+    }
+
+    // At its least size nothing is cut off: both charts whole, beside the
+    // outlook; when it grows, the room goes to the charts and the log.
+    void usableAtItsLeastSizeAndGrowsWhereItMatters()
+    {
+        StatisticsScreen& data = f->newCareer();
+        playScore(*f, 20);
+        CareerBookWindow& book = openBook(data);
+        book.resize(book.minimumSize());
+        QTRY_COMPARE(book.size(), book.minimumSize());
+        QVERIFY(book.minimumSize().width() <= 760 && book.minimumSize().height() <= 600);
+        auto* outlookArea = book.outlook().parentWidget()->parentWidget();
+        QVERIFY(qobject_cast<QScrollArea*>(outlookArea));
+        const QRect outlookAt(outlookArea->mapTo(&book, QPoint()), outlookArea->size());
+        for (const char* chart : {career_book::kScoresChart, career_book::kSkillChart}) {
+            const auto* view = book.findChild<QChartView*>(QLatin1String(chart));
+            const QRect at(view->mapTo(&book, QPoint()), view->size());
+            QVERIFY2(book.rect().contains(at), chart);
+            QVERIFY2(!at.intersects(outlookAt), chart);
+            QVERIFY2(view->width() >= view->minimumWidth() && view->height() >= 150, chart);
+        }
+
+        const auto heightOf = [&](const char* name) {
+            return book.findChild<QWidget*>(QLatin1String(name))->height();
+        };
+        const int title = heightOf(career_book::kCareerTitle);
+        const int summary = heightOf(career_book::kSummary);
+        const int chartHeight = heightOf(career_book::kScoresChart);
+        const QTableView& log = *tableNamed(book, career_book::kMatchesTable);
+        const int logHeight = log.height();
+        QVERIFY(logHeight >= 4 * log.verticalHeader()->defaultSectionSize());
+        book.resize(book.width() + 300, book.height() + 300);
+        QTRY_COMPARE(book.height(), book.minimumSize().height() + 300);
+        QCOMPARE(heightOf(career_book::kCareerTitle), title);
+        QCOMPARE(heightOf(career_book::kSummary), summary);
+        QVERIFY(heightOf(career_book::kScoresChart) > chartHeight + 100);
+        QVERIFY(log.height() > logHeight + 50);
+    }
+
+    // The state line breaks between words, never inside a date.
+    void stateLineNeverWrapsInsideADate()
+    {
+        StatisticsScreen& data = f->newCareer();
+        playScore(*f, 20);
+        CareerBookWindow& book = openBook(data);
+        const QString state = labelText(book, career_book::kCareerState);
+        const QRegularExpression moment(QStringLiteral("\\d{4}-\\d{2}-\\d{2}(.)\\d{2}:\\d{2}"));
+        const QRegularExpressionMatch found = moment.match(state);
+        QVERIFY2(found.hasMatch(), qPrintable(state));
+        QCOMPARE(found.captured(1), QString(QChar(0x00a0)));
     }
 };
 

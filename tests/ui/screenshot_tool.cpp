@@ -5,7 +5,10 @@
 // screenshots).
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -86,6 +89,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     prepareScreenTests();
+    // Where the book is left is kept in a folder of the run's own.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
@@ -131,8 +137,13 @@ int main(int argc, char* argv[])
     shoot(*game.find<BatStoreScreen>());
     shoot(game.show<AboutScreen>());
 
+    // The book's game alone on the screen.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
     GameFixture book;
     sampleHistory(book);
+    // The statistics screen where a player would put it, at the side.
+    book.game.find<StatisticsScreen>()->move(0, 0);
     book.game.showCareerBook();
     CareerBookWindow& window = *book.game.careerBook();
     // The outlook at its full count, worked out before the picture.
@@ -140,5 +151,15 @@ int main(int argc, char* argv[])
     allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-ThisCareer")) && allSaved;
     window.findChild<QTabWidget*>()->setCurrentIndex(1);
     allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-HallOfFame")) && allSaved;
-    return allSaved && number == 13 ? 0 : 1;
+    // The book beside the statistics screen, as the player sees them: the
+    // whole screen.
+    window.findChild<QTabWidget*>()->setCurrentIndex(0);
+    book.game.find<StatisticsScreen>()->raise();
+    QTest::qWait(300);
+    const QString side = folder.filePath(
+        QStringLiteral("%1-CareerBook-BesideTheGame.png").arg(++number, 2, 10, QLatin1Char('0')));
+    const bool sideSaved = window.screen()->grabWindow(0).save(side);
+    qInfo("%s %s", sideSaved ? "saved" : "could not save", qPrintable(side));
+    allSaved = sideSaved && allSaved;
+    return allSaved && number == 14 ? 0 : 1;
 }

@@ -40,7 +40,7 @@ QStringList matchEvents(const history::MatchEntry& match)
     if (match.promoted)
         events << QStringLiteral("Promoted");
     if (match.newHighScore)
-        events << QStringLiteral("New high score");
+        events << QStringLiteral("New high score at this level");
     if (match.thousandRuns)
         events << QStringLiteral("1000 runs");
     if (match.batWornOut)
@@ -50,6 +50,21 @@ QStringList matchEvents(const history::MatchEntry& match)
     else if (match.bookie == MatchEvents::Bookie::Refused)
         events << QStringLiteral("Bookie refused");
     return events;
+}
+
+QString spendingText(const history::SpendingEntry& spent)
+{
+    const QString price = QStringLiteral("Rs. %1").arg(spent.price, 0, 'f', 0);
+    if (spent.kind == history::SpendingEntry::Kind::Bat)
+        return QStringLiteral("New bat for %1").arg(price);
+    static const std::array<QString, 3> practice = {QStringLiteral("Nets practice"),
+                                                    QStringLiteral("Medical enhancements"),
+                                                    QStringLiteral("Physical exercise")};
+    const QString what =
+        spent.practiceOption >= 0 && spent.practiceOption < static_cast<int>(practice.size())
+        ? practice[static_cast<std::size_t>(spent.practiceOption)]
+        : QStringLiteral("Practice");
+    return QStringLiteral("%1 for %2, skill +%3").arg(what, price).arg(spent.skillGain);
 }
 
 std::vector<double> movingAverage(const std::vector<double>& values, std::size_t span)
@@ -84,6 +99,11 @@ QString momentText(const QDateTime& moment)
     if (!moment.isValid())
         return {};
     return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString momentInLine(const QDateTime& moment)
+{
+    return momentText(moment).replace(QLatin1Char(' '), QChar(0x00a0));
 }
 
 }  // namespace battenley::ui::career_book

@@ -20,9 +20,14 @@ QString levelName(int level);
 QString endingText(const history::CareerSummary& career);
 
 // What a match brought beyond its figures, in the order the press finds
-// it: "Promoted", "New high score", "1000 runs", "Bat worn out", "Bookie
-// taken" or "Bookie refused". Empty for a match that brought nothing.
+// it: "Promoted", "New high score at this level" (the high score starts
+// again at each promotion), "1000 runs", "Bat worn out", "Bookie taken" or
+// "Bookie refused". Empty for a match that brought nothing.
 QStringList matchEvents(const history::MatchEntry& match);
+
+// Money spent between matches, as the match log lists it: "New bat for Rs.
+// 4000", "Nets practice for Rs. 10000, skill +2".
+QString spendingText(const history::SpendingEntry& spent);
 
 // Each value's mean with the values before it, `span` at most.
 std::vector<double> movingAverage(const std::vector<double>& values, std::size_t span);
@@ -33,5 +38,7 @@ double averageOf(const history::CareerSummary& career);
 
 // A moment as the book shows it: local time to the minute, "2024-05-12 14:03".
 QString momentText(const QDateTime& moment);
+// The same with a no-break space, for a sentence that must not wrap inside it.
+QString momentInLine(const QDateTime& moment);
 
 }  // namespace battenley::ui::career_book

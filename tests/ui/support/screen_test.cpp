@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/screen_test.h"
 
+#include <QSettings>
 #include <QtTest>
 
 namespace battenley::ui::testing {
@@ -11,8 +12,17 @@ void ScreenTest::init()
 {
     f = std::make_unique<GameInFolder>();
     QVERIFY(f->folder.isValid());
+    // The game's settings (where the Career Book was left) in the test's own
+    // folder: each test starts from none, and never sees the player's.
+    settingsFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(settingsFolder->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder->path());
 }
 
-void ScreenTest::cleanup() { f.reset(); }
+void ScreenTest::cleanup()
+{
+    f.reset();
+    settingsFolder.reset();
+}
 
 }  // namespace battenley::ui::testing

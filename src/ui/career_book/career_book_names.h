@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The names of the Career Book's controls, tables and charts (their
+// objectNames, and what screen readers hear where a control shows no text of
+// its own), the columns of its two tables and the roles its models answer.
+#pragma once
+
+#include <Qt>
+
+namespace battenley::ui::career_book {
+
+inline constexpr char kMatchesTable[] = "Matches";
+inline constexpr char kHallOfFameTable[] = "Hall Of Fame";
+inline constexpr char kScoresChart[] = "Scores";
+inline constexpr char kSkillChart[] = "Skill and Rating";
+inline constexpr char kHistoryStatus[] = "History status";
+inline constexpr char kCareerTitle[] = "Career";
+inline constexpr char kCareerState[] = "Career state";
+inline constexpr char kSummary[] = "Summary";
+inline constexpr char kBackToCurrent[] = "Back to the career in play";
+inline constexpr char kShowSelected[] = "Show the selected career";
+inline constexpr char kSortColumn[] = "Sort by";
+inline constexpr char kSortOrder[] = "Order";
+inline constexpr char kCloseBook[] = "Close";
+inline constexpr char kCareerPage[] = "This Career";
+inline constexpr char kHallOfFamePage[] = "Hall Of Fame page";
+
+// The columns of the two tables.
+enum MatchColumn {
+    MatchNumber,
+    MatchScore,
+    MatchCatches,
+    MatchSkill,
+    MatchRating,
+    MatchLevel,
+    MatchBalance,
+    MatchEvent,
+    MatchColumnCount
+};
+enum FameColumn {
+    FamePlayer,
+    FameTeam,
+    FameMatches,
+    FameRuns,
+    FameAverage,
+    FameHighScore,
+    FameHighestLevel,
+    FameEnding,
+    FameEnded,
+    FameColumnCount
+};
+
+// What a table cell sorts by: numbers as numbers.
+inline constexpr int kSortRole = Qt::UserRole + 1;
+// The career a hall-of-fame row is.
+inline constexpr int kCareerRole = Qt::UserRole + 2;
+
+}  // namespace battenley::ui::career_book

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Hall Of Fame" table: one row per career the history keeps, the career
+// in play in bold. A career left before its first match was never played and
+// is not listed (the store keeps it).
+//
+// Rows are read once when the book opens; after that an event changes the
+// row of the career it happened to, or adds it.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <optional>
+#include <vector>
+
+#include "history/history_store.h"
+
+namespace battenley::ui::career_book {
+
+class HallOfFameModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit HallOfFameModel(QObject* parent = nullptr);
+
+    // Whether the hall of fame lists the career.
+    static bool listed(const history::CareerSummary& career);
+
+    // Every career afresh.
+    void setCareers(const std::vector<history::CareerSummary>& careers);
+    // One career as it stands now: its row changed, added, or dropped.
+    void update(const history::CareerSummary& career);
+    // The career shown in bold, as in progress.
+    void setInPlay(history::CareerId id);
+
+    bool holds(history::CareerId id) const;
+    // The career begun last; none when none is listed.
+    history::CareerId latest() const;
+
+    // The order a first click on a heading sorts in.
+    void setInitialSortOrder(Qt::SortOrder order) { initialOrder_ = order; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    std::optional<int> rowOf(history::CareerId id) const;
+    QVariant display(const history::CareerSummary& career, int column) const;
+    QVariant sortValue(const history::CareerSummary& career, int column) const;
+    void rowChanged(int row);
+
+    std::vector<history::CareerSummary> careers_;
+    history::CareerId inPlay_ = history::CareerId::None;
+    Qt::SortOrder initialOrder_ = Qt::DescendingOrder;
+};
+
+}  // namespace battenley::ui::career_book

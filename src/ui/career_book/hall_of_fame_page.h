@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Hall Of Fame": every career the history keeps, sorted by a heading or by
+// the "Sort by" and "Order" boxes (which always say how it is sorted), and
+// the way to show one of them under "This Career".
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+#include "history/history_store.h"
+
+class QComboBox;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace battenley::ui::career_book {
+
+class HallOfFameModel;
+
+class HallOfFamePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit HallOfFamePage(QWidget* parent = nullptr);
+
+    // Every career afresh, keeping the one selected.
+    void setCareers(const std::vector<history::CareerSummary>& careers);
+    // One career as it stands now.
+    void update(const history::CareerSummary& career);
+    void setInPlay(history::CareerId id);
+    const HallOfFameModel& careers() const { return *careers_; }
+
+    // The career of the row selected; none when no row is.
+    history::CareerId selected() const;
+
+signals:
+    // Enter or "Show Selected Career" on a career's row: selected() is it.
+    void careerChosen();
+
+private:
+    void select(history::CareerId id);
+    void choose();
+    void sortFromChoices();
+    void choicesFromSort();
+
+    HallOfFameModel* careers_ = nullptr;
+    QSortFilterProxyModel* sorted_ = nullptr;
+    QTableView* table_ = nullptr;
+    QComboBox* sortColumn_ = nullptr;
+    QComboBox* sortOrder_ = nullptr;
+    QPushButton* showSelected_ = nullptr;
+};
+
+}  // namespace battenley::ui::career_book
