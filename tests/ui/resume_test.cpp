@@ -8,7 +8,13 @@
 
 #include <memory>
 
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
 #include "history/history_store.h"
+#include "ui/career_book/career_book_names.h"
+#include "ui/career_book/career_book_window.h"
 #include "support/file_bytes.h"
 #include "support/screen_test.h"
 #include "support/scripted_career.h"
@@ -53,6 +59,24 @@ void expectResumed(GameInFolder& f, CareerId id, const QStringList& fields,
     QCOMPARE(f.game.placeInPlay(), id);
     QCOMPARE(shownFields(*f.game.find<StatisticsScreen>()), fields);
     QCOMPARE(saveTo(f, f.inFolder(QStringLiteral("after.gam"))), saved);
+}
+
+// Selects the career's row on "Hall Of Fame"; the book's resume button.
+QPushButton* selectInHallOfFame(CareerBookWindow& book, CareerId id)
+{
+    auto* table = book.findChild<QTableView*>(QLatin1String(career_book::kHallOfFameTable));
+    for (int r = 0; table && r < table->model()->rowCount(); ++r) {
+        const QModelIndex at = table->model()->index(r, 0);
+        if (CareerId{at.data(career_book::kCareerRole).toLongLong()} == id)
+            table->selectionModel()->setCurrentIndex(
+                at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    return book.findChild<QPushButton*>(QLatin1String(career_book::kResumeCareer));
+}
+
+QWidget* currentPage(const CareerBookWindow& book)
+{
+    return book.findChild<QTabWidget*>()->currentWidget();
 }
 
 }  // namespace
@@ -148,6 +172,50 @@ private slots:
         QVERIFY(store().checkResume(second).resumable());
     }
 
+    void menuOpensTheBookOnTheHallOfFameAndResumesFromIt()
+    {
+        playSome(*f);
+        const CareerId id = f->game.placeInPlay();
+        const QStringList fields = shownFields(*f->game.find<StatisticsScreen>());
+        const QByteArray saved = saveTo(*f, f->inFolder(QStringLiteral("before.gam")));
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+
+        MenuScreen& menu = *f->game.find<MenuScreen>();
+        QCOMPARE(menu_design::openCareerBook.in(menu)->text(), QStringLiteral("Career &Book"));
+        press(menu_design::openCareerBook.in(menu));
+        CareerBookWindow* book = f->game.careerBook();
+        QVERIFY(book && book->isVisible());
+        QCOMPARE(currentPage(*book)->objectName(),
+                 QLatin1String(career_book::kHallOfFamePage));
+        // "This Career" says there is none in play.
+        auto* tabs = book->findChild<QTabWidget*>();
+        const int fame = tabs->currentIndex();
+        tabs->setCurrentIndex(1 - fame);
+        auto* state = book->findChild<QLabel*>(QLatin1String(career_book::kCareerState));
+        QVERIFY2(state->text().contains(QStringLiteral("No career is in play.")),
+                 qPrintable(state->text()));
+        tabs->setCurrentIndex(fame);
+
+        QPushButton* resume = selectInHallOfFame(*book, id);
+        QVERIFY(resume && resume->isVisible());
+        QCOMPARE(resume->text(), QStringLiteral("&Resume This Career"));
+        QVERIFY2(resume->isEnabled(), qPrintable(resume->toolTip()));
+        const std::size_t boxes = f->dialogs.boxes.size();
+        press(resume);
+        QCOMPARE(f->dialogs.boxes.size(), boxes);
+        expectResumed(*f, id, fields, saved);
+        // "This Career" shows it at once, as the one in play.
+        QCOMPARE(currentPage(*book)->objectName(), QLatin1String(career_book::kCareerPage));
+        QCOMPARE(book->shownCareer(), id);
+        QVERIFY(state->text().startsWith(QStringLiteral("In play now.")));
+        // The career in play cannot be resumed twice.
+        QTest::qWait(0);
+        tabs->setCurrentIndex(fame);
+        QVERIFY(!selectInHallOfFame(*book, id)->isEnabled());
+        QVERIFY2(resume->toolTip().contains(QStringLiteral("the career in play")),
+                 qPrintable(resume->toolTip()));
+    }
+
     void careerEndedByTheRulesIsNotResumed()
     {
         playSome(*f);
@@ -165,6 +233,15 @@ private slots:
         QVERIFY(f->game.career() == nullptr);
         QVERIFY(f->shown<MenuScreen>());
         QCOMPARE(store().career(id)->ending, Ending::Fired);
+
+        // Its button says why, to the eye and to a screen reader.
+        f->game.showCareerBook();
+        QPushButton* resume = selectInHallOfFame(*f->game.careerBook(), id);
+        QVERIFY(resume);
+        QVERIFY(!resume->isEnabled());
+        QVERIFY2(resume->toolTip().contains(QStringLiteral("the player was fired")),
+                 qPrintable(resume->toolTip()));
+        QCOMPARE(resume->accessibleDescription(), resume->toolTip());
     }
 
     void olderStoresCareerResumesFromItsLastMatchFigures()

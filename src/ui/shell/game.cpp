@@ -120,6 +120,7 @@ void Game::showCareerBook()
             std::make_unique<CareerBookWindow>(history_, [this] { return placeInPlay(); });
         connect(this, &Game::historyRecorded, careerBook_.get(), &CareerBookWindow::refresh);
         careerBook_->setOutlookCareers(outlookCareers_);
+        careerBook_->setResumer([this](history::CareerId id) { resumeCareer(id); });
         // A copy of what the next press would start from; nothing is created.
         careerBook_->setOutlookSource([this]() -> std::optional<OutlookRequest> {
             const CareerInPlay* playing = career();
@@ -132,6 +133,10 @@ void Game::showCareerBook()
             return request;
         });
     }
+    // Between careers there is no career to show: the book opens on the
+    // hall of fame, where one can be resumed.
+    if (!career() && !careerBook_->isVisible())
+        careerBook_->showHallOfFame();
     careerBook_->showOrRaise();
 }
 
