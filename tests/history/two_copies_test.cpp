@@ -104,8 +104,9 @@ TEST(TwoCopies, BothKeepHistoryWhenStartedTogether)
         SCOPED_TRACE("round " + std::to_string(round) + (fresh ? ", fresh" : ", version 1"));
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("careers.sqlite"));
-        if (!fresh)
+        if (!fresh) {
             ASSERT_TRUE(QFile::copy(versionOne, path));
+        }
         Copy first(path, round);
         Copy second(path, round + 1000);
         ASSERT_TRUE(first.ready());

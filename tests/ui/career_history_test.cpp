@@ -77,13 +77,13 @@ private slots:
 
     void failedStartOfALoadedGameIsTriedAgainToo()
     {
-        StatisticsScreen& data = f->newCareer();
+        StatisticsScreen& statistics = f->newCareer();
         playScore(*f, 31);
         const QString file = f->inFolder(QStringLiteral("saved.gam"));
         f->dialogs.files = {file};
-        press(statistics_design::saveGame.in(data));
+        press(statistics_design::saveGame.in(statistics));
         const CareerId saved = f->game.placeInPlay();
-        press(statistics_design::exitToMenu.in(data));
+        press(statistics_design::exitToMenu.in(statistics));
         {
             WriteLock lock(f->historyPath);
             QVERIFY(lock.held());

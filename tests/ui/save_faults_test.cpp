@@ -83,7 +83,7 @@ class SaveFaultsTest : public ScreenTest {
     Q_OBJECT
 
     // The bytes a save of this career must leave.
-    QByteArray expectedFile(const StatisticsScreen& statistics)
+    QByteArray expectedFile()
     {
         const std::string bytes =
             writeSavedGame({f->game.career()->record(), f->game.find<DetailsScreen>()->details()});
@@ -146,7 +146,7 @@ private slots:
     {
         StatisticsScreen& statistics =
             f->newCareer(QStringLiteral("Ann \"Ace\""), QStringLiteral("Leeds, West"));
-        const QByteArray expected = expectedFile(statistics);
+        const QByteArray expected = expectedFile();
         const QString path = f->inFolder(QStringLiteral("career.gam"));
         for (qsizetype room = 0; room <= expected.size(); ++room) {
             const QString where =

@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     }
     prepareScreenTests();
     GameFixture f(args[1]);
-    StatisticsScreen& data = f.newCareer();
+    StatisticsScreen& statistics = f.newCareer();
     QTextStream(stdout) << "career " << static_cast<qint64>(f.game.placeInPlay()) << Qt::endl;
     for (int n = 1;; ++n) {
         // A change no event records: only the save itself can make the
@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
         f.game.career()->change([&](CareerRecord& r) { r.balance = std::to_string(n); });
         f.dialogs.boxes.clear();
         f.dialogs.files = {args[2] + QStringLiteral("/%1.gam").arg(n)};
-        statistics_design::saveGame.in(data)->click();
+        statistics_design::saveGame.in(statistics)->click();
         if (f.dialogs.boxes.size() != 1
             || f.dialogs.boxes[0].prompt != QStringLiteral("Game saved")) {
             QTextStream(stderr) << "not saved" << Qt::endl;

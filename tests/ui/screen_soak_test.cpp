@@ -400,7 +400,6 @@ class ScreenSoakTest : public ScreenTest {
         for (const ShownBox& box : f->dialogs.boxes) {
             if (box.prompt == QStringLiteral("Game saved")) {
                 ++saves;
-                const StatisticsScreen& statistics = *f->game.find<StatisticsScreen>();
                 const std::string expected = writeSavedGame(
                     {f->game.career()->record(), f->game.screen<DetailsScreen>().details()});
                 QVERIFY2(fileBytes(path) == bytesOf(expected),

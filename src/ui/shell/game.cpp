@@ -157,8 +157,7 @@ void Game::playMatch()
     const HomeDetails home = playing->home();
     // An ending closes the statistics screen, and with it the career in play:
     // the match is the career's that was in play when the press began. Its
-    // record stays readable until another career begins. A start the history
-    // could not take is tried again first.
+    // record stays readable until another career begins.
     const history::CareerId place = history_.placeOf(*playing);
     ScreensPlayerView view(*this);
     PressContext context{services_.random, view, home, playing->run()};
