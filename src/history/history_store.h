@@ -139,8 +139,8 @@ struct Continuation {
 // Whether a career can be resumed, and if not, why (for the player).
 struct ResumeCheck {
     enum class Bar {
-        None,             // it can be resumed
-        NotKept,          // no history is kept, or it could not be read
+        None,     // it can be resumed
+        NotKept,  // no history is kept, or it could not be read
         NoSuchCareer,
         EndedByRules,     // fired, retired, found guilty, no bat, no skill
         InPlayHere,       // this run of the game plays it

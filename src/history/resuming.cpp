@@ -61,8 +61,7 @@ WHERE id = :id)sql";
 QString endedBecause(int ending)
 {
     switch (static_cast<Ending>(ending)) {
-    case Ending::NoMoneyForBat:
-        return QStringLiteral("the bat wore out with no money for another");
+    case Ending::NoMoneyForBat: return QStringLiteral("the bat wore out with no money for another");
     case Ending::SkillExhausted: return QStringLiteral("the player's skill ran out");
     case Ending::Fired: return QStringLiteral("the player was fired");
     case Ending::FoundGuilty: return QStringLiteral("the player was found guilty");
@@ -174,8 +173,7 @@ std::optional<CareerRecord> rebuild(const std::vector<StepFigures>& line, bool b
     record.hundreds.set(hundreds);
     record.highScore.set(static_cast<double>(high));
     if (matches > 0)
-        record.average.setHundredths(
-            roundHalfEven(static_cast<double>(runs) / matches * 100));
+        record.average.setHundredths(roundHalfEven(static_cast<double>(runs) / matches * 100));
     else
         record.average.set(0);
     record.matchScore.set(static_cast<double>(last.score));
@@ -223,9 +221,10 @@ std::optional<Resumption> HistoryStore::Impl::resumption(std::int64_t id)
     const std::string team = textOf(state.value(10));
     state.finish();
 
-    if (ending != static_cast<int>(Ending::InProgress) && ending != static_cast<int>(Ending::Left)) {
-        found.check =
-            barred(Bar::EndedByRules, QStringLiteral("it ended when %1.").arg(endedBecause(ending)));
+    if (ending != static_cast<int>(Ending::InProgress)
+        && ending != static_cast<int>(Ending::Left)) {
+        found.check = barred(Bar::EndedByRules,
+                             QStringLiteral("it ended when %1.").arg(endedBecause(ending)));
         return found;
     }
     if (ending == static_cast<int>(Ending::InProgress)) {
@@ -251,12 +250,11 @@ std::optional<Resumption> HistoryStore::Impl::resumption(std::int64_t id)
             if (!d.run(steps))
                 return std::nullopt;
             while (steps.next())
-                line.push_back({steps.value(0).toInt(), steps.value(1).toLongLong(),
-                                steps.value(2).toLongLong(), steps.value(3).toInt(),
-                                textOf(steps.value(4)), textOf(steps.value(5)),
-                                textOf(steps.value(6)), textOf(steps.value(7)),
-                                steps.value(8).toBool(), textOf(steps.value(9)),
-                                textOf(steps.value(10))});
+                line.push_back(
+                    {steps.value(0).toInt(), steps.value(1).toLongLong(),
+                     steps.value(2).toLongLong(), steps.value(3).toInt(), textOf(steps.value(4)),
+                     textOf(steps.value(5)), textOf(steps.value(6)), textOf(steps.value(7)),
+                     steps.value(8).toBool(), textOf(steps.value(9)), textOf(steps.value(10))});
             steps.finish();
         }
         const std::optional<CareerRecord> record = rebuild(line, beganAtClub, playerName, team);

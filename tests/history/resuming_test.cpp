@@ -148,8 +148,7 @@ TEST_F(HistoryTest, OlderStoreResumesFromItsLastMatchFiguresWhereAllAreKnown)
         // One continued from a saved game the store never saw: what it came
         // with at its level is not known.
         CareerRecord loaded = newRecord().matches(5).totalRuns(100);
-        continued = store->continueSavedGame(kRavi, loaded, HistoryStore::digestOf("elsewhere"))
-                        .id;
+        continued = store->continueSavedGame(kRavi, loaded, HistoryStore::digestOf("elsewhere")).id;
         ASSERT_TRUE(play(*store, continued, loaded, 20));
         ASSERT_TRUE(store->endCareer(continued, Ending::Left, loaded));
     }
@@ -163,8 +162,7 @@ TEST_F(HistoryTest, OlderStoreResumesFromItsLastMatchFiguresWhereAllAreKnown)
     ASSERT_TRUE(bytes) << store->problem().toStdString();
     EXPECT_EQ(*bytes, savedGameOf(r));
     // From then on the rebuilt saved game is known as the career's.
-    const Continuation again =
-        store->continueSavedGame(kRavi, r, HistoryStore::digestOf(*bytes));
+    const Continuation again = store->continueSavedGame(kRavi, r, HistoryStore::digestOf(*bytes));
     EXPECT_EQ(again.id, id);
     EXPECT_TRUE(again.known);
 

@@ -82,8 +82,7 @@ private slots:
                                       .arg(round)
                                       .arg(wait);
             QProcess child;
-            child.start(QStringLiteral(RESUMING_CAREER_CHILD),
-                        {history, QString::number(draws())});
+            child.start(QStringLiteral(RESUMING_CAREER_CHILD), {history, QString::number(draws())});
             QVERIFY2(child.waitForStarted(30000), qPrintable(where));
             while (!child.canReadLine())
                 QVERIFY2(child.waitForReadyRead(30000), qPrintable(where));
@@ -114,10 +113,11 @@ private slots:
                 kept = q.value(0).toLongLong();
             }
             QSqlDatabase::removeDatabase(QStringLiteral("look"));
-            QVERIFY2(kept == last->steps || kept == last->steps + 1,
-                     qPrintable(where + QStringLiteral(": %1 steps kept, %2 reported")
-                                            .arg(kept)
-                                            .arg(last->steps)));
+            QVERIFY2(
+                kept == last->steps || kept == last->steps + 1,
+                qPrintable(
+                    where
+                    + QStringLiteral(": %1 steps kept, %2 reported").arg(kept).arg(last->steps)));
             const history::ResumeCheck check = store.checkResume(last->career);
             if (kept == last->steps + 1 && check.bar == history::ResumeCheck::Bar::EndedByRules)
                 continue;  // the step it did not report ended the career

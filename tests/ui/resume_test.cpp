@@ -13,11 +13,11 @@
 #include <QTableView>
 
 #include "history/history_store.h"
-#include "ui/career_book/career_book_names.h"
-#include "ui/career_book/career_book_window.h"
 #include "support/file_bytes.h"
 #include "support/screen_test.h"
 #include "support/scripted_career.h"
+#include "ui/career_book/career_book_names.h"
+#include "ui/career_book/career_book_window.h"
 
 using namespace battenley;
 using namespace battenley::ui;
@@ -51,8 +51,7 @@ QByteArray saveTo(GameFixture& f, const QString& file)
 }
 
 // The career is back as it stood: screens, fields, and a save of it.
-void expectResumed(GameInFolder& f, CareerId id, const QStringList& fields,
-                   const QByteArray& saved)
+void expectResumed(GameInFolder& f, CareerId id, const QStringList& fields, const QByteArray& saved)
 {
     QVERIFY(f.shown<StatisticsScreen>());
     QVERIFY(!f.shown<MenuScreen>());
@@ -185,8 +184,7 @@ private slots:
         press(menu_design::openCareerBook.in(menu));
         CareerBookWindow* book = f->game.careerBook();
         QVERIFY(book && book->isVisible());
-        QCOMPARE(currentPage(*book)->objectName(),
-                 QLatin1String(career_book::kHallOfFamePage));
+        QCOMPARE(currentPage(*book)->objectName(), QLatin1String(career_book::kHallOfFamePage));
         // "This Career" says there is none in play.
         auto* tabs = book->findChild<QTabWidget*>();
         const int fame = tabs->currentIndex();
@@ -253,8 +251,8 @@ private slots:
         press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
         {
             // What a store written before steps kept their saved games holds.
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                        QStringLiteral("older"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
             db.setDatabaseName(f->historyPath);
             QVERIFY(db.open());
             QSqlQuery q(db);

@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
             const CareerRecord& record = f.game.career()->record();
             if (record.batPercentage.lenientValue() < 30 && batAffordable(record)) {
                 buyBat(f);
-                if (BatStoreScreen* store = f.game.find<BatStoreScreen>(); store && store->isVisible())
+                if (BatStoreScreen* store = f.game.find<BatStoreScreen>();
+                    store && store->isVisible())
                     QTest::mouseClick(bat_store_design::exitStore.in(*store), Qt::LeftButton);
             } else {
                 playWithDraws(f, {});

@@ -136,9 +136,7 @@ void CareerBookWindow::showHallOfFame() { tabs_->setCurrentWidget(fame_); }
 void CareerBookWindow::setResumer(std::function<void(CareerId)> resume)
 {
     resume_ = std::move(resume);
-    fame_->setResumeCheck([this](CareerId id) {
-        return history_.store().checkResume(id);
-    });
+    fame_->setResumeCheck([this](CareerId id) { return history_.store().checkResume(id); });
 }
 
 void CareerBookWindow::place()

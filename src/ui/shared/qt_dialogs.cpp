@@ -72,10 +72,9 @@ Answer QtDialogs::message(const Message& message)
         escape = QMessageBox::No;
         break;
     }
-    QMessageBox box(message.icon == Icon::Information ? QMessageBox::Information
-                                                      : QMessageBox::NoIcon,
-                    toQString(message.title), toQString(message.prompt.text()), buttons,
-                    owner.window());
+    QMessageBox box(
+        message.icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+        toQString(message.title), toQString(message.prompt.text()), buttons, owner.window());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(byDefault);
