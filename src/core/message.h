@@ -9,9 +9,9 @@
 
 namespace battenley {
 
-enum class Buttons { Ok, OkCancel };
+enum class Buttons { Ok, OkCancel, YesNo };
 enum class Icon { None, Information };
-enum class Answer { Ok, Cancel };
+enum class Answer { Ok, Cancel, Yes, No };
 
 // The application's title, which titles every box not given another.
 inline constexpr std::string_view kAppTitle = "Battenley";

@@ -136,6 +136,22 @@ struct Continuation {
     std::int64_t matchNumber = 0;  // the matches the career had when it was saved
 };
 
+// Whether a career can be resumed, and if not, why (for the player).
+struct ResumeCheck {
+    enum class Bar {
+        None,     // it can be resumed
+        NotKept,  // no history is kept, or it could not be read
+        NoSuchCareer,
+        EndedByRules,     // fired, retired, found guilty, no bat, no skill
+        InPlayHere,       // this run of the game plays it
+        InPlayElsewhere,  // another running copy of the game plays it
+        FiguresUnknown,   // an older store's career whose last figures are not all known
+    };
+    Bar bar = Bar::NotKept;
+    QString why;  // empty when it can be resumed
+    bool resumable() const { return bar == Bar::None; }
+};
+
 class HistoryStore {
 public:
     using Clock = std::function<QDateTime()>;
@@ -193,6 +209,17 @@ public:
     bool recordSave(CareerId id, const QByteArray& sha256);
     // The career ended outside a match (the player left it).
     bool endCareer(CareerId id, Ending ending, const CareerRecord& record);
+
+    // Whether the career can be taken up again where it stood.
+    ResumeCheck checkResume(CareerId id) const;
+    // Takes the career up again: claims it for this run, puts it back in
+    // progress and returns the saved game of its last step (a match,
+    // practice, a bat, a load, or its start), which the game reads as it
+    // would the file. Its next match carries on the same line. A career
+    // recorded before steps kept their saved games is given back from its
+    // last match's figures, and that saved game is kept from then on.
+    // Nothing, with problem() saying why, when it cannot be resumed.
+    std::optional<std::string> resumeCareer(CareerId id);
 
     // Every career, most runs first (then highest score, then oldest).
     std::vector<CareerSummary> hallOfFame() const;

@@ -29,6 +29,10 @@ struct SavedBytes {
 };
 SavedBytes savedBytesOf(const CareerRecord& record, const HomeDetails& home);
 
+// A career's standing for resuming and the saved game it would resume from
+// (resuming.cpp).
+struct Resumption;
+
 class HistoryStore::Impl {
 public:
     Impl(const QString& path, Clock clock);
@@ -91,6 +95,9 @@ public:
     // and in `newTip` the copy of `tip`.
     std::int64_t branch(std::int64_t from, const QVariant& tip, const HomeDetails& home,
                         const CareerRecord& loaded, QVariant& newTip);
+    // Whether the career can be resumed and from what saved game; nothing
+    // when the store could not be read (resuming.cpp).
+    std::optional<Resumption> resumption(std::int64_t id);
     // The file's version as it stands; nothing when it cannot be read.
     std::optional<int> versionInside();
 

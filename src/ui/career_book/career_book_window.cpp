@@ -83,6 +83,24 @@ CareerBookWindow::CareerBookWindow(CareerHistory& history,
             tabs_->setCurrentWidget(careerPage_);
     });
 
+    connect(fame_, &HallOfFamePage::resumeRequested, this, [this] {
+        const CareerId id = fame_->selected();
+        if (!resume_ || id == CareerId::None)
+            return;
+        resume_(id);
+        if (placeInPlay_() != id) {
+            fame_->updateResume();
+            return;
+        }
+        // The resumed career shows at once, followed as the one in play.
+        chosen_ = CareerId::None;
+        careerBehind_ = fameBehind_ = true;
+        if (tabs_->currentWidget() == careerPage_)
+            refresh();
+        else
+            tabs_->setCurrentWidget(careerPage_);
+    });
+
     auto* closeBook = named(new QPushButton(QStringLiteral("Close")), kCloseBook);
     connect(closeBook, &QPushButton::clicked, this, &QWidget::close);
     for (const QKeySequence& key :
@@ -111,6 +129,14 @@ void CareerBookWindow::showOrRaise()
         raise();
     show();
     activateWindow();
+}
+
+void CareerBookWindow::showHallOfFame() { tabs_->setCurrentWidget(fame_); }
+
+void CareerBookWindow::setResumer(std::function<void(CareerId)> resume)
+{
+    resume_ = std::move(resume);
+    fame_->setResumeCheck([this](CareerId id) { return history_.store().checkResume(id); });
 }
 
 void CareerBookWindow::place()
@@ -236,6 +262,7 @@ void CareerBookWindow::refreshHallOfFame(history::HistoryStore& store)
                     fame_->update(*career);
     }
     fame_->setInPlay(inPlay);
+    fame_->updateResume();
     fameBehind_ = false;
 }
 

@@ -49,6 +49,12 @@ public:
     // Shows the window up to date: where the player left it, or beside the
     // game's windows the first time; brings it to the front when it is up.
     void showOrRaise();
+    // Opens on "Hall Of Fame" (from the menu, with no career in play).
+    void showHallOfFame();
+
+    // What "Resume This Career" does with the chosen career; the shell
+    // takes it up. Without it nothing can be resumed.
+    void setResumer(std::function<void(history::CareerId)> resume);
 
     // The career "This Career" shows; none when the history holds none.
     history::CareerId shownCareer() const { return shown_; }
@@ -87,6 +93,7 @@ private:
     void updateOutlook();
 
     CareerHistory& history_;
+    std::function<void(history::CareerId)> resume_;
     std::function<history::CareerId()> placeInPlay_;
     history::CareerId shown_ = history::CareerId::None;
     history::CareerId chosen_ = history::CareerId::None;  // picked in the hall of fame

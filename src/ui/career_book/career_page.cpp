@@ -175,7 +175,10 @@ void CareerPage::showTitle(const CareerSummary& career, CareerId inPlay)
     state += QStringLiteral(" Began %1").arg(momentInLine(career.startedAt));
     if (career.origin == history::Origin::ContinuedFromSavedGame)
         state += QStringLiteral(", continued from a saved game");
-    state_->setText(state + QLatin1Char('.'));
+    state += QLatin1Char('.');
+    if (inPlay == CareerId::None)
+        state += QStringLiteral(" No career is in play.");
+    state_->setText(state);
 }
 
 void CareerPage::showFigures(const CareerSummary* career)

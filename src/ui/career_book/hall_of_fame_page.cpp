@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -77,17 +78,65 @@ HallOfFamePage::HallOfFamePage(QWidget* parent) : QWidget(parent)
     showSelected_->setEnabled(false);
     connect(showSelected_, &QPushButton::clicked, this, &HallOfFamePage::choose);
     connect(table_, &QTableView::activated, this, &HallOfFamePage::choose);
-    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { showSelected_->setEnabled(selected() != CareerId::None); });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        showSelected_->setEnabled(selected() != CareerId::None);
+        updateResume();
+    });
+
+    // A left career is taken up again where it stood; any other says why not.
+    resume_ = named(new QPushButton(QStringLiteral("&Resume This Career")), kResumeCareer);
+    connect(resume_, &QPushButton::clicked, this, [this] {
+        if (resume_->isEnabled())
+            emit resumeRequested();
+    });
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!table_->indexAt(at).isValid())
+            return;
+        QMenu menu(this);
+        QAction* resume = menu.addAction(resume_->text());
+        resume->setEnabled(resume_->isEnabled());
+        resume->setToolTip(resume_->toolTip());
+        menu.setToolTipsVisible(true);
+        connect(resume, &QAction::triggered, this, &HallOfFamePage::resumeRequested);
+        menu.exec(table_->viewport()->mapToGlobal(at));
+    });
+    updateResume();
 
     setLayout(
         column({row({buddyLabel(QStringLiteral("Sort &by:"), sortColumn_), sortColumn_,
                      buddyLabel(QStringLiteral("&Order:"), sortOrder_), sortOrder_, Stretch{}}),
-                Growing{table_}, row({Stretch{}, showSelected_})}));
+                Growing{table_}, row({Stretch{}, resume_, showSelected_})}));
     // Tab goes down the page as it reads, not in the order things were made.
     setTabOrder(sortColumn_, sortOrder_);
     setTabOrder(sortOrder_, table_);
-    setTabOrder(table_, showSelected_);
+    setTabOrder(table_, resume_);
+    setTabOrder(resume_, showSelected_);
+}
+
+void HallOfFamePage::setResumeCheck(ResumeCheck check)
+{
+    resumeCheck_ = std::move(check);
+    updateResume();
+}
+
+void HallOfFamePage::updateResume()
+{
+    const CareerId id = selected();
+    bool resumable = false;
+    QString why;
+    if (id == CareerId::None) {
+        why = QStringLiteral("Choose a career to resume.");
+    } else if (!resumeCheck_) {
+        why = QStringLiteral("Careers cannot be resumed here.");
+    } else {
+        const history::ResumeCheck check = resumeCheck_(id);
+        resumable = check.resumable();
+        why = check.why;
+    }
+    resume_->setEnabled(resumable);
+    resume_->setToolTip(why);
+    resume_->setAccessibleDescription(why);
 }
 
 void HallOfFamePage::setCareers(const std::vector<history::CareerSummary>& careers)
@@ -119,6 +168,7 @@ void HallOfFamePage::select(CareerId id)
                 at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     showSelected_->setEnabled(selected() != CareerId::None);
+    updateResume();
 }
 
 void HallOfFamePage::choose()

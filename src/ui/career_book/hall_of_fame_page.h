@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "history/history_store.h"
@@ -34,9 +35,19 @@ public:
     // The career of the row selected; none when no row is.
     history::CareerId selected() const;
 
+    // Whether a career can be resumed, and why not: "Resume This Career"
+    // follows it for the selected row.
+    using ResumeCheck = std::function<history::ResumeCheck(history::CareerId)>;
+    void setResumeCheck(ResumeCheck check);
+    // Checks the selected career again (the history changed).
+    void updateResume();
+
 signals:
     // Enter or "Show Selected Career" on a career's row: selected() is it.
     void careerChosen();
+    // "Resume This Career" (or the row's context menu) on a career that can
+    // be resumed: selected() is it.
+    void resumeRequested();
 
 private:
     void select(history::CareerId id);
@@ -50,6 +61,8 @@ private:
     QComboBox* sortColumn_ = nullptr;
     QComboBox* sortOrder_ = nullptr;
     QPushButton* showSelected_ = nullptr;
+    QPushButton* resume_ = nullptr;
+    ResumeCheck resumeCheck_;
 };
 
 }  // namespace battenley::ui::career_book

@@ -18,6 +18,10 @@ const ControlDesign kControls[] = {
     {.control = gameHeading, .kind = Kind::Label, .text = {"Battenley"},
      .left = 413, .top = 600, .width = 2535, .height = 735,
      .font = kHeadingFont, .tab = 3, .style = Centred},
+    // A little wider than the three above, centred under them: its text
+    // needs the room at the buttons' font.
+    {.control = openCareerBook, .kind = Kind::Button, .text = {"Career &Book"},
+     .left = 1148, .top = 4860, .width = 1065, .height = 495, .tab = 4},
 };
 // clang-format on
 
@@ -27,7 +31,8 @@ const WindowDesign window{.role = "MenuScreen",
                           .name = "frmmenu",
                           .caption = "Battenley",
                           .width = 3360,
-                          .height = 4890,
+                          // Grown by a row below "Exit Game" for the Career Book.
+                          .height = 5970,
                           .background = kLightYellow,
                           .frame = Frame::Resizable,
                           .controls = kControls};

@@ -15,6 +15,7 @@ BATTENLEY_CONTROL(QPushButton, newGame, "cmNew");
 BATTENLEY_CONTROL(QPushButton, loadGame, "cmLoad");
 BATTENLEY_CONTROL(QPushButton, exitGame, "cmExit");
 BATTENLEY_CONTROL(QLabel, gameHeading, "Label14");
+BATTENLEY_CONTROL(QPushButton, openCareerBook, "cmBook");
 
 // The window and its controls.
 extern const WindowDesign window;

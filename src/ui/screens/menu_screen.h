@@ -18,6 +18,7 @@ private:
     void newGame();
     void loadSavedGame();
     void exitGame();
+    void openCareerBook();
 };
 
 }  // namespace battenley::ui

@@ -117,6 +117,12 @@ void CareerHistory::loaded(CareerInPlay& career, const QByteArray& sha256)
         recorded_();
 }
 
+void CareerHistory::resumed(CareerInPlay& career, CareerId id)
+{
+    career.setPlace(id);
+    unrecorded_.reset();
+}
+
 void CareerHistory::left(CareerInPlay& career)
 {
     const CareerId leaving = placeOf(career);

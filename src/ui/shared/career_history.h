@@ -62,6 +62,11 @@ public:
     // A saved game was loaded into the career: the career it belongs to
     // goes on, or one continued from it begins.
     void loaded(CareerInPlay& career, const QByteArray& sha256);
+    // A career taken up again from the history (HistoryStore::resumeCareer)
+    // is in play: it takes its place there again. The caller tells of it
+    // once the career is on screen, so that a long history read by the
+    // Career Book never holds the statistics back.
+    void resumed(CareerInPlay& career, history::CareerId id);
     // The player walked away from the career: it leaves its place.
     void left(CareerInPlay& career);
 

@@ -57,18 +57,34 @@ std::optional<QString> runFileDialog(const FileDialogSpec& spec, QFileDialog::Ac
 Answer QtDialogs::message(const Message& message)
 {
     const BoxOwner owner;
-    QMessageBox box(message.icon == Icon::Information ? QMessageBox::Information
-                                                      : QMessageBox::NoIcon,
-                    toQString(message.title), toQString(message.prompt.text()),
-                    message.buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                         : QMessageBox::Ok,
-                    owner.window());
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton byDefault = QMessageBox::Ok;
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    switch (message.buttons) {
+    case Buttons::Ok: break;
+    case Buttons::OkCancel:
+        buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+        break;
+    case Buttons::YesNo:
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        byDefault = QMessageBox::Yes;
+        escape = QMessageBox::No;
+        break;
+    }
+    QMessageBox box(
+        message.icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+        toQString(message.title), toQString(message.prompt.text()), buttons, owner.window());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(message.buttons == Buttons::OkCancel ? QMessageBox::Cancel
-                                                             : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Cancel ? Answer::Cancel : Answer::Ok;
+    box.setDefaultButton(byDefault);
+    box.setEscapeButton(escape);
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Ok;
+    }
 }
 
 std::optional<QString> QtDialogs::openFileName(const FileDialogSpec& spec)

@@ -104,6 +104,9 @@ void Game::afterSplashDrawn(QWidget& splash)
 
 void Game::exitGame()
 {
+    // The career in play is left, to be resumed from the book.
+    if (career_.inPlay())
+        history_.left(career_);
     std::apply([this](auto&... slot) { (this->discardSlot(slot), ...); }, screens_);
     if (careerBook_)
         careerBook_->hide();
@@ -117,6 +120,7 @@ void Game::showCareerBook()
             std::make_unique<CareerBookWindow>(history_, [this] { return placeInPlay(); });
         connect(this, &Game::historyRecorded, careerBook_.get(), &CareerBookWindow::refresh);
         careerBook_->setOutlookCareers(outlookCareers_);
+        careerBook_->setResumer([this](history::CareerId id) { resumeCareer(id); });
         // A copy of what the next press would start from; nothing is created.
         careerBook_->setOutlookSource([this]() -> std::optional<OutlookRequest> {
             const CareerInPlay* playing = career();
@@ -129,6 +133,10 @@ void Game::showCareerBook()
             return request;
         });
     }
+    // Between careers there is no career to show: the book opens on the
+    // hall of fame, where one can be resumed.
+    if (!career() && !careerBook_->isVisible())
+        careerBook_->showHallOfFame();
     careerBook_->showOrRaise();
 }
 
@@ -174,6 +182,8 @@ CareerInPlay& Game::careerOrNew()
 HomeDetails Game::typedDetails() { return screen<DetailsScreen>().details(); }
 
 void Game::saveGame() { ui::saveGame(*this); }
+
+void Game::resumeCareer(history::CareerId id) { ui::resumeCareer(*this, id); }
 
 void Game::loadGame() { ui::loadGame(*this); }
 

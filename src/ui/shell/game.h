@@ -91,6 +91,8 @@ public:
 
     void saveGame() override;
     void loadGame() override;
+    // Takes a left career up again from the Career Book (saved_games.cpp).
+    void resumeCareer(history::CareerId id);
 
     void showScreen(ScreenId screen) override;
     void hideScreen(ScreenId screen) override;

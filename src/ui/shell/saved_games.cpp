@@ -5,12 +5,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <variant>
 
 #include "save/saved_game.h"
+#include "ui/screens/bat_store_screen.h"
 #include "ui/screens/details_screen.h"
+#include "ui/screens/match_report_screen.h"
 #include "ui/screens/menu_screen.h"
+#include "ui/screens/practice_screen.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/shared/text.h"
 #include "ui/shell/game.h"
@@ -134,6 +138,49 @@ void loadGame(Game& game)
                           history::HistoryStore::digestOf(std::string_view(
                               bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     tell(game.dialogs(), "Game Loaded");
+}
+
+void resumeCareer(Game& game, history::CareerId id)
+{
+    history::HistoryStore& store = game.history().store();
+    const history::ResumeCheck check = store.checkResume(id);
+    if (!check.resumable()) {
+        refuse(game, check.why);
+        return;
+    }
+    if (CareerInPlay* playing = game.career()) {
+        const Message leave{
+            .prompt = "A career is in play. Leave it and resume the chosen career? The career "
+                      "you leave can be resumed later from the Career Book.",
+            .buttons = Buttons::YesNo};
+        if (game.dialogs().message(leave) != Answer::Yes)
+            return;
+        game.history().left(*playing);
+        game.close<MatchReportScreen>();
+        game.close<PracticeScreen>();
+        game.close<BatStoreScreen>();
+        game.close<StatisticsScreen>();
+    }
+    const std::optional<std::string> bytes = store.resumeCareer(id);
+    if (!bytes) {
+        refuse(game, store.problem());
+        return;
+    }
+    // Read as the file "Save Game" would have written at that step.
+    auto resumed = readSavedGame(*bytes);
+    if (const LoadRefusal* refusal = std::get_if<LoadRefusal>(&resumed)) {
+        tell(game.dialogs(), refusal->message, refusal->title);
+        return;
+    }
+    const SavedGame& saved = std::get<SavedGame>(resumed);
+    game.screen<DetailsScreen>().setDetails(saved.home);
+    CareerInPlay& career = game.careerOrNew();
+    career.load(saved.home, saved.record);
+    game.history().resumed(career, id);
+    game.hide<MenuScreen>();
+    game.show<StatisticsScreen>();
+    // The book reads the resumed career once the statistics are up.
+    QTimer::singleShot(0, &game, [&game] { emit game.historyRecorded(); });
 }
 
 }  // namespace battenley::ui

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "history/history_store.h"
+
 class QSaveFile;
 
 namespace battenley::ui {
@@ -29,5 +31,10 @@ std::optional<QString> writeWhole(QSaveFile& file, const QByteArray& bytes);
 // Reads a career from a file onto the statistics screen and the player's
 // details, all of it or, when the file cannot be used, none of it.
 void loadGame(Game& game);
+
+// Takes a career up again from the Career Book as it stood after its last
+// recorded step, as a load does but with no box when all goes well. A
+// career in play is left first, if the player agrees.
+void resumeCareer(Game& game, history::CareerId id);
 
 }  // namespace battenley::ui

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Resuming: which careers can be taken up again and why not, the saved game
+// they come back as, the line they carry on, and careers an older store
+// recorded without saved games.
+#include "career/spending.h"
+#include "core/number_rounding.h"
+#include "save/saved_game.h"
+#include "support/history_fixture.h"
+
+namespace battenley::history::testing {
+namespace {
+
+using Bar = ResumeCheck::Bar;
+
+std::string savedGameOf(const CareerRecord& record, const HomeDetails& home = kRavi)
+{
+    return writeSavedGame({record, home});
+}
+
+// What steps recorded before they kept saved games hold.
+void forgetSavedGames(const QString& path)
+{
+    RawFile file(path);
+    ASSERT_TRUE(file.exec(QStringLiteral("UPDATE steps SET saved_game = NULL, digest = NULL")))
+        << file.lastError().toStdString();
+    ASSERT_TRUE(file.exec(QStringLiteral("UPDATE careers SET start_saved_game = NULL")))
+        << file.lastError().toStdString();
+}
+
+TEST_F(HistoryTest, LeftCareerResumesFromItsLastStepAndCarriesOnItsLine)
+{
+    CareerRecord r = newRecord();
+    CareerId id = CareerId::None;
+    {
+        auto store = openStore();
+        id = store->beginCareer(kRavi, r);
+        for (int score : {12, 55, 7})
+            ASSERT_TRUE(play(*store, id, r, score, 1));
+        practise(r, 0);  // not affordable is no matter here: the record is what counts
+        ASSERT_TRUE(store->recordPractice(id, 0, r));
+        ASSERT_TRUE(store->endCareer(id, Ending::Left, r));
+    }
+
+    // The next run of the game.
+    auto store = openStore();
+    EXPECT_EQ(store->checkResume(id).bar, Bar::None);
+    EXPECT_EQ(store->checkResume(id).why, QString());
+    const std::optional<std::string> bytes = store->resumeCareer(id);
+    ASSERT_TRUE(bytes) << store->problem().toStdString();
+    EXPECT_EQ(*bytes, savedGameOf(r));
+    EXPECT_EQ(store->career(id)->ending, Ending::InProgress);
+    EXPECT_FALSE(store->career(id)->endedAt.isValid());
+
+    // The same line: its fourth match, one row in the hall of fame.
+    ASSERT_TRUE(play(*store, id, r, 31));
+    const std::vector<MatchEntry> matches = store->matches(id);
+    ASSERT_EQ(matches.size(), 4u);
+    EXPECT_EQ(matches.back().number, 4);
+    EXPECT_EQ(store->spending(id).size(), 1u);
+    EXPECT_EQ(store->hallOfFame().size(), 1u);
+    EXPECT_EQ(store->career(id)->runs, 12 + 55 + 7 + 31);
+
+    // Left before its first match, it comes back as it began.
+    CareerRecord fresh = newRecord();
+    const CareerId early = store->beginCareer(kRavi, fresh);
+    ASSERT_TRUE(store->endCareer(early, Ending::Left, fresh));
+    EXPECT_EQ(store->resumeCareer(early), savedGameOf(fresh));
+    expectWhole();
+}
+
+TEST_F(HistoryTest, CareersThatCannotBeResumedSayWhyAndNothingChanges)
+{
+    auto store = openStore();
+    const struct {
+        PressEnd end;
+        const char* why;
+    } endedByRules[] = {
+        {PressEnd::Fired, "the player was fired"},
+        {PressEnd::Retired, "the player retired"},
+        {PressEnd::FoundGuilty, "the player was found guilty"},
+        {PressEnd::NoMoneyForBat, "no money for another"},
+        {PressEnd::SkillExhausted, "skill ran out"},
+    };
+    for (const auto& ended : endedByRules) {
+        SCOPED_TRACE(ended.why);
+        CareerRecord r = newRecord();
+        const CareerId id = store->beginCareer(kRavi, r);
+        ASSERT_TRUE(play(*store, id, r, 3, 0, {}, ended.end));
+        const ResumeCheck check = store->checkResume(id);
+        EXPECT_EQ(check.bar, Bar::EndedByRules);
+        EXPECT_TRUE(check.why.contains(QString::fromUtf8(ended.why))) << check.why.toStdString();
+        EXPECT_EQ(store->resumeCareer(id), std::nullopt);
+        EXPECT_EQ(store->problem(), check.why);
+        EXPECT_NE(store->career(id)->ending, Ending::InProgress);
+    }
+
+    // The career this run plays, and one resumed already.
+    CareerRecord r = newRecord();
+    const CareerId playing = store->beginCareer(kRavi, r);
+    EXPECT_EQ(store->checkResume(playing).bar, Bar::InPlayHere);
+    ASSERT_TRUE(store->endCareer(playing, Ending::Left, r));
+    ASSERT_TRUE(store->resumeCareer(playing));
+    EXPECT_EQ(store->checkResume(playing).bar, Bar::InPlayHere);
+    EXPECT_EQ(store->resumeCareer(playing), std::nullopt);
+
+    // Another running copy's career stays that copy's.
+    {
+        auto other = openStore();
+        const ResumeCheck check = other->checkResume(playing);
+        EXPECT_EQ(check.bar, Bar::InPlayElsewhere);
+        EXPECT_TRUE(check.why.contains(QStringLiteral("another running copy")));
+        EXPECT_EQ(other->resumeCareer(playing), std::nullopt);
+        EXPECT_EQ(other->checkResume(CareerId{999}).bar, Bar::NoSuchCareer);
+    }
+    // Once that run is gone its careers may be taken up by the next.
+    store.reset();
+    auto next = openStore();
+    EXPECT_EQ(next->checkResume(playing).bar, Bar::None);
+    expectWhole();
+}
+
+TEST_F(HistoryTest, OlderStoreResumesFromItsLastMatchFiguresWhereAllAreKnown)
+{
+    // A career that began at the club, was promoted, played on and bought a
+    // bat, all recorded before steps kept their saved games.
+    CareerRecord r = newRecord();
+    CareerId id = CareerId::None;
+    CareerId continued = CareerId::None;
+    {
+        auto store = openStore();
+        id = store->beginCareer(kRavi, r);
+        for (int score : {40, 60, 110})
+            ASSERT_TRUE(play(*store, id, r, score, 1));
+        playOn(r, 35, 2);
+        promote(r, kRavi.city);
+        r.salary = "2000";
+        r.caption = std::string(kCaptionCity);
+        r.skill = "25";
+        MatchEvents promoted;
+        promoted.promoted = true;
+        ASSERT_TRUE(store->recordMatch(id, r, promoted, PressEnd::Played));
+        for (int score : {52, 9})
+            ASSERT_TRUE(play(*store, id, r, score, 1));
+        buyBat(r);
+        ASSERT_TRUE(store->recordBatPurchase(id, r));
+        ASSERT_TRUE(store->endCareer(id, Ending::Left, r));
+
+        // One continued from a saved game the store never saw: what it came
+        // with at its level is not known.
+        CareerRecord loaded = newRecord().matches(5).totalRuns(100);
+        continued = store->continueSavedGame(kRavi, loaded, HistoryStore::digestOf("elsewhere")).id;
+        ASSERT_TRUE(play(*store, continued, loaded, 20));
+        ASSERT_TRUE(store->endCareer(continued, Ending::Left, loaded));
+    }
+    forgetSavedGames(path());
+    // The game writes the average the press works out.
+    r.average.setHundredths(roundHalfEven((52.0 + 9.0) / 2 * 100));
+
+    auto store = openStore();
+    EXPECT_EQ(store->checkResume(id).bar, Bar::None);
+    const std::optional<std::string> bytes = store->resumeCareer(id);
+    ASSERT_TRUE(bytes) << store->problem().toStdString();
+    EXPECT_EQ(*bytes, savedGameOf(r));
+    // From then on the rebuilt saved game is known as the career's.
+    const Continuation again = store->continueSavedGame(kRavi, r, HistoryStore::digestOf(*bytes));
+    EXPECT_EQ(again.id, id);
+    EXPECT_TRUE(again.known);
+
+    const ResumeCheck unknown = store->checkResume(continued);
+    EXPECT_EQ(unknown.bar, Bar::FiguresUnknown);
+    EXPECT_TRUE(unknown.why.contains(QStringLiteral("not all known"))) << unknown.why.toStdString();
+    EXPECT_EQ(store->resumeCareer(continued), std::nullopt);
+    EXPECT_EQ(store->career(continued)->ending, Ending::Left);
+    expectWhole();
+}
+
+}  // namespace
+}  // namespace battenley::history::testing

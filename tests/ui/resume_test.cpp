@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Resuming a career the whole game left behind: exactly as "Save Game"
+// would have written it, after "Exit To Menu", "Exit Game" and a new game,
+// with a career in play or none, and from an older store.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "history/history_store.h"
+#include "support/file_bytes.h"
+#include "support/screen_test.h"
+#include "support/scripted_career.h"
+#include "ui/career_book/career_book_names.h"
+#include "ui/career_book/career_book_window.h"
+
+using namespace battenley;
+using namespace battenley::ui;
+using namespace battenley::ui::testing;
+using history::CareerId;
+using history::Ending;
+
+namespace {
+
+// A career of a few matches and a bat on the statistics screen.
+void playSome(GameFixture& f)
+{
+    f.newCareer();
+    for (int score : {34, 8, 61})
+        playScore(f, score);
+    buyBat(f);
+    playScore(f, 22);
+}
+
+// "Save Game" to `file`; its bytes.
+QByteArray saveTo(GameFixture& f, const QString& file)
+{
+    f.dialogs.files = {file};
+    const std::size_t before = f.dialogs.boxes.size();
+    QTest::mouseClick(statistics_design::saveGame.in(*f.game.find<StatisticsScreen>()),
+                      Qt::LeftButton);
+    if (f.dialogs.boxes.size() != before + 1
+        || f.dialogs.boxes.back().prompt != QStringLiteral("Game saved"))
+        return QByteArray("<not saved>");
+    return fileBytes(file);
+}
+
+// The career is back as it stood: screens, fields, and a save of it.
+void expectResumed(GameInFolder& f, CareerId id, const QStringList& fields, const QByteArray& saved)
+{
+    QVERIFY(f.shown<StatisticsScreen>());
+    QVERIFY(!f.shown<MenuScreen>());
+    QCOMPARE(f.game.placeInPlay(), id);
+    QCOMPARE(shownFields(*f.game.find<StatisticsScreen>()), fields);
+    QCOMPARE(saveTo(f, f.inFolder(QStringLiteral("after.gam"))), saved);
+}
+
+// Selects the career's row on "Hall Of Fame"; the book's resume button.
+QPushButton* selectInHallOfFame(CareerBookWindow& book, CareerId id)
+{
+    auto* table = book.findChild<QTableView*>(QLatin1String(career_book::kHallOfFameTable));
+    for (int r = 0; table && r < table->model()->rowCount(); ++r) {
+        const QModelIndex at = table->model()->index(r, 0);
+        if (CareerId{at.data(career_book::kCareerRole).toLongLong()} == id)
+            table->selectionModel()->setCurrentIndex(
+                at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    return book.findChild<QPushButton*>(QLatin1String(career_book::kResumeCareer));
+}
+
+QWidget* currentPage(const CareerBookWindow& book)
+{
+    return book.findChild<QTabWidget*>()->currentWidget();
+}
+
+}  // namespace
+
+class ResumeTest : public ScreenTest {
+    Q_OBJECT
+
+    history::HistoryStore& store() { return f->game.history().store(); }
+
+private slots:
+    void exitToMenuThenResumeGivesTheCareerBackExactly()
+    {
+        playSome(*f);
+        const CareerId id = f->game.placeInPlay();
+        const QStringList fields = shownFields(*f->game.find<StatisticsScreen>());
+        const QByteArray saved = saveTo(*f, f->inFolder(QStringLiteral("before.gam")));
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+        QCOMPARE(store().career(id)->ending, Ending::Left);
+
+        const std::size_t boxes = f->dialogs.boxes.size();
+        f->game.resumeCareer(id);
+        // No "Game Loaded" box, no question: no career was in play.
+        QCOMPARE(f->dialogs.boxes.size(), boxes);
+        QCOMPARE(store().career(id)->ending, Ending::InProgress);
+        expectResumed(*f, id, fields, saved);
+
+        // The same line carries on: its fifth match, one row in the hall of fame.
+        playScore(*f, 15);
+        QCOMPARE(store().matches(id).size(), std::size_t{5});
+        QCOMPARE(store().matches(id).back().number, 5);
+        QCOMPARE(store().hallOfFame().size(), std::size_t{1});
+    }
+
+    void exitGameThenANewGameOnTheSameStoreResumesIt()
+    {
+        QTemporaryDir shared;
+        const QString history = shared.filePath(QStringLiteral("careers.sqlite"));
+        CareerId id = CareerId::None;
+        QStringList fields;
+        QByteArray saved;
+        {
+            GameInFolder first(history);
+            playSome(first);
+            id = first.game.placeInPlay();
+            fields = shownFields(*first.game.find<StatisticsScreen>());
+            saved = saveTo(first, shared.filePath(QStringLiteral("before.gam")));
+            first.game.exitGame();
+            QCOMPARE(first.programEnds, 1);
+        }
+        GameInFolder next(history);
+        next.game.history().open();
+        QCOMPARE(next.game.history().store().career(id)->ending, Ending::Left);
+        next.game.show<MenuScreen>();
+        next.game.resumeCareer(id);
+        QCOMPARE(next.dialogs.boxes.size(), std::size_t{0});
+        expectResumed(next, id, fields, saved);
+    }
+
+    void careerInPlayIsLeftOnlyWhenThePlayerSaysYes()
+    {
+        playSome(*f);
+        const CareerId first = f->game.placeInPlay();
+        const QStringList firstFields = shownFields(*f->game.find<StatisticsScreen>());
+        const QByteArray firstSaved = saveTo(*f, f->inFolder(QStringLiteral("first.gam")));
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+
+        f->newCareer(QStringLiteral("Bea"));
+        playScore(*f, 40);
+        const CareerId second = f->game.placeInPlay();
+        const QStringList secondFields = shownFields(*f->game.find<StatisticsScreen>());
+
+        // No: nothing changes.
+        f->dialogs.boxes.clear();
+        f->dialogs.answers = {Answer::No};
+        f->game.resumeCareer(first);
+        QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
+        QCOMPARE(f->dialogs.boxes[0].title, QStringLiteral("Battenley"));
+        QCOMPARE(f->dialogs.boxes[0].buttons, Buttons::YesNo);
+        QVERIFY(f->dialogs.boxes[0].prompt.contains(QStringLiteral("Leave it")));
+        QCOMPARE(f->game.placeInPlay(), second);
+        QCOMPARE(shownFields(*f->game.find<StatisticsScreen>()), secondFields);
+        QCOMPARE(store().career(first)->ending, Ending::Left);
+        QCOMPARE(store().career(second)->ending, Ending::InProgress);
+
+        // Yes: the one in play is left, the chosen one resumed.
+        f->dialogs.boxes.clear();
+        f->dialogs.answers = {Answer::Yes};
+        f->game.resumeCareer(first);
+        QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
+        QCOMPARE(store().career(second)->ending, Ending::Left);
+        QCOMPARE(store().career(first)->ending, Ending::InProgress);
+        expectResumed(*f, first, firstFields, firstSaved);
+        QVERIFY(store().checkResume(second).resumable());
+    }
+
+    void menuOpensTheBookOnTheHallOfFameAndResumesFromIt()
+    {
+        playSome(*f);
+        const CareerId id = f->game.placeInPlay();
+        const QStringList fields = shownFields(*f->game.find<StatisticsScreen>());
+        const QByteArray saved = saveTo(*f, f->inFolder(QStringLiteral("before.gam")));
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+
+        MenuScreen& menu = *f->game.find<MenuScreen>();
+        QCOMPARE(menu_design::openCareerBook.in(menu)->text(), QStringLiteral("Career &Book"));
+        press(menu_design::openCareerBook.in(menu));
+        CareerBookWindow* book = f->game.careerBook();
+        QVERIFY(book && book->isVisible());
+        QCOMPARE(currentPage(*book)->objectName(), QLatin1String(career_book::kHallOfFamePage));
+        // "This Career" says there is none in play.
+        auto* tabs = book->findChild<QTabWidget*>();
+        const int fame = tabs->currentIndex();
+        tabs->setCurrentIndex(1 - fame);
+        auto* state = book->findChild<QLabel*>(QLatin1String(career_book::kCareerState));
+        QVERIFY2(state->text().contains(QStringLiteral("No career is in play.")),
+                 qPrintable(state->text()));
+        tabs->setCurrentIndex(fame);
+
+        QPushButton* resume = selectInHallOfFame(*book, id);
+        QVERIFY(resume && resume->isVisible());
+        QCOMPARE(resume->text(), QStringLiteral("&Resume This Career"));
+        QVERIFY2(resume->isEnabled(), qPrintable(resume->toolTip()));
+        const std::size_t boxes = f->dialogs.boxes.size();
+        press(resume);
+        QCOMPARE(f->dialogs.boxes.size(), boxes);
+        expectResumed(*f, id, fields, saved);
+        // "This Career" shows it at once, as the one in play.
+        QCOMPARE(currentPage(*book)->objectName(), QLatin1String(career_book::kCareerPage));
+        QCOMPARE(book->shownCareer(), id);
+        QVERIFY(state->text().startsWith(QStringLiteral("In play now.")));
+        // The career in play cannot be resumed twice.
+        QTest::qWait(0);
+        tabs->setCurrentIndex(fame);
+        QVERIFY(!selectInHallOfFame(*book, id)->isEnabled());
+        QVERIFY2(resume->toolTip().contains(QStringLiteral("the career in play")),
+                 qPrintable(resume->toolTip()));
+    }
+
+    void careerEndedByTheRulesIsNotResumed()
+    {
+        playSome(*f);
+        const CareerId id = f->game.placeInPlay();
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+        // The rules' ending, as a press that fired the player writes it.
+        CareerRecord record;
+        QVERIFY(store().resumeCareer(id));
+        QVERIFY(store().recordMatch(id, record, {}, PressEnd::Fired));
+        f->dialogs.boxes.clear();
+        f->game.resumeCareer(id);
+        QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
+        QVERIFY2(f->dialogs.boxes[0].prompt.contains(QStringLiteral("the player was fired")),
+                 qPrintable(f->dialogs.boxes[0].prompt));
+        QVERIFY(f->game.career() == nullptr);
+        QVERIFY(f->shown<MenuScreen>());
+        QCOMPARE(store().career(id)->ending, Ending::Fired);
+
+        // Its button says why, to the eye and to a screen reader.
+        f->game.showCareerBook();
+        QPushButton* resume = selectInHallOfFame(*f->game.careerBook(), id);
+        QVERIFY(resume);
+        QVERIFY(!resume->isEnabled());
+        QVERIFY2(resume->toolTip().contains(QStringLiteral("the player was fired")),
+                 qPrintable(resume->toolTip()));
+        QCOMPARE(resume->accessibleDescription(), resume->toolTip());
+    }
+
+    void olderStoresCareerResumesFromItsLastMatchFigures()
+    {
+        playSome(*f);
+        const CareerId id = f->game.placeInPlay();
+        const QStringList fields = shownFields(*f->game.find<StatisticsScreen>());
+        const QByteArray saved = saveTo(*f, f->inFolder(QStringLiteral("before.gam")));
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+        {
+            // What a store written before steps kept their saved games holds.
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            db.setDatabaseName(f->historyPath);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("UPDATE steps SET saved_game = NULL, digest = NULL")));
+            QVERIFY(q.exec(QStringLiteral("UPDATE careers SET start_saved_game = NULL")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        f->game.resumeCareer(id);
+        QCOMPARE(f->dialogs.boxes.back().prompt, QStringLiteral("Game saved"));
+        expectResumed(*f, id, fields, saved);
+    }
+};
+
+QTEST_MAIN(ResumeTest)
+#include "resume_test.moc"

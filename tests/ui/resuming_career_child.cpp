@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Not a test: plays careers in the whole game with its history kept, by the
+// real rules and as fast as it can, for the test that kills it part way
+// through and resumes what it left.
+//
+//   resuming_career_child HISTORY SEED
+//
+// Once a career has begun, and after each step the history has recorded (a
+// match, or a bat when one is needed and affordable) while the career is
+// still in play, it writes "step ID STEPS HEX": the steps the career's line
+// holds and the saved game "Save Game" would write then, in hexadecimal. A career the rules end is
+// followed by a new one. It runs until killed.
+#include <QApplication>
+#include <QTextStream>
+
+#include "career/spending.h"
+#include "save/saved_game.h"
+#include "support/game_fixture.h"
+#include "support/scripted_career.h"
+
+using namespace battenley;
+using namespace battenley::ui;
+using namespace battenley::ui::testing;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: resuming_career_child HISTORY SEED" << Qt::endl;
+        return 2;
+    }
+    prepareScreenTests();
+    GameFixture f(args[1]);
+    // Every run of the child plays its own matches.
+    for (unsigned n = args[2].toUInt() % 97; n > 0; --n)
+        f.generator.draw();
+    QTextStream out(stdout);
+    long long steps = 0;
+    const auto report = [&] {
+        const CareerInPlay* career = f.game.career();
+        if (!career)
+            return;
+        const std::string bytes = writeSavedGame({career->record(), career->home()});
+        out << "step " << static_cast<qint64>(f.game.placeInPlay()) << ' ' << steps << ' '
+            << QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex() << Qt::endl;
+    };
+    for (;;) {
+        f.newCareer();
+        steps = 0;
+        report();
+        while (f.game.career()) {
+            const CareerRecord& record = f.game.career()->record();
+            if (record.batPercentage.lenientValue() < 30 && batAffordable(record)) {
+                buyBat(f);
+                if (BatStoreScreen* store = f.game.find<BatStoreScreen>();
+                    store && store->isVisible())
+                    QTest::mouseClick(bat_store_design::exitStore.in(*store), Qt::LeftButton);
+            } else {
+                playWithDraws(f, {});
+            }
+            ++steps;
+            report();
+        }
+    }
+}
