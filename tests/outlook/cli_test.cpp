@@ -25,6 +25,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// AddressSanitizer reserves terabytes of shadow memory at start-up, so a tool
+// built with it cannot start under a limit on its address space at all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+constexpr char kNoAddressSpaceLimit[] =
+    "AddressSanitizer's shadow memory does not fit under ulimit -v";
+
 struct Ran {
     int status = -1;
     std::string out;
@@ -379,6 +389,8 @@ TEST_F(OutlookProgram, ControlCharactersInASavedGameAreEscaped)
 
 TEST_F(OutlookProgram, ThreadsTheSystemWillNotStartAreDoneWithout)
 {
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << kNoAddressSpaceLimit;
     const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
     // 4096 careers are 64 chunks, enough for 64 threads; 64 thread stacks
     // of 8 MiB do not fit in 160 MiB of address space.
@@ -393,6 +405,8 @@ TEST_F(OutlookProgram, ThreadsTheSystemWillNotStartAreDoneWithout)
 
 TEST_F(OutlookProgram, AnOutlookThatCannotBeWorkedOutExitsWithOne)
 {
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << kNoAddressSpaceLimit;
     // Ten million careers' counts need far more than 100 MiB: the memory is
     // refused before any career is played.
     const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
