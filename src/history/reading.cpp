@@ -131,6 +131,24 @@ CareerSummary summaryOf(const QSqlQuery& q)
 }
 }  // namespace
 
+// Every row one career's query gives, read into `rows`; a failure names what
+// could not be read and leaves the rows read so far.
+template <class Store, class Row, class ReadRow>
+void readCareerRows(Store& d, const char* sql, CareerId id, const char* what, ReadRow readRow,
+                    std::vector<Row>& rows)
+{
+    QSqlQuery& q = d.query(sql);
+    q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
+    if (!d.run(q)) {
+        d.problem = QStringLiteral("The career's %1 could not be read: %2")
+                        .arg(QLatin1String(what), q.lastError().text());
+        return;
+    }
+    while (q.next())
+        rows.push_back(readRow(q));
+    q.finish();
+}
+
 std::vector<CareerSummary> HistoryStore::hallOfFame() const
 {
     Impl& d = *impl_;
@@ -175,16 +193,7 @@ std::vector<MatchEntry> HistoryStore::matches(CareerId id) const
     std::vector<MatchEntry> entries;
     if (!d.keeping)
         return entries;
-    QSqlQuery& q = d.query(kMatches);
-    q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
-    if (!d.run(q)) {
-        d.problem =
-            QStringLiteral("The career's matches could not be read: %1").arg(q.lastError().text());
-        return entries;
-    }
-    while (q.next())
-        entries.push_back(matchOf(q));
-    q.finish();
+    readCareerRows(d, kMatches, id, "matches", matchOf, entries);
     return entries;
 }
 
@@ -194,16 +203,7 @@ std::vector<SpendingEntry> HistoryStore::spending(CareerId id) const
     std::vector<SpendingEntry> entries;
     if (!d.keeping)
         return entries;
-    QSqlQuery& q = d.query(kSpending);
-    q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
-    if (!d.run(q)) {
-        d.problem =
-            QStringLiteral("The career's spending could not be read: %1").arg(q.lastError().text());
-        return entries;
-    }
-    while (q.next())
-        entries.push_back(spendingOf(q));
-    q.finish();
+    readCareerRows(d, kSpending, id, "spending", spendingOf, entries);
     return entries;
 }
 
