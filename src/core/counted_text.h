@@ -35,6 +35,15 @@ public:
         textPending_ = true;
     }
 
+    // The count; its text is written again only when the count changes,
+    // so a saved game's text stays as it was. Without a branch: the press
+    // updates counts that chance moves.
+    void update(std::int32_t count)
+    {
+        textPending_ = textPending_ || count != count_;
+        count_ = count;
+    }
+
     // A text as a saved game holds it: empty (counting 0) or one whole
     // number in the signed 32-bit range. Nothing for any other text.
     static std::optional<CountedText> fromText(std::string_view text);

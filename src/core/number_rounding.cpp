@@ -28,7 +28,7 @@ namespace {
 
 }  // namespace
 
-double roundHalfEven(double value)
+double roundHalfEvenGeneral(double value)
 {
     // Below 2^52 a double's whole part fits an integer and its fraction is
     // exact; zero keeps its sign, as floor would.

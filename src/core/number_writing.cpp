@@ -296,7 +296,7 @@ void assignNumberText(std::string& out, double value)
     putText(out, formatNumber(value, buf));
 }
 
-double numberTextValue(double value)
+double numberTextValueGeneral(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return 0;

@@ -3,6 +3,7 @@
 // decimal separator whatever the C locale says.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -19,7 +20,16 @@ std::string numberText(double value);
 
 // What the number text of `value` reads back as: the value rounded to the
 // 15 digits that its text keeps.
-double numberTextValue(double value);
+double numberTextValueGeneral(double value);
+
+// The same, the short way for the whole numbers a rating mostly is.
+inline double numberTextValue(double value)
+{
+    // A whole number below 10^15 is written as itself ("-0" as "0").
+    if (std::fabs(value) < 1e15 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
+        return value + 0.0;
+    return numberTextValueGeneral(value);
+}
 
 // The same two forms written into an existing string, reusing its storage.
 void assignIntegerText(std::string& out, std::int64_t value);

@@ -101,19 +101,18 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
     if (!(std::fabs(drawArgument) <= std::numeric_limits<float>::max()))
         throw CareerDataError("The career cannot go on: its skill is out of range.");
     const double r = random.draw(static_cast<float>(drawArgument));
-    m.score = std::floor((r * m.skill) * q);
+    m.score = floorOf((r * m.skill) * q);
 
-    m.fifties = record.fifties.count();
-    if (m.score >= 50)
-        m.fifties = storeChecked<std::int32_t>(m.fifties + 1.0, "The number of fifties");
-    m.hundreds = record.hundreds.count();
-    if (m.score >= 100)
-        m.hundreds = storeChecked<std::int32_t>(m.hundreds + 1.0, "The number of hundreds");
+    // Counted without a branch, as the rating is: the score is chance.
+    m.fifties = storeChecked<std::int32_t>(
+        record.fifties.count() + static_cast<double>(m.score >= 50), "The number of fifties");
+    m.hundreds = storeChecked<std::int32_t>(
+        record.hundreds.count() + static_cast<double>(m.score >= 100), "The number of hundreds");
 
     // Catches are drawn after a reseed from the clock.
     random.reseedFromClock();
     const int c = random.drawBelow(10);
-    m.catches = c == 6 ? 2 : (c == 3 ? 1 : 0);
+    m.catches = 2 * (c == 6) + (c == 3);
     m.totalCatches = storeChecked<std::int32_t>(
         m.catches + static_cast<double>(record.totalCatches.count()), "The total catches");
     m.totalRuns = storeChecked<std::int32_t>(record.totalRuns.count() + m.score, "The total score");
@@ -133,10 +132,8 @@ void writeMatch(CareerRecord& record, const MatchResult& m)
     record.matches.set(m.matches);
     record.batPercentage.set(m.batCondition);
     record.matchScore.set(m.score);
-    if (m.fifties != record.fifties.count())
-        record.fifties.set(m.fifties);
-    if (m.hundreds != record.hundreds.count())
-        record.hundreds.set(m.hundreds);
+    record.fifties.update(m.fifties);
+    record.hundreds.update(m.hundreds);
     record.matchCatches.set(m.catches);
     record.totalCatches.set(m.totalCatches);
     record.totalRuns.set(m.totalRuns);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,52 @@ TEST(ShortWays, RoundHalfEvenKeepsTheSignOfZeroAndWorksUpToTwoToTheFiftyTwo)
     EXPECT_TRUE(std::isnan(roundHalfEven(std::numeric_limits<double>::quiet_NaN())));
 }
 
+// Values of every kind the rounding and the floor meet: halves on both
+// sides of zero, neighbours of halves, the ends of 2^52, and what is no
+// number at all.
+std::vector<double> roundingProbes()
+{
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::denorm_min(),
+                                  4503599627370496.0,
+                                  -4503599627370496.0,
+                                  1e300,
+                                  -1e300};
+    for (int n = -40; n <= 40; ++n) {
+        const double half = n + 0.5;
+        for (const double v : {static_cast<double>(n), half, std::nextafter(half, 1e9),
+                               std::nextafter(half, -1e9), n + 0.25, n + 0.75, n / 3.0})
+            values.push_back(v);
+    }
+    for (const double top : {4503599627370495.5, 4503599627370494.5, 2251799813685247.75})
+        for (const double v : {top, -top, std::nextafter(top, 0.0), std::nextafter(top, 1e300)})
+            values.push_back(v);
+    // Averages as the press works them out: runs over matches, in hundredths.
+    for (int matches = 1; matches <= 400; matches += 7)
+        for (int runs = 0; runs <= 20000; runs += 331)
+            values.push_back(static_cast<double>(runs) / matches * 100);
+    return values;
+}
+
+bool sameDouble(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+TEST(ShortWays, RoundingFloorAndTextValueAgreeWithTheGeneralWays)
+{
+    for (const double v : roundingProbes()) {
+        EXPECT_PRED2(sameDouble, roundHalfEven(v), roundHalfEvenGeneral(v)) << fifteenDigits(v);
+        EXPECT_PRED2(sameDouble, floorOf(v), std::floor(v)) << fifteenDigits(v);
+        EXPECT_PRED2(sameDouble, numberTextValue(v), numberTextValueGeneral(v)) << fifteenDigits(v);
+    }
+}
+
 TEST(ShortWays, StoreCheckedRoundsOnlyWhatIsNotWhole)
 {
     EXPECT_EQ(storeChecked<std::int32_t>(41, "n"), 41);
@@ -372,6 +419,18 @@ TEST(CountedTextSteps, EverySetLeavesTheIntegerText)
             << (c.before ? c.before : integerText(c.start)) << " -> " << c.after;
         EXPECT_EQ(counted, CountedText(c.after)) << "the same count and text compare equal";
     }
+    // An update keeps a saved game's text while the count stays.
+    for (const char* saved : {"05", " 12 ", "1e2", "-0"}) {
+        CountedText counted = *CountedText::fromText(saved);
+        const std::int32_t count = counted.count();
+        counted.update(count);
+        EXPECT_EQ(counted.text(), saved);
+        counted.update(count + 1);
+        EXPECT_EQ(counted.text(), integerText(count + 1)) << saved;
+        counted.update(count + 1);
+        EXPECT_EQ(counted.text(), integerText(count + 1)) << saved;
+    }
+
     // Step by step through carries, as the matches of a long career go.
     CountedText matches(0);
     for (std::int32_t n = 1; n <= 12000; ++n) {
