@@ -22,9 +22,11 @@ public:
 [[noreturn]] void throwOutOfRange(const char* what);
 
 // Stores a double into an integer of type Int, halves to even; throws
-// CareerDataError naming `what` when the value does not fit.
+// CareerDataError naming `what` when the value does not fit. Always inlined:
+// the press stores six counters a match, and a call for each costs more
+// than the check.
 template <typename Int>
-Int storeChecked(double value, const char* what)
+[[gnu::always_inline]] inline Int storeChecked(double value, const char* what)
 {
     constexpr double lowest = static_cast<double>(std::numeric_limits<Int>::min());
     constexpr double highest = static_cast<double>(std::numeric_limits<Int>::max());

@@ -59,7 +59,7 @@ struct ChunkTally {
 // request comes first. Counts are kept here and stored once, so threads
 // never write next to each other while they play.
 void playChunk(const OutlookRequest& request, std::int64_t chunk, OutlookPlayer& player,
-               std::stop_token stop, ChunkTally& result)
+               const std::stop_token& stop, ChunkTally& result)
 {
     const std::int64_t first = chunk * kOutlookChunk;
     const std::int64_t last = std::min(request.careers, first + kOutlookChunk);
@@ -123,7 +123,7 @@ ContinuationSeeds continuationSeeds(std::uint64_t baseSeed, std::int64_t index)
 
 Continuation playContinuation(CareerRecord& record, CareerRun& run, const HomeDetails& home,
                               RandomSource& random, OutlookPlayer& player, std::int64_t matchCap,
-                              std::stop_token stop)
+                              const std::stop_token& stop)
 {
     Continuation played;
     played.highestLevel = record.level;
@@ -226,12 +226,15 @@ Outlook simulateOutlook(const OutlookRequest& request, const OutlookPlayer& play
     const auto work = [&] {
         try {
             const std::unique_ptr<OutlookPlayer> own = player.clone();
+            // One token for the thread: copying one writes to the state the
+            // other threads read before every match.
+            const std::stop_token token = halt.get_token();
             for (;;) {
                 const std::int64_t chunk = nextChunk.fetch_add(1);
                 if (chunk >= chunks || halt.stop_requested())
                     return;
                 ChunkTally& tally = tallies[static_cast<std::size_t>(chunk)];
-                playChunk(request, chunk, *own, halt.get_token(), tally);
+                playChunk(request, chunk, *own, token, tally);
                 if (!tally.complete)
                     return;
                 if (progress) {

@@ -105,7 +105,7 @@ struct Continuation {
 // `run` are left as the last press left them.
 Continuation playContinuation(CareerRecord& record, CareerRun& run, const HomeDetails& home,
                               RandomSource& random, OutlookPlayer& player, std::int64_t matchCap,
-                              std::stop_token stop = {});
+                              const std::stop_token& stop = {});
 
 struct OutlookRequest {
     CareerRecord record;
