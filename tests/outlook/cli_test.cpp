@@ -251,9 +251,10 @@ TEST_F(OutlookProgram, HelpExplainsEveryOptionAndVersionNamesTheGames)
           "  --version\n      Print the game's version and exit.", "Exit status: 0"})
         EXPECT_NE(help.out.find(piece), std::string::npos) << piece << "\nin:\n" << help.out;
     std::istringstream lines(help.out);
-    for (std::string line; std::getline(lines, line);)
+    for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with("usage:"))
             EXPECT_LE(line.size(), 78u) << line;
+    }
 
     const Ran version = run("--version");
     EXPECT_EQ(version.status, 0);
@@ -330,7 +331,7 @@ TEST_F(OutlookProgram, CoachesTowardAGoal)
     const Ran table = run(name + " --coach captain --careers 640");
     EXPECT_EQ(table.status, 0) << table.err;
     const std::string best = advice["best"]["policy"].get<std::string>();
-    for (const std::string piece :
+    for (const std::string& piece :
          {std::string("Goal: Become captain\n"), std::string("\nHonest player: "),
           "Best way found: " + std::string(1, char(best[0] - 'a' + 'A')) + best.substr(1) + "\n",
           std::string("not proven the best")})
