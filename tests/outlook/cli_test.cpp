@@ -252,8 +252,9 @@ TEST_F(OutlookProgram, HelpExplainsEveryOptionAndVersionNamesTheGames)
         EXPECT_NE(help.out.find(piece), std::string::npos) << piece << "\nin:\n" << help.out;
     std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("usage:"))
+        if (!line.starts_with("usage:")) {
             EXPECT_LE(line.size(), 78u) << line;
+        }
     }
 
     const Ran version = run("--version");
