@@ -226,7 +226,38 @@ bool isFinal(int ending)
         && ending != static_cast<int>(Ending::Left);
 }
 
+// What every new career row begins with: the player, the team, the time,
+// the figures the record shows and the run that claims it.
+void bindCareerStart(QSqlQuery& q, const HomeDetails& home, const CareerRecord& record,
+                     const QString& at, const QVariant& claim)
+{
+    q.bindValue(QStringLiteral(":name"), bytesOf(home.name));
+    q.bindValue(QStringLiteral(":city"), bytesOf(home.city));
+    q.bindValue(QStringLiteral(":state"), bytesOf(home.state));
+    q.bindValue(QStringLiteral(":country"), bytesOf(home.country));
+    q.bindValue(QStringLiteral(":team"), bytesOf(record.teamName));
+    q.bindValue(QStringLiteral(":started"), at);
+    q.bindValue(QStringLiteral(":updated"), at);
+    q.bindValue(QStringLiteral(":level"), record.level);
+    q.bindValue(QStringLiteral(":skill"), bytesOf(record.skill.text()));
+    q.bindValue(QStringLiteral(":rating"), bytesOf(record.rating.text()));
+    q.bindValue(QStringLiteral(":balance"), bytesOf(record.balance.text()));
+    q.bindValue(QStringLiteral(":claim"), claim);
+}
+
 }  // namespace
+
+bool HistoryStore::Impl::linkSave(const QVariant& digest, std::int64_t career, const QVariant& step,
+                                  std::int64_t matchNumber, const QString& at)
+{
+    QSqlQuery& link = query(kSave);
+    link.bindValue(QStringLiteral(":digest"), digest);
+    link.bindValue(QStringLiteral(":career"), whole(career));
+    link.bindValue(QStringLiteral(":step"), step);
+    link.bindValue(QStringLiteral(":number"), whole(matchNumber));
+    link.bindValue(QStringLiteral(":at"), at);
+    return run(link);
+}
 
 SavedBytes HistoryStore::Impl::savedGameAfter(std::int64_t career, const CareerRecord& after) const
 {
@@ -242,18 +273,7 @@ std::int64_t HistoryStore::Impl::branch(std::int64_t from, const QVariant& tip,
 {
     const QString at = timeText(now());
     QSqlQuery& career = query(kBranchCareer);
-    career.bindValue(QStringLiteral(":name"), bytesOf(home.name));
-    career.bindValue(QStringLiteral(":city"), bytesOf(home.city));
-    career.bindValue(QStringLiteral(":state"), bytesOf(home.state));
-    career.bindValue(QStringLiteral(":country"), bytesOf(home.country));
-    career.bindValue(QStringLiteral(":team"), bytesOf(loaded.teamName));
-    career.bindValue(QStringLiteral(":started"), at);
-    career.bindValue(QStringLiteral(":updated"), at);
-    career.bindValue(QStringLiteral(":level"), loaded.level);
-    career.bindValue(QStringLiteral(":skill"), bytesOf(loaded.skill.text()));
-    career.bindValue(QStringLiteral(":rating"), bytesOf(loaded.rating.text()));
-    career.bindValue(QStringLiteral(":balance"), bytesOf(loaded.balance.text()));
-    career.bindValue(QStringLiteral(":claim"), claim());
+    bindCareerStart(career, home, loaded, at, claim());
     career.bindValue(QStringLiteral(":from"), whole(from));
     if (!run(career))
         return 0;
@@ -310,19 +330,9 @@ std::int64_t HistoryStore::Impl::insertCareer(const HomeDetails& home, const Car
     const QString at = timeText(now());
     const std::int64_t highScore = wholeOf(record.highScore);
     QSqlQuery& q = query(kInsertCareer);
-    q.bindValue(QStringLiteral(":name"), bytesOf(home.name));
-    q.bindValue(QStringLiteral(":city"), bytesOf(home.city));
-    q.bindValue(QStringLiteral(":state"), bytesOf(home.state));
-    q.bindValue(QStringLiteral(":country"), bytesOf(home.country));
-    q.bindValue(QStringLiteral(":team"), bytesOf(record.teamName));
-    q.bindValue(QStringLiteral(":started"), at);
-    q.bindValue(QStringLiteral(":updated"), at);
+    bindCareerStart(q, home, record, at, claim());
     q.bindValue(QStringLiteral(":origin"), static_cast<int>(origin));
-    q.bindValue(QStringLiteral(":level"), record.level);
     q.bindValue(QStringLiteral(":highest"), record.level);
-    q.bindValue(QStringLiteral(":skill"), bytesOf(record.skill.text()));
-    q.bindValue(QStringLiteral(":rating"), bytesOf(record.rating.text()));
-    q.bindValue(QStringLiteral(":balance"), bytesOf(record.balance.text()));
     q.bindValue(QStringLiteral(":base_level"), record.level);
     // What the career came with counts as its first figures.
     q.bindValue(QStringLiteral(":base_matches"), record.matches.count());
@@ -337,7 +347,6 @@ std::int64_t HistoryStore::Impl::insertCareer(const HomeDetails& home, const Car
     q.bindValue(QStringLiteral(":high"), whole(highScore));
     q.bindValue(QStringLiteral(":fifties"), record.fifties.count());
     q.bindValue(QStringLiteral(":hundreds"), record.hundreds.count());
-    q.bindValue(QStringLiteral(":claim"), claim());
     q.bindValue(QStringLiteral(":start"), savedBytesOf(record, home).bytes);
     if (!run(q))
         return 0;
@@ -381,13 +390,8 @@ CareerId HistoryStore::beginCareer(const HomeDetails& home, const CareerRecord& 
             if (id == 0)
                 return false;
             // A game saved before the first match is this career's too.
-            QSqlQuery& link = d.query(kSave);
-            link.bindValue(QStringLiteral(":digest"), savedBytesOf(record, home).digest);
-            link.bindValue(QStringLiteral(":career"), whole(id));
-            link.bindValue(QStringLiteral(":step"), QVariant());
-            link.bindValue(QStringLiteral(":number"), whole(0));
-            link.bindValue(QStringLiteral(":at"), timeText(d.now()));
-            return d.run(link);
+            return d.linkSave(savedBytesOf(record, home).digest, id, QVariant(), 0,
+                              timeText(d.now()));
         }))
         return CareerId::None;
     d.inProgress[id] = home;
@@ -437,13 +441,7 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
             result.id = CareerId{id};
             if (id == 0)
                 return false;
-            QSqlQuery& link = d.query(kSave);
-            link.bindValue(QStringLiteral(":digest"), sha256);
-            link.bindValue(QStringLiteral(":career"), whole(id));
-            link.bindValue(QStringLiteral(":step"), QVariant());
-            link.bindValue(QStringLiteral(":number"), whole(0));
-            link.bindValue(QStringLiteral(":at"), timeText(d.now()));
-            return d.run(link);
+            return d.linkSave(sha256, id, QVariant(), 0, timeText(d.now()));
         }
         result = {CareerId{id}, true, number};
 
@@ -470,13 +468,7 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
             if (beside == 0)
                 return false;
             result.id = CareerId{beside};
-            QSqlQuery& link = d.query(kSave);
-            link.bindValue(QStringLiteral(":digest"), sha256);
-            link.bindValue(QStringLiteral(":career"), whole(beside));
-            link.bindValue(QStringLiteral(":step"), newTip);
-            link.bindValue(QStringLiteral(":number"), whole(number));
-            link.bindValue(QStringLiteral(":at"), timeText(d.now()));
-            return d.run(link);
+            return d.linkSave(sha256, beside, newTip, number, timeText(d.now()));
         }
 
         QSqlQuery& supersede = d.query(kSupersedeAll);
@@ -655,17 +647,13 @@ bool HistoryStore::recordSave(CareerId id, const QByteArray& sha256)
         if (!d.tipOf(career, tip, number))
             return false;
         const QString at = timeText(d.now());
-        QSqlQuery& save = d.query(kSave);
-        save.bindValue(QStringLiteral(":digest"), sha256);
-        save.bindValue(QStringLiteral(":career"), whole(career));
-        save.bindValue(QStringLiteral(":step"), tip);
-        save.bindValue(QStringLiteral(":number"), whole(number));
-        save.bindValue(QStringLiteral(":at"), at);
+        if (!d.linkSave(sha256, career, tip, number, at))
+            return false;
         QSqlQuery& touch = d.query(kTouch);
         touch.bindValue(QStringLiteral(":at"), at);
         touch.bindValue(QStringLiteral(":claim"), d.claim());
         touch.bindValue(QStringLiteral(":id"), whole(career));
-        return d.run(save) && d.run(touch);
+        return d.run(touch);
     });
 }
 

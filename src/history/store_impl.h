@@ -80,6 +80,10 @@ public:
                          std::int64_t matchNumber, const QString& at, const SavedBytes& saved);
     // A career's row; its id, or 0 (recording.cpp).
     std::int64_t insertCareer(const HomeDetails& home, const CareerRecord& record, Origin origin);
+    // Records a saved game, by its digest, as `career` at its step `step`
+    // (null: its start) and match number `matchNumber`.
+    bool linkSave(const QVariant& digest, std::int64_t career, const QVariant& step,
+                  std::int64_t matchNumber, const QString& at);
     // Bats and practice take the same path: a step, its own row, the
     // career's new figures (recording.cpp).
     template <typename Details>
