@@ -21,7 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_careers.h"
+#include "history_careers.h"
 #include "support/fake_dialogs.h"
 #include "ui/career_book/career_book_window.h"
 #include "ui/career_book/outlook_panel.h"
@@ -43,27 +43,15 @@ using bench::kCareers;
 using bench::kHome;
 using bench::kMatchesEach;
 using bench::playOn;
+using bench::startingRecord;
 
-// The matches of one career, each with a promotion now and then.
-void fillCareer(history::HistoryStore& store, history::CareerId id, CareerRecord& record,
-                int matches, int seed)
+// Each match's events: a promotion now and then.
+MatchEvents bookEvents(int score, int m)
 {
-    for (int m = 0; m < matches; ++m) {
-        const int score = (seed * 31 + m * 17) % 120;
-        playOn(record, score);
-        MatchEvents events;
-        events.newHighScore = score > 110;
-        events.promoted = m % 50 == 49;
-        store.recordMatch(id, record, events, PressEnd::Played);
-    }
-}
-
-CareerRecord startingRecord()
-{
-    CareerRecord record;
-    record.playerName = kHome.name;
-    record.teamName = "SPC Club";
-    return record;
+    MatchEvents events;
+    events.newHighScore = score > 110;
+    events.promoted = m % 50 == 49;
+    return events;
 }
 
 // A history filled once for every benchmark: `careers` careers of `each`
@@ -75,12 +63,8 @@ struct FilledHistory {
     FilledHistory(int careers, int each)
     {
         history::HistoryStore store(path);
-        for (int c = 0; c < careers; ++c) {
-            CareerRecord record = startingRecord();
-            const history::CareerId id = store.beginCareer(kHome, record);
-            fillCareer(store, id, record, each, c);
-            store.endCareer(id, history::Ending::Left, record);
-        }
+        for (int c = 0; c < careers; ++c)
+            bench::recordLeftCareer(store, each, c, bookEvents);
     }
 
     // A copy of the file, for a benchmark that writes to it.
@@ -150,7 +134,7 @@ void BM_OpenCareerBook(benchmark::State& state)
         CareerRecord record = startingRecord();
         history::HistoryStore& store = history.store();
         const history::CareerId id = store.beginCareer(kHome, record);
-        fillCareer(store, id, record, kLongCareer, 7);
+        bench::recordMatches(store, id, record, kLongCareer, 7, bookEvents);
         store.endCareer(id, history::Ending::Left, record);
     }
     double grown = 0;
@@ -188,7 +172,7 @@ void BM_MatchKeptBesideTheBook(benchmark::State& state)
     career.change([](CareerRecord& r) { r = startingRecord(); });
     history.careerBegun(career);
     CareerRecord record = career.record();
-    fillCareer(history.store(), career.place(), record, kLongCareer, 7);
+    bench::recordMatches(history.store(), career.place(), record, kLongCareer, 7, bookEvents);
 
     std::unique_ptr<CareerBookWindow> book;
     double bookBytes = 0;

@@ -8,8 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_careers.h"
-#include "history/history_store.h"
+#include "history_careers.h"
 
 namespace battenley::history {
 namespace {
@@ -36,18 +35,9 @@ struct FilledStore {
 
     FilledStore()
     {
-        for (int c = 0; c < kCareers; ++c) {
-            CareerRecord record;
-            record.playerName = kHome.name;
-            record.teamName = "SPC Club";
-            const CareerId id = store->beginCareer(kHome, record);
-            for (int m = 0; m < kMatchesEach; ++m) {
-                const int score = (c * 31 + m * 17) % 120;
-                playOn(record, score);
-                store->recordMatch(id, record, eventsOf(score), PressEnd::Played);
-            }
-            store->endCareer(id, Ending::Left, record);
-        }
+        for (int c = 0; c < kCareers; ++c)
+            bench::recordLeftCareer(*store, kMatchesEach, c,
+                                    [](int score, int) { return eventsOf(score); });
         best = store->hallOfFame().at(0).id;
     }
 };
@@ -61,9 +51,7 @@ FilledStore& filled()
 void BM_RecordMatch(benchmark::State& state)
 {
     HistoryStore& store = *filled().store;
-    CareerRecord record;
-    record.playerName = kHome.name;
-    record.teamName = "SPC Club";
+    CareerRecord record = bench::startingRecord();
     const CareerId id = store.beginCareer(kHome, record);
     int score = 0;
     for (auto _ : state) {

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_careers.h"
+#include "history_careers.h"
 #include "support/fake_dialogs.h"
 #include "ui/career_book/career_book_window.h"
 #include "ui/look/fonts.h"
@@ -18,9 +18,6 @@
 
 namespace battenley::ui {
 namespace {
-
-using bench::kHome;
-using bench::playOn;
 
 constexpr int kMatches = 20000;
 
@@ -33,15 +30,7 @@ struct LeftCareer {
     LeftCareer()
     {
         history::HistoryStore store(path);
-        CareerRecord record;
-        record.playerName = kHome.name;
-        record.teamName = "SPC Club";
-        id = store.beginCareer(kHome, record);
-        for (int m = 0; m < kMatches; ++m) {
-            playOn(record, (m * 17) % 120);
-            store.recordMatch(id, record, {}, PressEnd::Played);
-        }
-        store.endCareer(id, history::Ending::Left, record);
+        id = bench::recordLeftCareer(store, kMatches, 0, [](int, int) { return MatchEvents{}; });
     }
 };
 
