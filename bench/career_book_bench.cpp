@@ -7,9 +7,7 @@
 // and what keeping a match adds to a press of "Play Next Match" through the
 // shell, with the history not kept, kept, and kept with the book open; and
 // what a new request for the outlook costs while the last one runs.
-#include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -22,13 +20,13 @@
 #include <benchmark/benchmark.h>
 
 #include "history_careers.h"
+#include "qt_bench_main.h"
 #include "support/fake_dialogs.h"
 #include "ui/career_book/career_book_window.h"
 #include "ui/career_book/outlook_panel.h"
 #include "ui/designs/club_offer_design.h"
 #include "ui/designs/details_design.h"
 #include "ui/designs/statistics_design.h"
-#include "ui/look/fonts.h"
 #include "ui/screens/club_offer_screen.h"
 #include "ui/screens/details_screen.h"
 #include "ui/screens/statistics_screen.h"
@@ -320,26 +318,4 @@ BENCHMARK(BM_PressThroughShell)
 }  // namespace
 }  // namespace battenley::ui
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform says so each time a window is raised.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
-            fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Battenley"));
-    // Where the book is left is kept in a folder of the run's own, never in
-    // the player's settings.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    battenley::ui::loadGameFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return battenley::bench::runQtBenchmarks(argc, argv); }

@@ -3,15 +3,14 @@
 // statistics screen shows it (drawn, offscreen), with the Career Book
 // closed and open. The open book reads the resumed career after that, when
 // control is back in the event loop; "book catches up" times that too.
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include "history_careers.h"
+#include "qt_bench_main.h"
 #include "support/fake_dialogs.h"
 #include "ui/career_book/career_book_window.h"
-#include "ui/look/fonts.h"
 #include "ui/screens/menu_screen.h"
 #include "ui/screens/statistics_screen.h"
 #include "ui/shell/game.h"
@@ -95,21 +94,4 @@ BENCHMARK(BM_ResumeCareer)
 }  // namespace
 }  // namespace battenley::ui
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
-            fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Battenley"));
-    battenley::ui::loadGameFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return battenley::bench::runQtBenchmarks(argc, argv); }
