@@ -24,50 +24,49 @@ FROM careers)sql";
 constexpr const char* kHallOfFame = " ORDER BY runs DESC, high_score DESC, started_at, id";
 constexpr const char* kOneCareer = " WHERE id = :id";
 
-constexpr const char* kMatches = R"sql(
-SELECT c.base_matches + s.match_number, s.at, m.score, m.catches, m.level, m.skill, m.rating,
-       m.balance, m.bat_percentage, m.report_line, m.promoted, m.new_high_score,
-       m.thousand_runs, m.bat_worn_out, m.bookie
-FROM steps AS s JOIN matches AS m ON m.step_id = s.id JOIN careers AS c ON c.id = s.career_id
+// A match row and a spending row, as matchOf and spendingOf read them; for
+// a whole line or for what came after a mark.
+#define BATTENLEY_MATCH_ROWS \
+    "SELECT c.base_matches + s.match_number, s.at, m.score, m.catches, m.level, m.skill," \
+    " m.rating, m.balance, m.bat_percentage, m.report_line, m.promoted, m.new_high_score," \
+    " m.thousand_runs, m.bat_worn_out, m.bookie" \
+    " FROM steps AS s JOIN matches AS m ON m.step_id = s.id" \
+    " JOIN careers AS c ON c.id = s.career_id"
+#define BATTENLEY_SPENDING_ROWS \
+    "SELECT s.kind, c.base_matches + s.match_number, s.at, coalesce(p.price, r.price)," \
+    " r.practice_option, coalesce(r.skill_gain, 0), coalesce(p.skill, r.skill)," \
+    " coalesce(p.balance, r.balance)" \
+    " FROM steps AS s LEFT JOIN purchases AS p ON p.step_id = s.id" \
+    " LEFT JOIN practice AS r ON r.step_id = s.id JOIN careers AS c ON c.id = s.career_id"
+// The steps after a mark are found by their ids (the unary + keeps SQLite
+// off the career's index, which would walk every step of a long career).
+#define BATTENLEY_AFTER_MARK \
+    " WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0"
+
+constexpr const char* kMatches = BATTENLEY_MATCH_ROWS R"sql(
 WHERE s.career_id = :id AND s.superseded = 0
 ORDER BY s.match_number, s.id)sql";
 
-constexpr const char* kSpending = R"sql(
-SELECT s.kind, c.base_matches + s.match_number, s.at, coalesce(p.price, r.price), r.practice_option,
-       coalesce(r.skill_gain, 0), coalesce(p.skill, r.skill), coalesce(p.balance, r.balance)
-FROM steps AS s
-LEFT JOIN purchases AS p ON p.step_id = s.id
-LEFT JOIN practice AS r ON r.step_id = s.id
-JOIN careers AS c ON c.id = s.career_id
+constexpr const char* kSpending = BATTENLEY_SPENDING_ROWS R"sql(
 WHERE s.career_id = :id AND s.superseded = 0 AND s.kind IN (2, 3)
 ORDER BY s.id)sql";
+
+constexpr const char* kMatchesAfter = BATTENLEY_MATCH_ROWS BATTENLEY_AFTER_MARK R"sql(
+ORDER BY s.match_number, s.id)sql";
+
+constexpr const char* kSpendingAfter = BATTENLEY_SPENDING_ROWS BATTENLEY_AFTER_MARK R"sql(
+  AND s.kind IN (2, 3)
+ORDER BY s.id)sql";
+
+#undef BATTENLEY_MATCH_ROWS
+#undef BATTENLEY_SPENDING_ROWS
+#undef BATTENLEY_AFTER_MARK
 
 constexpr const char* kMarkOnLine = R"sql(
 SELECT superseded FROM steps WHERE id = :mark AND career_id = :id)sql";
 
 constexpr const char* kLineTip = R"sql(
 SELECT coalesce(tip_step, 0) FROM careers WHERE id = :id)sql";
-
-// The steps after the mark are found by their ids (the unary + keeps SQLite
-// off the career's index, which would walk every step of a long career).
-constexpr const char* kMatchesAfter = R"sql(
-SELECT c.base_matches + s.match_number, s.at, m.score, m.catches, m.level, m.skill, m.rating,
-       m.balance, m.bat_percentage, m.report_line, m.promoted, m.new_high_score,
-       m.thousand_runs, m.bat_worn_out, m.bookie
-FROM steps AS s JOIN matches AS m ON m.step_id = s.id JOIN careers AS c ON c.id = s.career_id
-WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0
-ORDER BY s.match_number, s.id)sql";
-
-constexpr const char* kSpendingAfter = R"sql(
-SELECT s.kind, c.base_matches + s.match_number, s.at, coalesce(p.price, r.price), r.practice_option,
-       coalesce(r.skill_gain, 0), coalesce(p.skill, r.skill), coalesce(p.balance, r.balance)
-FROM steps AS s
-LEFT JOIN purchases AS p ON p.step_id = s.id
-LEFT JOIN practice AS r ON r.step_id = s.id
-JOIN careers AS c ON c.id = s.career_id
-WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0
-  AND s.kind IN (2, 3)
-ORDER BY s.id)sql";
 
 // A row of kMatches or kMatchesAfter.
 MatchEntry matchOf(const QSqlQuery& q)
