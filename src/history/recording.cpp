@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "career/spending.h"
+#include "history/schema.h"
 #include "history/sql_values.h"
 #include "history/store_impl.h"
 #include "save/saved_game.h"
@@ -60,13 +61,16 @@
 namespace battenley::history {
 namespace {
 
-constexpr const char* kInsertCareer = R"sql(
-INSERT INTO careers (player_name, city, state, country, team, started_at, updated_at,
-                     ending, origin, level, highest_level, skill, rating, balance,
-                     base_level, base_matches, base_runs, base_catches, base_high_score,
-                     base_fifties, base_hundreds,
-                     matches, runs, catches, high_score, fifties, hundreds, claimed_by,
-                     start_saved_game)
+// A new career row's columns, in the order both ways of filling one give
+// them.
+#define BATTENLEY_INSERT_CAREER \
+    "INSERT INTO careers (player_name, city, state, country, team, started_at, updated_at," \
+    " ending, origin, level, highest_level, skill, rating, balance," \
+    " base_level, base_matches, base_runs, base_catches, base_high_score," \
+    " base_fifties, base_hundreds," \
+    " matches, runs, catches, high_score, fifties, hundreds, claimed_by, start_saved_game)"
+
+constexpr const char* kInsertCareer = BATTENLEY_INSERT_CAREER R"sql(
 VALUES (:name, :city, :state, :country, :team, :started, :updated,
         0, :origin, :level, :highest, :skill, :rating, :balance,
         :base_level, :base_matches, :base_runs, :base_catches, :base_high,
@@ -135,13 +139,7 @@ ORDER BY id DESC LIMIT 1)sql";
 constexpr const char* kCareerState = "SELECT ending, claimed_by FROM careers WHERE id = :id";
 
 // A new line beside a career: its own row, with what the career came with.
-constexpr const char* kBranchCareer = R"sql(
-INSERT INTO careers (player_name, city, state, country, team, started_at, updated_at,
-                     ending, origin, level, highest_level, skill, rating, balance,
-                     base_level, base_matches, base_runs, base_catches, base_high_score,
-                     base_fifties, base_hundreds,
-                     matches, runs, catches, high_score, fifties, hundreds, claimed_by,
-                     start_saved_game)
+constexpr const char* kBranchCareer = BATTENLEY_INSERT_CAREER R"sql(
 SELECT :name, :city, :state, :country, :team, :started, :updated,
        0, 1, :level, base_level, :skill, :rating, :balance,
        base_level, base_matches, base_runs, base_catches, base_high_score,
@@ -151,12 +149,7 @@ SELECT :name, :city, :state, :country, :team, :started, :updated,
 FROM careers WHERE id = :from)sql";
 
 // The steps of the line that ends at a step, first first.
-constexpr const char* kLineSteps = R"sql(
-WITH RECURSIVE line (id) AS (
-    SELECT :tip
-    UNION ALL
-    SELECT s.parent_id FROM steps AS s JOIN line ON s.id = line.id
-    WHERE s.parent_id IS NOT NULL)
+constexpr const char* kLineSteps = BATTENLEY_LINE_TO_TIP R"sql(
 SELECT s.id, s.kind, s.match_number, s.at, s.digest, s.saved_game
 FROM steps AS s WHERE s.id IN (SELECT id FROM line) ORDER BY s.id)sql";
 
@@ -182,12 +175,7 @@ constexpr const char* kSupersedeAll = R"sql(
 UPDATE steps SET superseded = 1 WHERE career_id = :career AND superseded = 0)sql";
 
 // The saved game's step and every step before it on its line.
-constexpr const char* kRestoreLine = R"sql(
-WITH RECURSIVE line (id) AS (
-    SELECT :tip
-    UNION ALL
-    SELECT s.parent_id FROM steps AS s JOIN line ON s.id = line.id
-    WHERE s.parent_id IS NOT NULL)
+constexpr const char* kRestoreLine = BATTENLEY_LINE_TO_TIP R"sql(
 UPDATE steps SET superseded = 0 WHERE id IN (SELECT id FROM line))sql";
 
 constexpr const char* kCarryOn = R"sql(

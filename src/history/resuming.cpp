@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/number_rounding.h"
+#include "history/schema.h"
 #include "history/sql_values.h"
 #include "history/store_impl.h"
 #include "save/saved_game.h"
@@ -37,12 +38,7 @@ FROM careers AS c LEFT JOIN steps AS s ON s.id = c.tip_step
 WHERE c.id = :id)sql";
 
 // The line that ends at the tip, with what each step left behind, first first.
-constexpr const char* kLineFigures = R"sql(
-WITH RECURSIVE line (id) AS (
-    SELECT :tip
-    UNION ALL
-    SELECT s.parent_id FROM steps AS s JOIN line ON s.id = line.id
-    WHERE s.parent_id IS NOT NULL)
+constexpr const char* kLineFigures = BATTENLEY_LINE_TO_TIP R"sql(
 SELECT s.kind, m.score, m.catches, m.level, m.skill, m.rating, m.balance, m.bat_percentage,
        m.promoted, coalesce(p.skill, r.skill), coalesce(p.balance, r.balance)
 FROM steps AS s

@@ -24,3 +24,9 @@ std::span<const std::string_view> stepTo(int version);
 std::span<const std::string_view> tablesAt(int version);
 
 }  // namespace battenley::history::schema
+
+// The opening of a query over a career's line: the table `line (id)` of the
+// step :tip and every step before it, walked back by their parents.
+#define BATTENLEY_LINE_TO_TIP \
+    "WITH RECURSIVE line (id) AS (SELECT :tip UNION ALL SELECT s.parent_id FROM steps AS s" \
+    " JOIN line ON s.id = line.id WHERE s.parent_id IS NOT NULL) "
