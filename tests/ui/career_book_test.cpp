@@ -128,6 +128,15 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// A plain file in `dir` where the history's folder would have to be, so that
+// no history can be kept below it; empty when the file cannot be made.
+QString plainFileIn(const QTemporaryDir& dir)
+{
+    const QString plainFile = dir.filePath(QStringLiteral("plain"));
+    QFile file(plainFile);
+    return file.open(QIODevice::WriteOnly) ? plainFile : QString();
+}
+
 // A whole career through the buttons: matches of every kind, practice, a
 // bat, a save, a promotion, and the sack.
 Transcript playWholeCareer(GameInFolder& g)
@@ -594,10 +603,8 @@ private slots:
     void historyThatCannotBeKeptIsSaidPlainly()
     {
         QTemporaryDir dir;
-        const QString plainFile = dir.filePath(QStringLiteral("plain"));
-        QFile file(plainFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        const QString plainFile = plainFileIn(dir);
+        QVERIFY(!plainFile.isEmpty());
         f = std::make_unique<GameInFolder>(plainFile + QStringLiteral("/careers.sqlite"));
 
         StatisticsScreen& statistics = f->newCareer();
@@ -652,10 +659,8 @@ private slots:
         QCOMPARE(fame[0].highestLevel, 1);
 
         QTemporaryDir dir;
-        const QString plainFile = dir.filePath(QStringLiteral("plain"));
-        QFile file(plainFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        const QString plainFile = plainFileIn(dir);
+        QVERIFY(!plainFile.isEmpty());
         auto broken = std::make_unique<GameInFolder>(plainFile + QStringLiteral("/careers.sqlite"));
         const Transcript unkept = playWholeCareer(*broken);
         QVERIFY(!broken->game.history().store().keeping());
@@ -720,10 +725,8 @@ private slots:
                     .contains(QStringLiteral("2 matches")));
 
         QTemporaryDir dir;
-        const QString plainFile = dir.filePath(QStringLiteral("plain"));
-        QFile file(plainFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        const QString plainFile = plainFileIn(dir);
+        QVERIFY(!plainFile.isEmpty());
         f = std::make_unique<GameInFolder>(plainFile + QStringLiteral("/careers.sqlite"));
         CareerBookWindow& unkept = openBook(f->newCareer());
         const QString status = heard(labelNamed(unkept, career_book::kHistoryStatus));
