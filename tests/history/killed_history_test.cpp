@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/kill_seed.h"
 #include "history/history_store.h"
 #include "support/raw_file.h"
 
@@ -28,13 +29,6 @@ constexpr int kRounds = 100;
 // long after it reported the file open, while it records.
 constexpr int kLongestRecordingMicroseconds = 40000;
 constexpr int kLongestStartMicroseconds = 30000;
-
-unsigned killSeed()
-{
-    bool given = false;
-    const unsigned seed = qEnvironmentVariable("BATTENLEY_KILL_SEED").toUInt(&given);
-    return given ? seed : 20261213u;
-}
 
 const QString kChild = QStringLiteral(HISTORY_CHILD);
 
@@ -77,7 +71,7 @@ TEST(KilledHistory, EveryReportedRecordSurvivesAndNoEventIsHalfKept)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("careers.sqlite"));
-    const unsigned seed = killSeed();
+    const unsigned seed = battenley::testing::killSeed();
     std::mt19937 draws(seed);
     std::uniform_int_distribution<int> whenRecording(0, kLongestRecordingMicroseconds);
     std::uniform_int_distribution<int> whenStarting(0, kLongestStartMicroseconds);

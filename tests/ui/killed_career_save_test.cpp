@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "doubles/kill_seed.h"
 #include "history/history_store.h"
 #include "save/saved_game.h"
 
@@ -27,13 +28,6 @@ constexpr int kRounds = 100;
 // Long enough for several saves after the career has begun.
 constexpr int kLongestWaitMicroseconds = 25000;
 
-unsigned killSeed()
-{
-    bool given = false;
-    const unsigned seed = qEnvironmentVariable("BATTENLEY_KILL_SEED").toUInt(&given);
-    return given ? seed : 20261213u;
-}
-
 const QString kChild = QStringLiteral(SAVING_CAREER_CHILD);
 
 }  // namespace
@@ -44,7 +38,7 @@ class KilledCareerSaveTest : public QObject {
 private slots:
     void everyFileOnTheDiskLoadsIntoItsOwnCareer()
     {
-        const unsigned seed = killSeed();
+        const unsigned seed = battenley::testing::killSeed();
         std::mt19937 draws(seed);
         std::uniform_int_distribution<int> wait(0, kLongestWaitMicroseconds);
         int files = 0;

@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "doubles/kill_seed.h"
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
 #include "support/screen_test.h"
@@ -32,13 +33,6 @@ namespace {
 // a career's start and between steps.
 constexpr int kRounds = 60;
 constexpr int kLongestPlayMicroseconds = 120000;
-
-unsigned killSeed()
-{
-    bool given = false;
-    const unsigned seed = qEnvironmentVariable("BATTENLEY_KILL_SEED").toUInt(&given);
-    return given ? seed : 20261213u;
-}
 
 struct LastStep {
     CareerId career = CareerId::None;
@@ -69,7 +63,7 @@ private slots:
     void careerResumesAtTheLastStepTheKilledGameReported()
     {
         const QString history = f->inFolder(QStringLiteral("careers.sqlite"));
-        const unsigned seed = killSeed();
+        const unsigned seed = battenley::testing::killSeed();
         std::mt19937 draws(seed);
         std::uniform_int_distribution<int> when(0, kLongestPlayMicroseconds);
         int resumedAtReported = 0;

@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "doubles/kill_seed.h"
 #include "support/file_bytes.h"
 
 using namespace battenley::ui::testing;
@@ -25,13 +26,6 @@ constexpr int kRounds = 100;
 // of the new career after the first save begins: in one of the first few
 // saves, at any point of it.
 constexpr double kLongestDelayInSaves = 2.0;
-
-unsigned killSeed()
-{
-    bool given = false;
-    const unsigned seed = qEnvironmentVariable("BATTENLEY_KILL_SEED").toUInt(&given);
-    return given ? seed : 20261213u;
-}
 
 const QString kSavingChild = QStringLiteral(SAVING_CHILD);
 
@@ -79,7 +73,7 @@ private slots:
         QVERIFY(newFile.startsWith("\xEF\xBB\xBF\"Battenley Save Game\""));
         QVERIFY(newFile.size() > 1000000);
 
-        const unsigned seed = killSeed();
+        const unsigned seed = battenley::testing::killSeed();
         std::mt19937 draws(seed);
         std::uniform_real_distribution<double> delay(0.0, kLongestDelayInSaves);
         int keptOld = 0;
