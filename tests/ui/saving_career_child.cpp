@@ -33,12 +33,9 @@ int main(int argc, char* argv[])
         // A change no event records: only the save itself can make the
         // file known to the history.
         f.game.career()->change([&](CareerRecord& r) { r.balance = std::to_string(n); });
-        f.dialogs.boxes.clear();
-        f.dialogs.files = {args[2] + QStringLiteral("/%1.gam").arg(n)};
-        statistics_design::saveGame.in(statistics)->click();
-        if (f.dialogs.boxes.size() != 1
-            || f.dialogs.boxes[0].prompt != QStringLiteral("Game saved")) {
-            QTextStream(stderr) << "not saved" << Qt::endl;
+        const QString box = f.saveAs(statistics, args[2] + QStringLiteral("/%1.gam").arg(n));
+        if (box != QStringLiteral("Game saved")) {
+            QTextStream(stderr) << "not saved: " << box << Qt::endl;
             return 1;
         }
     }

@@ -26,13 +26,9 @@ bool save(GameFixture& f, StatisticsScreen& statistics, const QString& path,
           const std::string& name)
 {
     f.game.career()->change([&](CareerRecord& r) { r.playerName = name; });
-    f.dialogs.boxes.clear();
-    f.dialogs.files = {path};
-    statistics_design::saveGame.in(statistics)->click();
-    if (f.dialogs.boxes.size() == 1 && f.dialogs.boxes[0].prompt == QStringLiteral("Game saved"))
+    const QString box = f.saveAs(statistics, path);
+    if (box == QStringLiteral("Game saved"))
         return true;
-    const QString box =
-        f.dialogs.boxes.empty() ? QStringLiteral("no box") : f.dialogs.boxes[0].prompt;
     QTextStream(stderr) << "not saved: " << box << Qt::endl;
     return false;
 }

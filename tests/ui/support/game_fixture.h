@@ -115,6 +115,18 @@ struct GameFixture {
                           Qt::LeftButton);
         return *game.find<StatisticsScreen>();
     }
+
+    // "Save Game" into `path`, chosen in the file dialog: the one box's
+    // prompt ("Game saved" when it went well), or what came instead.
+    QString saveAs(StatisticsScreen& statistics, const QString& path)
+    {
+        dialogs.boxes.clear();
+        dialogs.files = {path};
+        statistics_design::saveGame.in(statistics)->click();
+        if (dialogs.boxes.size() != 1)
+            return QStringLiteral("%1 boxes").arg(dialogs.boxes.size());
+        return dialogs.boxes[0].prompt;
+    }
 };
 
 // Clicks a button the player can see and use.
