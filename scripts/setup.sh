@@ -4,12 +4,15 @@
 # Battenley. Safe to run again: it asks apt only for what is missing.
 set -eu
 
+# The fonts: Liberation, URW, Comic Neue and Wine's stand in for the faces
+# the screens name; DejaVu and Nimbus Sans are the desktop faces the Career
+# Book's tests draw with besides whatever the desktop default is.
 packages="
   g++ make cmake pkg-config
   qt6-base-dev libgl-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format git
-  fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-wine
+  fonts-liberation2 fonts-urw-base35 fonts-comic-neue fonts-wine fonts-dejavu-core
   xvfb xauth imagemagick
   dpkg-dev file desktop-file-utils appstream x11-utils lintian
 "
