@@ -19,6 +19,7 @@
 //   copy of the game plays, this one or another, is that copy's.
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -150,7 +151,9 @@ std::optional<CareerRecord> rebuild(const std::vector<StepFigures>& line, bool b
     std::int64_t catches = 0;
     std::int32_t fifties = 0;
     std::int32_t hundreds = 0;
-    std::int64_t high = 0;
+    // The match that won the promotion is the new level's first high score:
+    // the press announces it after the level's statistics start again.
+    std::int64_t high = lastReset ? std::max<std::int64_t>(0, line[*lastReset].score) : 0;
     for (std::size_t i = lastReset ? *lastReset + 1 : 0; i <= *lastMatch; ++i) {
         const StepFigures& step = line[i];
         if (step.kind != kMatchStep)

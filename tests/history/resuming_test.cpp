@@ -4,6 +4,10 @@
 // recorded without saved games.
 #include "career/spending.h"
 #include "core/number_rounding.h"
+#include "core/random.h"
+#include "doubles/quiet_player_view.h"
+#include "doubles/scripted_random.h"
+#include "match/press.h"
 #include "save/saved_game.h"
 #include "support/history_fixture.h"
 
@@ -133,11 +137,14 @@ TEST_F(HistoryTest, OlderStoreResumesFromItsLastMatchFiguresWhereAllAreKnown)
             ASSERT_TRUE(play(*store, id, r, score, 1));
         playOn(r, 35, 2);
         promote(r, kRavi.city);
+        r.highScore = "35";  // the promoting match is the city team's first high score
         r.salary = "2000";
         r.caption = std::string(kCaptionCity);
         r.skill = "25";
         MatchEvents promoted;
+        promoted.score = 35;
         promoted.promoted = true;
+        promoted.newHighScore = true;
         ASSERT_TRUE(store->recordMatch(id, r, promoted, PressEnd::Played));
         for (int score : {52, 9})
             ASSERT_TRUE(play(*store, id, r, score, 1));
@@ -171,6 +178,124 @@ TEST_F(HistoryTest, OlderStoreResumesFromItsLastMatchFiguresWhereAllAreKnown)
     EXPECT_TRUE(unknown.why.contains(QStringLiteral("not all known"))) << unknown.why.toStdString();
     EXPECT_EQ(store->resumeCareer(continued), std::nullopt);
     EXPECT_EQ(store->career(continued)->ending, Ending::Left);
+    expectWhole();
+}
+
+// Refuses the bookie's money and accepts every other box.
+class HonestView : public battenley::testing::QuietPlayerView {
+public:
+    Answer showMessage(const Message& message) override
+    {
+        return message.buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok;
+    }
+};
+
+// A new career played through the real press from `seed`, a bat bought
+// whenever the old one is half worn and the best practice it can pay for, for `matches` matches or
+// until the rules end it. Every match and bat goes to `store` when one is given.
+struct PressedCareer {
+    CareerRecord record;
+    std::vector<int> levelAfter;  // the level after each match
+    std::vector<bool> promoted;   // whether each match brought a promotion
+    bool ended = false;           // the rules ended it
+};
+
+PressedCareer pressCareer(std::uint32_t seed, std::size_t matches, HistoryStore* store = nullptr,
+                          CareerId id = CareerId::None)
+{
+    battenley::testing::FakeClock clock(40000.37, 0.37);
+    Random random(clock, seed);
+    HonestView view;
+    CareerRun run;
+    PressedCareer career;
+    career.record = newRecord();
+    CareerRecord& r = career.record;
+    while (career.levelAfter.size() < matches) {
+        if (r.batPercentage.lenientValue() <= 50 && batAffordable(r)) {
+            buyBat(r);
+            if (store) {
+                EXPECT_TRUE(store->recordBatPurchase(id, r)) << store->problem().toStdString();
+            }
+        }
+        // The best practice the balance pays for while keeping a bat's price.
+        for (const int option : {1, 2, 0}) {
+            const auto at = static_cast<std::size_t>(option);
+            if (practiceEnabled(r)[at]
+                && r.balance.lenientValue() - kPracticeOptions[at].price >= kBatPrice) {
+                practise(r, option);
+                if (store) {
+                    EXPECT_TRUE(store->recordPractice(id, option, r))
+                        << store->problem().toStdString();
+                }
+                break;
+            }
+        }
+        PressContext context{random, view, kRavi, run};
+        const PressEnd end = playNextMatch(r, context);
+        if (store) {
+            EXPECT_TRUE(store->recordMatch(id, r, context.events, end))
+                << store->problem().toStdString();
+        }
+        career.levelAfter.push_back(r.level);
+        career.promoted.push_back(context.events.promoted);
+        if (end != PressEnd::Played) {
+            career.ended = true;
+            break;
+        }
+    }
+    return career;
+}
+
+TEST_F(HistoryTest, OlderStoreCareerPlayedByThePressComesBackAsItStood)
+{
+    // Where to leave careers: at the match that won a promotion (the new
+    // level's counts are that match's alone), a match after it, and at the
+    // captaincy, which keeps the counts. Found by playing seeds without a
+    // store first.
+    struct Stop {
+        std::uint32_t seed;
+        std::size_t matches;
+    };
+    std::vector<Stop> stops;
+    bool captaincy = false;
+    constexpr std::size_t kLongest = 260;
+    for (std::uint32_t seed = 1; seed < 400 && (stops.size() < 8 || !captaincy); ++seed) {
+        const PressedCareer played = pressCareer(seed, kLongest);
+        for (std::size_t i = 0; i < played.promoted.size(); ++i) {
+            if (!played.promoted[i])
+                continue;
+            const bool captain = played.levelAfter[i] == kCaptainLevel;
+            if (captain && captaincy)
+                continue;
+            captaincy = captaincy || captain;
+            stops.push_back({seed, i + 1});
+            if (i + 2 < played.levelAfter.size())
+                stops.push_back({seed, i + 2});
+        }
+    }
+    ASSERT_TRUE(captaincy) << "no seed reached the captaincy";
+
+    std::vector<std::pair<CareerId, CareerRecord>> left;
+    {
+        auto store = openStore();
+        for (const Stop& stop : stops) {
+            const CareerId id = store->beginCareer(kRavi, newRecord());
+            const PressedCareer played = pressCareer(stop.seed, stop.matches, store.get(), id);
+            ASSERT_FALSE(played.ended);
+            ASSERT_TRUE(store->endCareer(id, Ending::Left, played.record));
+            left.emplace_back(id, played.record);
+        }
+    }
+    forgetSavedGames(path());
+
+    auto store = openStore();
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "seed " << stops[i].seed << ", " << stops[i].matches
+                                          << " matches, level " << int(left[i].second.level));
+        const std::optional<std::string> bytes = store->resumeCareer(left[i].first);
+        ASSERT_TRUE(bytes) << store->problem().toStdString();
+        EXPECT_EQ(*bytes, savedGameOf(left[i].second));
+    }
     expectWhole();
 }
 
