@@ -671,7 +671,9 @@ bool HistoryStore::endCareer(CareerId id, Ending ending, const CareerRecord& rec
         q.bindValue(QStringLiteral(":id"), whole(career));
         return d.run(q);
     });
-    if (done)
+    // Left is left, even when the file could not say so: the career is no
+    // longer this run's to play, and can be resumed again.
+    if (done || ending == Ending::Left)
         d.inProgress.erase(career);
     return done;
 }

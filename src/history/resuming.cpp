@@ -231,7 +231,9 @@ std::optional<Resumption> HistoryStore::Impl::resumption(std::int64_t id)
             found.check = barred(Bar::InPlayHere, QStringLiteral("it is the career in play."));
             return found;
         }
-        if (d.runAlive(claimedBy)) {
+        // This run's own claim on a career it no longer plays is a career
+        // it left without the file hearing of it.
+        if (!d.ownClaim(claimedBy) && d.runAlive(claimedBy)) {
             found.check = barred(Bar::InPlayElsewhere,
                                  QStringLiteral("another running copy of Battenley plays it."));
             return found;

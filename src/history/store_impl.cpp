@@ -157,12 +157,28 @@ SavedBytes savedBytesOf(const CareerRecord& record, const HomeDetails& home)
     return {HistoryStore::digestOf(bytes), bytesOf(bytes)};
 }
 
+namespace {
+
+// The run's name a claim holds; empty for none.
+QString claimant(const QVariant& claimedBy)
+{
+    if (claimedBy.isNull())
+        return {};
+    return claimedBy.typeId() == QMetaType::QByteArray ? QString::fromUtf8(claimedBy.toByteArray())
+                                                       : claimedBy.toString();
+}
+
+}  // namespace
+
+bool HistoryStore::Impl::ownClaim(const QVariant& claimedBy) const
+{
+    return !runName.isEmpty() && claimant(claimedBy) == runName;
+}
+
 bool HistoryStore::Impl::runAlive(const QVariant& claimedBy)
 {
-    const QString other = claimedBy.typeId() == QMetaType::QByteArray
-        ? QString::fromUtf8(claimedBy.toByteArray())
-        : claimedBy.toString();
-    if (claimedBy.isNull() || other.isEmpty())
+    const QString other = claimant(claimedBy);
+    if (other.isEmpty())
         return false;
     if (other == runName)
         return true;

@@ -55,6 +55,8 @@ public:
     QVariant claim() const { return runName.isEmpty() ? QVariant() : QVariant(runName); }
     // Whether the run that wrote `claimedBy` is still running (this one is).
     bool runAlive(const QVariant& claimedBy);
+    // Whether `claimedBy` is this run's claim.
+    bool ownClaim(const QVariant& claimedBy) const;
 
     QDateTime now() const;
 

@@ -123,6 +123,29 @@ TEST_F(HistoryTest, CareersThatCannotBeResumedSayWhyAndNothingChanges)
     expectWhole();
 }
 
+// The player left the career while another program held the file: the
+// file still says "In progress", but the career is no longer this run's.
+TEST_F(HistoryTest, CareerLeftWhileTheFileWasBusyCanBeResumed)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId id = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, id, r, 31));
+    {
+        RawFile other(path());
+        ASSERT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        EXPECT_FALSE(store->endCareer(id, Ending::Left, r));
+        ASSERT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
+    }
+    EXPECT_EQ(store->career(id)->ending, Ending::InProgress);
+    EXPECT_EQ(store->checkResume(id).bar, Bar::None) << store->checkResume(id).why.toStdString();
+    const std::optional<std::string> bytes = store->resumeCareer(id);
+    ASSERT_TRUE(bytes) << store->problem().toStdString();
+    EXPECT_EQ(*bytes, savedGameOf(r));
+    EXPECT_EQ(store->checkResume(id).bar, Bar::InPlayHere);
+    expectWhole();
+}
+
 TEST_F(HistoryTest, OlderStoreResumesFromItsLastMatchFiguresWhereAllAreKnown)
 {
     // A career that began at the club, was promoted, played on and bought a

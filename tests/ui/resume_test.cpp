@@ -2,6 +2,7 @@
 // Resuming a career the whole game left behind: exactly as "Save Game"
 // would have written it, after "Exit To Menu", "Exit Game" and a new game,
 // with a career in play or none, and from an older store.
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -169,6 +170,71 @@ private slots:
         QCOMPARE(store().career(first)->ending, Ending::InProgress);
         expectResumed(*f, first, firstFields, firstSaved);
         QVERIFY(store().checkResume(second).resumable());
+    }
+
+    void aResumeThatCannotClaimKeepsTheCareerInPlay_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("another copy resumes it first") << QStringLiteral("another copy");
+        QTest::newRow("the history file is busy") << QStringLiteral("busy");
+        QTest::newRow("the history file is deleted") << QStringLiteral("deleted");
+    }
+
+    // Whatever happens while the Yes/No box is up, a "Yes" that cannot
+    // take the chosen career up leaves the player where they were.
+    void aResumeThatCannotClaimKeepsTheCareerInPlay()
+    {
+        QFETCH(QString, meanwhile);
+        playSome(*f);
+        const CareerId first = f->game.placeInPlay();
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+        f->newCareer(QStringLiteral("Bea"));
+        playScore(*f, 40);
+        const CareerId second = f->game.placeInPlay();
+        const QStringList secondFields = shownFields(*f->game.find<StatisticsScreen>());
+
+        std::unique_ptr<history::HistoryStore> otherCopy;
+        const QString holder = QStringLiteral("holder");
+        f->dialogs.boxes.clear();
+        f->dialogs.answers = {Answer::Yes};
+        f->dialogs.onBox = [&](const ShownBox& box) {
+            if (box.buttons != Buttons::YesNo)
+                return;
+            if (meanwhile == QStringLiteral("another copy")) {
+                otherCopy = std::make_unique<history::HistoryStore>(f->historyPath);
+                QVERIFY(otherCopy->resumeCareer(first));
+            } else if (meanwhile == QStringLiteral("busy")) {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+                db.setDatabaseName(f->historyPath);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            } else {
+                for (const QString suffix : {"", "-wal", "-shm"})
+                    QFile::remove(f->historyPath + suffix);
+            }
+        };
+        f->game.resumeCareer(first);
+        f->dialogs.onBox = nullptr;
+        if (QSqlDatabase::contains(holder)) {
+            QSqlDatabase::database(holder).rollback();
+            QSqlDatabase::database(holder).close();
+            QSqlDatabase::removeDatabase(holder);
+        }
+
+        // The question, then why it could not be done.
+        QCOMPARE(f->dialogs.boxes.size(), std::size_t{2});
+        QCOMPARE(f->dialogs.boxes[1].title, QStringLiteral("Error"));
+        QVERIFY2(!f->dialogs.boxes[1].prompt.isEmpty(), "the refusal says why");
+        // The career in play and its screen, as they were.
+        QCOMPARE(f->game.placeInPlay(), second);
+        QVERIFY(f->shown<StatisticsScreen>());
+        QVERIFY(!f->shown<MenuScreen>());
+        QCOMPARE(shownFields(*f->game.find<StatisticsScreen>()), secondFields);
+        if (meanwhile != QStringLiteral("deleted")) {
+            QCOMPARE(store().career(second)->ending, Ending::InProgress);
+            playScore(*f, 12);
+            QCOMPARE(store().matches(second).size(), std::size_t{2});
+        }
     }
 
     void menuOpensTheBookOnTheHallOfFameAndResumesFromIt()

@@ -148,29 +148,36 @@ void resumeCareer(Game& game, history::CareerId id)
         refuse(game, check.why);
         return;
     }
-    if (CareerInPlay* playing = game.career()) {
+    CareerInPlay* playing = game.career();
+    if (playing) {
         const Message leave{
             .prompt = "A career is in play. Leave it and resume the chosen career? The career "
                       "you leave can be resumed later from the Career Book.",
             .buttons = Buttons::YesNo};
         if (game.dialogs().message(leave) != Answer::Yes)
             return;
-        game.history().left(*playing);
-        game.close<MatchReportScreen>();
-        game.close<PracticeScreen>();
-        game.close<BatStoreScreen>();
-        game.close<StatisticsScreen>();
     }
+    // The chosen career is claimed before the one in play is left: should
+    // the claim fail (the file busy or gone, another copy quicker), the
+    // player keeps the career and screens they had.
     const std::optional<std::string> bytes = store.resumeCareer(id);
     if (!bytes) {
         refuse(game, store.problem());
         return;
     }
-    // Read as the file "Save Game" would have written at that step.
+    // Read as the file "Save Game" would have written at that step; the
+    // store has read them once already.
     auto resumed = readSavedGame(*bytes);
     if (const LoadRefusal* refusal = std::get_if<LoadRefusal>(&resumed)) {
         tell(game.dialogs(), refusal->message, refusal->title);
         return;
+    }
+    if (playing) {
+        game.history().left(*playing);
+        game.close<MatchReportScreen>();
+        game.close<PracticeScreen>();
+        game.close<BatStoreScreen>();
+        game.close<StatisticsScreen>();
     }
     const SavedGame& saved = std::get<SavedGame>(resumed);
     game.screen<DetailsScreen>().setDetails(saved.home);
