@@ -21,8 +21,13 @@
 namespace battenley::history {
 namespace {
 
-// Long enough to ride out another copy of the game writing, short enough
-// that a file locked for good never holds up a match for long.
+// At start-up another copy of the game may hold the file for a while
+// (carrying a long career on from a load, bringing an older file forward).
+// The splash is up, so waiting costs the player little; giving up would
+// cost the whole run its history.
+constexpr int kOpeningBusyMs = 5000;
+// Once playing, long enough to ride out another copy of the game writing,
+// short enough that a file locked for good never holds up a match for long.
 constexpr int kBusyTimeoutMs = 250;
 
 }  // namespace
@@ -78,7 +83,7 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
 {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     db.setDatabaseName(path_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kOpeningBusyMs));
     if (!db.open())
         return fail(reasonFor(db.lastError(), path_));
     identity_ = identityOf(path_);
@@ -183,12 +188,14 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
         failed_ = why;
         return trouble();
     }
+    if (!runText(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs)))
+        return trouble();
     return Opened::Yes;
 }
 
 // SQLite asks no busy handler when the journal changes: another copy of the
 // game opening a fresh file at the same moment makes it busy at once, so
-// it is tried again for as long as any write would wait.
+// it is tried again for as long as the opening's writes would wait.
 bool HistoryStore::Impl::writeAhead()
 {
     QElapsedTimer waited;
@@ -196,7 +203,7 @@ bool HistoryStore::Impl::writeAhead()
     for (;;) {
         if (runText(QStringLiteral("PRAGMA journal_mode = WAL")))
             return true;
-        if (faultOf(failed_) != Fault::Locked || waited.elapsed() > kBusyTimeoutMs)
+        if (faultOf(failed_) != Fault::Locked || waited.elapsed() > kOpeningBusyMs)
             return false;
         QThread::msleep(5);
     }

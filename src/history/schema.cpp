@@ -112,10 +112,11 @@ constexpr std::array<std::string_view, 13> kVersion2 = {
     "DROP TABLE matches",
     "ALTER TABLE match_results RENAME TO matches",
     "ALTER TABLE careers ADD COLUMN tip_step INTEGER REFERENCES steps (id)",
+    // Made before the tips are found, which it makes quick.
+    "CREATE INDEX steps_by_career ON steps (career_id, superseded, match_number)",
     R"sql(UPDATE careers SET tip_step =
     (SELECT s.id FROM steps AS s WHERE s.career_id = careers.id
      ORDER BY s.match_number DESC LIMIT 1))sql",
-    "CREATE INDEX steps_by_career ON steps (career_id, superseded, match_number)",
     R"sql(CREATE TABLE purchases (
     step_id INTEGER PRIMARY KEY REFERENCES steps (id),
     price REAL NOT NULL,

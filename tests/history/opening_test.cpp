@@ -5,6 +5,9 @@
 #include <QFile>
 
 #include <array>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "history/schema.h"
 #include "support/history_fixture.h"
@@ -319,6 +322,43 @@ TEST_F(HistoryTest, StoreThatCannotBeWrittenKeepsNoHistory)
     expectNotKeeping(
         folderInTheWay,
         QStringLiteral("%1 is a folder, not a file.").arg(QDir::toNativeSeparators(path())));
+}
+
+// Another copy holding the file for a while as this one starts (carrying a
+// long career on, bringing an older file forward) costs this run nothing.
+TEST_F(HistoryTest, FileHeldForAWhileAtStartUpStillKeepsHistory)
+{
+    for (const char* kind : {"fresh", "older", "current"})
+        for (const int heldMs : {100, 400, 1500}) {
+            SCOPED_TRACE(::testing::Message() << kind << " file held " << heldMs << " ms");
+            const QString file =
+                folder.filePath(QStringLiteral("%1-%2.sqlite").arg(kind).arg(heldMs));
+            if (kind == std::string_view("older")) {
+                RawFile older(file);
+                for (const char* sql : kVersionOne)
+                    ASSERT_TRUE(older.exec(QString::fromUtf8(sql)));
+            } else if (kind == std::string_view("current")) {
+                HistoryStore earlier(file, clock());
+                ASSERT_TRUE(earlier.keeping()) << earlier.problem().toStdString();
+            }
+            std::promise<bool> held;
+            std::future<bool> lockTaken = held.get_future();
+            std::thread holder([&] {
+                RawFile other(file);
+                held.set_value(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+                std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+                other.exec(QStringLiteral("COMMIT"));
+            });
+            const bool taken = lockTaken.get();
+            HistoryStore store(file, clock());
+            holder.join();
+            ASSERT_TRUE(taken);
+            EXPECT_TRUE(store.keeping()) << store.problem().toStdString();
+            CareerRecord r = newRecord();
+            const CareerId id = store.beginCareer(kRavi, r);
+            EXPECT_NE(id, CareerId::None) << store.problem().toStdString();
+            EXPECT_TRUE(play(store, id, r, 44));
+        }
 }
 
 TEST_F(HistoryTest, LockedStoreKeepsNoHistoryAndLosesNothing)
