@@ -65,7 +65,7 @@ READER = {
     "level_out_of_range.gam": PROMOTED_CAREER.replace(b",1,", b",32768,"),
     "bare_word_for_number.gam": PROMOTED_CAREER.replace(b",1,", b",one,"),
     "skill_not_a_number.gam": PROMOTED_CAREER.replace(b'"41"', b'"forty"'),
-    "bat_out_of_range.gam": PROMOTED_CAREER.replace(b'"60"', b'"-32764"'),
+    "bat_out_of_range.gam": PROMOTED_CAREER.replace(b'"60"', b'"-32769"'),
     "count_not_whole.gam": PROMOTED_CAREER.replace(b'"669"', b'"669.5"'),
     "bom_with_bad_utf8.gam": BOM + PROMOTED_CAREER.replace(b"Pune\",\"20", b"Pun\xe9\",\"20"),
     "lower_case_header.gam": PROMOTED_CAREER.replace(b"Battenley Save Game", b"battenley save game"),
@@ -104,6 +104,14 @@ PRESS = {
                                  b"\x00" + draw(0.5) + draw(0.5) + b"\x00"),
     "bat_worn_left.bin": press(HEADER + record(career(batPercentage=b"5", balance=b"9000")),
                                b"\x00" + draw(0.5) + draw(0.5) + b"\x01"),
+    # Two matches from the bottom of the bat's sixteen bits, with money for a
+    # new one: the first match wears it to -32763 and opens the store, where
+    # a bat is bought; left there, the next match wears it to -32768.
+    "bat_near_the_bottom_bought.bin": press(
+        HEADER + record(career(batPercentage=b"-32758", balance=b"9000")),
+        b"\x00" + draw(0.0) + b"\x00" + draw(0.0) + b"\x00"),
+    "level_at_the_top.bin": press(HEADER + record(career(level=b"32767"))),
+    "level_at_the_bottom.bin": press(HEADER + record(career(level=b"-32768"))),
     "due_for_promotion.bin": press(HEADER + record(career(
         matches=b"12", totalRuns=b"300", rating=b"30", skill=b"60", balance=b"50000"))),
     "captain_near_retirement.bin": press(HEADER + record(career(**{

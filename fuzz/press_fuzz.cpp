@@ -5,7 +5,7 @@
 // that goes on, one of the press's endings, or a clean "cannot go on"
 // (CareerDataError) that leaves the record as it was - never a crash,
 // undefined behaviour or another exception. A career that goes on, saved
-// and loaded again, is the same career (or is refused with a message).
+// and loaded again, is the same career: what the game saves, it loads.
 //
 // Input: a saved-game file, then the choices, then one byte that says how
 // many bytes of choices stand before it. The choices drive the draws and the
@@ -165,13 +165,13 @@ void spendBetweenMatches(CareerRecord& record, Choices& choices, bool storeOpen)
 
 void checkSavedAgain(const SavedGame& game)
 {
-    const auto again = readSavedGame(writeSavedGame(game));
-    if (const auto* saved = std::get_if<SavedGame>(&again))
-        require(*saved == game, "a career in play, saved and loaded, is the same career",
-                shown(writeSavedGame(game)));
-    else
-        require(!std::get<LoadRefusal>(again).message.empty(),
-                "a saved career that cannot be loaded is refused with a message");
+    const std::string written = writeSavedGame(game);
+    const auto again = readSavedGame(written);
+    if (const auto* refusal = std::get_if<LoadRefusal>(&again))
+        propertyFailed("a career in play, saved, loads",
+                       refusal->message + "\nwritten: " + shown(written));
+    require(std::get<SavedGame>(again) == game,
+            "a career in play, saved and loaded, is the same career", shown(written));
 }
 
 void play(SavedGame& game, std::string_view choiceBytes)

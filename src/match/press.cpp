@@ -85,7 +85,9 @@ MatchResult playMatch(const CareerRecord& record, RandomSource& random)
     if (m.matches == 0)
         throwOutOfRange("The number of matches");
 
-    // Every match wears the bat by five.
+    // Every match wears the bat by five. The bat is a sixteen-bit figure: one
+    // below -32763 has no room for the wear, and the career ends here, before
+    // the match changes anything.
     const std::optional<double> bat = record.batPercentage.strictValue();
     const std::optional<std::int16_t> wornFrom = bat ? roundedInt16(*bat) : std::nullopt;
     if (!wornFrom)

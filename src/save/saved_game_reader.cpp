@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -33,10 +32,6 @@ std::optional<LoadRefusal> fieldProblem(FieldStatus status)
     return damaged("it cannot be read.");
 }
 
-// The lowest bat percentage from which the next match's wear still fits in
-// sixteen bits.
-constexpr int kLowestBat = std::numeric_limits<std::int16_t>::min() + 5;
-
 // Puts the texts in place: the counts from their texts (an empty text
 // counts 0), then checks the values the game later reads strictly.
 std::optional<LoadRefusal> takeTexts(SavedGame& game,
@@ -59,9 +54,11 @@ std::optional<LoadRefusal> takeTexts(SavedGame& game,
         return damaged("the skill is not a number.");
     if (!record.balance.strictValue())
         return damaged("the balance is not a number.");
+    // The bat is a sixteen-bit figure, as the level is: the file may hold any
+    // of them, down to the -32768 a bat worn from -32763 comes to. A bat too
+    // low for the next match's wear is the press's to refuse, at that match.
     const std::optional<double> batValue = record.batPercentage.strictValue();
-    const std::optional<std::int16_t> bat = batValue ? roundedInt16(*batValue) : std::nullopt;
-    if (!bat || *bat < kLowestBat)
+    if (!batValue || !roundedInt16(*batValue))
         return damaged("the bat percentage is not a valid number.");
     for (int n = 1; n <= kSavedFieldCount; ++n) {
         std::string_view what;

@@ -38,8 +38,7 @@ TEST(ReadSavedGame, RefusesADamagedFileAndSaysWhy)
         {replacedOnce(kCityCareerFile, "\"60\"", "\"sixty\""), "bat percentage"},
         {replacedOnce(kCityCareerFile, "\"60\"", "\"\""), "bat percentage"},
         {replacedOnce(kCityCareerFile, "\"60\"", "\"32768\""), "bat percentage"},
-        {replacedOnce(kCityCareerFile, "\"60\"", "\"-32764\""),
-         "bat percentage"},  // one match from overflow
+        {replacedOnce(kCityCareerFile, "\"60\"", "\"-32769\""), "bat percentage"},
         {withBom(replacedOnce(kCityCareerFile, "Pune\",\"20", "Pun\xe9\",\"20")), "Unicode"},
     };
     for (const Case& c : cases) {
