@@ -62,8 +62,11 @@ void HistoryStore::Impl::open()
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
         const Opened opened = openFile();
         if (opened == Opened::Yes) {
-            keeping = true;
-            startRun();
+            // A run that cannot show it is alive would have its careers
+            // taken for left by another copy: it keeps no history at all.
+            keeping = startRun();
+            if (!keeping)
+                close();
             return;
         }
         close();
@@ -209,11 +212,16 @@ bool HistoryStore::Impl::writeAhead()
     }
 }
 
-void HistoryStore::Impl::startRun()
+bool HistoryStore::Impl::startRun()
 {
     const QString folder = runsFolder();
-    if (!QDir().mkpath(folder))
-        return;
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        problem = kNotKept
+            + QStringLiteral("the folder %1, where each running copy of the game shows it is "
+                             "running, cannot be made.")
+                  .arg(shown(folder));
+        return false;
+    }
     static std::atomic<int> runsStarted{0};
     const QString name = QStringLiteral("%1-%2-%3")
                              .arg(QCoreApplication::applicationPid())
@@ -222,13 +230,18 @@ void HistoryStore::Impl::startRun()
     auto lock =
         std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return;
+    if (!lock->tryLock(0)) {
+        problem = kNotKept
+            + QStringLiteral("this copy of the game cannot show it is running in %1.")
+                  .arg(shown(folder));
+        return false;
+    }
     runLock_ = std::move(lock);
     runName = name;
     for (const QString& other : QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files))
         if (other != name + QStringLiteral(".lock"))
             runAlive(other.chopped(5));
+    return true;
 }
 
 // Renames the file (and its write-ahead log and index, when there) to

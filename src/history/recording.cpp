@@ -494,7 +494,7 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
     if (!d.inProgress.contains(career))
         return d.refuse(what, QStringLiteral("career %1 is not in progress.").arg(career));
     const std::optional<Ending> ending = endingOf(end);
-    const bool done = d.transact(what, [&] {
+    const bool done = d.transactOnCareer(career, what, [&] {
         QVariant tip;
         std::int64_t number = 0;
         if (!d.tipOf(career, tip, number))
@@ -560,7 +560,7 @@ bool HistoryStore::Impl::spend(std::int64_t career, const QString& what, int kin
         return false;
     if (!inProgress.contains(career))
         return refuse(what, QStringLiteral("career %1 is not in progress.").arg(career));
-    return transact(what, [&] {
+    return transactOnCareer(career, what, [&] {
         QVariant tip;
         std::int64_t number = 0;
         if (!tipOf(career, tip, number))
@@ -629,7 +629,7 @@ bool HistoryStore::recordSave(CareerId id, const QByteArray& sha256)
         return d.refuse(what, QStringLiteral("its digest is not a SHA-256 digest (32 bytes)."));
     if (!d.inProgress.contains(career))
         return d.refuse(what, QStringLiteral("career %1 is not in progress.").arg(career));
-    return d.transact(what, [&] {
+    return d.transactOnCareer(career, what, [&] {
         QVariant tip;
         std::int64_t number = 0;
         if (!d.tipOf(career, tip, number))
@@ -656,7 +656,7 @@ bool HistoryStore::endCareer(CareerId id, Ending ending, const CareerRecord& rec
         return d.refuse(what, QStringLiteral("\"in progress\" is no ending."));
     if (!d.inProgress.contains(career))
         return d.refuse(what, QStringLiteral("career %1 is not in progress.").arg(career));
-    const bool done = d.transact(what, [&] {
+    const bool done = d.transactOnCareer(career, what, [&] {
         const QString at = timeText(d.now());
         QSqlQuery& q = d.query(kEnd);
         q.bindValue(QStringLiteral(":team"), bytesOf(record.teamName));

@@ -175,6 +175,24 @@ bool HistoryStore::Impl::ownClaim(const QVariant& claimedBy) const
     return !runName.isEmpty() && claimant(claimedBy) == runName;
 }
 
+HistoryStore::Impl::Claim HistoryStore::Impl::claimOf(std::int64_t career)
+{
+    QSqlQuery& q = query("SELECT claimed_by FROM careers WHERE id = :id");
+    q.bindValue(QStringLiteral(":id"), whole(career));
+    if (!run(q))
+        return Claim::Unknown;
+    if (!q.next()) {
+        q.finish();
+        failed_ = QSqlError(QStringLiteral("no such career"), {}, QSqlError::StatementError);
+        return Claim::Unknown;
+    }
+    const QString claimedBy = claimant(q.value(0));
+    q.finish();
+    // A career nobody claims (another copy wrongly took this run for gone
+    // and marked it left) is still this run's to play on.
+    return claimedBy.isEmpty() || claimedBy == runName ? Claim::Ours : Claim::Others;
+}
+
 bool HistoryStore::Impl::runAlive(const QVariant& claimedBy)
 {
     const QString other = claimant(claimedBy);

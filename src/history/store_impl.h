@@ -71,6 +71,11 @@ public:
     // cannot be kept.
     template <typename Body>
     bool transact(const QString& what, Body&& body);
+    // One event of a career this run plays, all or nothing, and nothing at
+    // all once another copy of the game has taken the career up: then the
+    // career is no longer this run's.
+    template <typename Body>
+    bool transactOnCareer(std::int64_t career, const QString& what, Body&& body);
 
     // A caller's mistake: nothing written, and said so.
     bool refuse(const QString& what, const QString& why);
@@ -126,8 +131,11 @@ private:
     bool moveAside(bool foreign);
     bool writeAhead();
     // Takes this run's lock (opening.cpp), clearing the locks of runs that
-    // ended without a word.
-    void startRun();
+    // ended without a word; false, with problem saying why, when it cannot.
+    bool startRun();
+    // Whether the career's row is claimed by another run than this one.
+    enum class Claim { Ours, Others, Unknown };
+    Claim claimOf(std::int64_t career);
     QString runsFolder() const { return path_ + QStringLiteral(".runs"); }
     void close();
 
@@ -176,6 +184,24 @@ bool HistoryStore::Impl::transact(const QString& what, Body&& body)
     problem = QStringLiteral("%1 was not added to the career history: %2")
                   .arg(what, reasonFor(failed_, path_));
     return false;
+}
+
+template <typename Body>
+bool HistoryStore::Impl::transactOnCareer(std::int64_t career, const QString& what, Body&& body)
+{
+    bool taken = false;
+    const bool done = transact(what, [&] {
+        const Claim claim = claimOf(career);
+        taken = claim == Claim::Others;
+        return claim == Claim::Ours && body();
+    });
+    if (taken) {
+        inProgress.erase(career);
+        problem = QStringLiteral("%1 was not added to the career history: another copy of "
+                                 "Battenley has taken this career up.")
+                      .arg(what);
+    }
+    return done;
 }
 
 }  // namespace battenley::history

@@ -317,6 +317,15 @@ TEST_F(HistoryTest, StoreThatCannotBeWrittenKeepsNoHistory)
                          .arg(QDir::toNativeSeparators(plain + QStringLiteral("/history"))));
     EXPECT_EQ(fileBytes(plain), QByteArray("a plain file"));
 
+    // Where running copies show they are running, a plain file: a copy
+    // that cannot show it is alive would have its careers taken for left.
+    {
+        const QString history = folder.filePath(QStringLiteral("runs-blocked.sqlite"));
+        ASSERT_TRUE(writeBytes(history + QStringLiteral(".runs"), "in the way"));
+        HistoryStore cannotShowItRuns(history, clock());
+        expectNotKeeping(cannotShowItRuns, QStringLiteral("where each running copy of the game"));
+    }
+
     ASSERT_TRUE(QDir().mkpath(path()));
     HistoryStore folderInTheWay(path(), clock());
     expectNotKeeping(

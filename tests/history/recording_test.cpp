@@ -2,6 +2,7 @@
 // Recording: endings, saved games and loads, spending and caller mistakes,
 // in a real history file.
 #include <array>
+#include <functional>
 
 #include "career/spending.h"
 #include "save/saved_game.h"
@@ -367,6 +368,50 @@ TEST_F(HistoryTest, AnotherCopyStartingLeavesThisRunsCareerInProgress)
 // earlier save of the career plays on along a new line beside it, one row
 // of the hall of fame each, and loading that save again carries the new
 // line on.
+// Once another copy has taken a career up, this run writes nothing more to
+// it, whatever the event; a career nobody claims is still this run's.
+TEST_F(HistoryTest, CareerAnotherCopyTookUpIsNotWrittenTo)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId id = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, id, r, 23));
+    const auto claimBy = [&](const QVariant& run) {
+        RawFile other(path());
+        ASSERT_TRUE(other.exec(QStringLiteral("UPDATE careers SET claimed_by = ? WHERE id = ?"),
+                               {run, static_cast<qlonglong>(id)}));
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> events = {
+        {"a match", [&] { return play(*store, id, r, 71); }},
+        {"a bat", [&] { return store->recordBatPurchase(id, r); }},
+        {"practice", [&] { return store->recordPractice(id, 0, r); }},
+        {"a save", [&] { return store->recordSave(id, HistoryStore::digestOf("later")); }},
+        {"leaving", [&] { return store->endCareer(id, Ending::Left, r); }},
+    };
+    for (const auto& [what, event] : events) {
+        SCOPED_TRACE(what);
+        claimBy(QByteArray("12345-1-1"));
+        EXPECT_FALSE(event());
+        EXPECT_TRUE(store->problem().contains(QStringLiteral("another copy of Battenley has "
+                                                             "taken this career up")))
+            << store->problem().toStdString();
+        EXPECT_EQ(scoresOf(store->matches(id)), std::vector<std::int64_t>{23});
+        EXPECT_TRUE(store->spending(id).empty());
+        EXPECT_EQ(store->career(id)->ending, Ending::InProgress);
+        // The career is no longer this run's: later events are refused too.
+        EXPECT_FALSE(store->recordMatch(id, r, {}, PressEnd::Played));
+        // Put back for the next event: this run claims it afresh.
+        claimBy(QVariant());
+        store = openStore();
+        ASSERT_TRUE(store->resumeCareer(id)) << store->problem().toStdString();
+    }
+    // Unclaimed (another copy marked it left): played on as this run's.
+    claimBy(QVariant());
+    ASSERT_TRUE(play(*store, id, r, 40));
+    EXPECT_EQ(scoresOf(store->matches(id)), (std::vector<std::int64_t>{23, 40}));
+    expectWhole();
+}
+
 TEST_F(HistoryTest, EndingStaysWithItsLineAndAnEarlierSavePlaysOnBesideIt)
 {
     auto store = openStore();
