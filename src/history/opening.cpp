@@ -15,6 +15,7 @@
 
 #include "history/faults.h"
 #include "history/file_identity.h"
+#include "history/run_marks.h"
 #include "history/schema.h"
 #include "history/store_impl.h"
 
@@ -227,20 +228,32 @@ bool HistoryStore::Impl::startRun()
                              .arg(QCoreApplication::applicationPid())
                              .arg(QDateTime::currentMSecsSinceEpoch())
                              .arg(++runsStarted);
-    auto lock =
-        std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
+    auto lock = OwnRunMark::make(folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
+    if (!lock) {
         problem = kNotKept
             + QStringLiteral("this copy of the game cannot show it is running in %1.")
                   .arg(shown(folder));
         return false;
     }
+    // Marks of copies that ended without a word (killed, the power cut) are
+    // cleared. A copy on another computer sharing this folder cannot be
+    // told from one that ended there, and the file cannot be shared across
+    // computers: no history is kept until its mark is gone.
+    for (const QString& other : QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files)) {
+        if (other == name + QStringLiteral(".lock"))
+            continue;
+        const QString markPath = folder + QLatin1Char('/') + other;
+        const RunMark mark = runMarkAt(markPath);
+        if (mark.state == RunMark::State::OnAnotherHost) {
+            problem = kNotKept
+                + QStringLiteral("Battenley on another computer (%1) is using it. If that "
+                                 "computer no longer runs the game, delete %2.")
+                      .arg(mark.host, shown(markPath));
+            return false;
+        }
+    }
     runLock_ = std::move(lock);
     runName = name;
-    for (const QString& other : QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files))
-        if (other != name + QStringLiteral(".lock"))
-            runAlive(other.chopped(5));
     return true;
 }
 

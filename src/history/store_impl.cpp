@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "history/run_marks.h"
 #include "history/schema.h"
 #include "history/sql_values.h"
 #include "save/saved_game.h"
@@ -204,15 +205,9 @@ bool HistoryStore::Impl::runAlive(const QVariant& claimedBy)
     if (other.contains(QLatin1Char('/')) || other.contains(QLatin1Char('\\'))
         || other.startsWith(QLatin1Char('.')))
         return false;
-    // A lock left by a run that ended without a word (killed, the power
-    // cut) is stale: its process is gone, and taking it clears it.
-    QLockFile lock(runsFolder() + QLatin1Char('/') + other + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0)) {
-        lock.unlock();
-        return false;
-    }
-    return lock.error() == QLockFile::LockFailedError;
+    // A copy on another computer cannot be asked: taken as running.
+    return runMarkAt(runsFolder() + QLatin1Char('/') + other + QStringLiteral(".lock")).state
+        != RunMark::State::Ended;
 }
 
 void HistoryStore::Impl::finishAll()

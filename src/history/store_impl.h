@@ -4,7 +4,6 @@
 // (reading.cpp).
 #pragma once
 
-#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -18,6 +17,7 @@
 #include "history/faults.h"
 #include "history/file_identity.h"
 #include "history/history_store.h"
+#include "history/run_marks.h"
 
 namespace battenley::history {
 
@@ -149,7 +149,7 @@ private:
     };
     std::map<const char*, Prepared> queries_;
     std::optional<FileIdentity> identity_;  // the file as it was opened
-    std::unique_ptr<QLockFile> runLock_;
+    std::unique_ptr<OwnRunMark> runLock_;
 };
 
 // Statements every part uses. A write takes the lock at once, so a busy

@@ -10,6 +10,8 @@
 //   load SAVE     "career ID": the saved game at the path SAVE loaded
 //   play N        "played ID SCORE...": N matches played with the real rules
 //                 and recorded, "failed <why>" when one was not
+//   resume ID     "career ID": the career ID taken up again, "failed <why>"
+//                 when it cannot be
 //   quit          ends the program with 0
 #include <QCoreApplication>
 #include <QFile>
@@ -102,6 +104,22 @@ int main(int argc, char* argv[])
                 played += QLatin1Char(' ') + QString::fromStdString(record.matchScore.text());
             }
             say(kept ? played : QStringLiteral("failed ") + store->problem());
+        } else if (command == QStringLiteral("resume")) {
+            const CareerId id{words.value(1).toLongLong()};
+            const std::optional<std::string> bytes = store->resumeCareer(id);
+            if (!bytes) {
+                say(QStringLiteral("failed ") + store->problem());
+                continue;
+            }
+            auto resumed = readSavedGame(*bytes);
+            if (!std::holds_alternative<SavedGame>(resumed)) {
+                say(QStringLiteral("failed its saved game could not be read"));
+                continue;
+            }
+            home = std::get<SavedGame>(resumed).home;
+            record = std::get<SavedGame>(resumed).record;
+            playing = id;
+            say(QStringLiteral("career %1").arg(static_cast<qint64>(playing)));
         } else if (command == QStringLiteral("quit")) {
             return 0;
         } else {

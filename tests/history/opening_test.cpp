@@ -3,6 +3,7 @@
 // newer, unwritable or locked, and texts of every kind kept exactly.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <chrono>
@@ -368,6 +369,30 @@ TEST_F(HistoryTest, FileHeldForAWhileAtStartUpStillKeepsHistory)
             EXPECT_NE(id, CareerId::None) << store.problem().toStdString();
             EXPECT_TRUE(play(store, id, r, 44));
         }
+}
+
+// A home folder shared with another computer: a copy running there cannot
+// be told from one that ended there, and the file cannot be shared across
+// computers, so this copy keeps no history and says which file to clear.
+TEST_F(HistoryTest, CopyOnAnotherComputerKeepsThisOneFromWriting)
+{
+    {
+        auto store = openStore();
+        CareerRecord r = newRecord();
+        ASSERT_TRUE(play(*store, store->beginCareer(kRavi, r), r, 12));
+    }
+    const QString mark = path() + QStringLiteral(".runs/4242-1-1.lock");
+    ASSERT_TRUE(writeBytes(mark, "4242\nbattenley\nfaraway-host\n"));
+    {
+        HistoryStore store(path(), clock());
+        expectNotKeeping(store, QStringLiteral("another computer (faraway-host)"));
+        EXPECT_TRUE(store.problem().contains(QDir::toNativeSeparators(mark)))
+            << store.problem().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(mark));
+    ASSERT_TRUE(QFile::remove(mark));
+    auto store = openStore();
+    EXPECT_EQ(store->hallOfFame().size(), 1u);
 }
 
 TEST_F(HistoryTest, LockedStoreKeepsNoHistoryAndLosesNothing)

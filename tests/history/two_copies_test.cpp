@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 #include "history/schema.h"
 #include "save/saved_game.h"
 #include "support/history_fixture.h"
@@ -20,10 +22,12 @@ const QString kChild = QStringLiteral(COPY_CHILD);
 // One copy of the game, answering a line for each command.
 class Copy {
 public:
-    Copy(const QString& path, int seed)
+    // `wrapper` runs the copy inside another program (a sandbox).
+    Copy(const QString& path, int seed, const QStringList& wrapper = {})
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(kChild, {path, QString::number(seed)});
+        const QStringList command = wrapper + QStringList{kChild, path, QString::number(seed)};
+        process_.start(command.first(), command.mid(1));
     }
     ~Copy()
     {
@@ -221,6 +225,43 @@ TEST(TwoCopies, ClaimHoldsWhileItsCopyRunsAndOutlivesAKill)
     EXPECT_EQ(next.career(id)->ending, Ending::Left);
     EXPECT_EQ(next.career(id)->matches, 2);
     EXPECT_EQ(faultsIn(path), QStringList{});
+}
+
+// In a sandbox of its own (Flatpak, bubblewrap, a container) every copy may
+// start with the same process id: a copy killed there is still taken for
+// ended by the next, whose own id is not the dead copy's life.
+TEST(TwoCopies, CopyKilledInASandboxIsTakenForEndedByTheNext)
+{
+    const QStringList sandbox = {QStringLiteral("unshare"), QStringLiteral("--pid"),
+                                 QStringLiteral("--fork"), QStringLiteral("--mount-proc"),
+                                 QStringLiteral("--kill-child")};
+    if (geteuid() != 0
+        || QProcess::execute(sandbox.first(), sandbox.mid(1) + QStringList{QStringLiteral("true")})
+            != 0)
+        GTEST_SKIP() << "a process namespace needs root and unshare (util-linux)";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("careers.sqlite"));
+    CareerId id = CareerId::None;
+    {
+        Copy killed(path, 1, sandbox);
+        ASSERT_TRUE(killed.ready());
+        ASSERT_EQ(killed.ask(QStringLiteral("open")), QStringLiteral("open"));
+        const QString career = killed.ask(QStringLiteral("begin"));
+        ASSERT_TRUE(career.startsWith(QStringLiteral("career ")));
+        ASSERT_TRUE(killed.ask(QStringLiteral("play 2")).startsWith(QStringLiteral("played ")));
+        id = CareerId{career.split(QLatin1Char(' ')).value(1).toLongLong()};
+        killed.kill();
+    }
+    Copy next(path, 2, sandbox);
+    ASSERT_TRUE(next.ready());
+    ASSERT_EQ(next.ask(QStringLiteral("open")), QStringLiteral("open"));
+    EXPECT_EQ(next.ask(QStringLiteral("resume %1").arg(static_cast<qint64>(id))),
+              QStringLiteral("career %1").arg(static_cast<qint64>(id)));
+    EXPECT_TRUE(next.ask(QStringLiteral("play 1")).startsWith(QStringLiteral("played ")));
+    ASSERT_TRUE(next.quit());
+    HistoryStore after(path);
+    EXPECT_EQ(after.hallOfFame().size(), 1u);
+    EXPECT_EQ(after.career(id)->matches, 3);
 }
 
 }  // namespace
