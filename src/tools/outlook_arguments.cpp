@@ -237,7 +237,8 @@ std::string helpText()
     text += "\n"
         + wrapped("Exit status: 0 with the outlook printed; 1 when it could not be worked out (the "
                   "reason on standard error); 2 when the file is missing, unreadable, not a "
-                  "saved game or damaged; 64 for arguments it cannot use.",
+                  "saved game or damaged (the file's name and what is wrong with it on standard "
+                  "error); 64 for arguments it cannot use.",
                   0);
     return text;
 }

@@ -140,7 +140,7 @@ TEST_F(OutlookProgram, WritesJsonOnRequest)
     EXPECT_TRUE(ran.out.ends_with("}\n"));
 }
 
-TEST_F(OutlookProgram, ADamagedFileGetsTheLoadersMessage)
+TEST_F(OutlookProgram, ADamagedFileGetsTheLoadersMessageAfterItsName)
 {
     // A saved game whose skill is no number.
     std::string bytes = writeSavedGame(cityCareer());
@@ -148,47 +148,65 @@ TEST_F(OutlookProgram, ADamagedFileGetsTheLoadersMessage)
     bytes.replace(bytes.find(skill), skill.size(), "\"forty-one\"");
     const auto refused = readSavedGame(bytes);
     ASSERT_TRUE(std::holds_alternative<LoadRefusal>(refused));
-    const fs::path file = write("damaged.gam", bytes);
-    const Ran ran = run(quoted(file.string()));
+    write("damaged.gam", bytes);
+    const std::string inFolder = "cd " + quoted(folder.string()) + " && ";
+    const Ran ran = run("damaged.gam", inFolder);
     EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.err, std::get<LoadRefusal>(refused).message + "\n");
+    EXPECT_EQ(ran.err,
+              "battenley-outlook: damaged.gam: " + std::get<LoadRefusal>(refused).message + "\n");
     EXPECT_EQ(ran.out, "");
 
     const std::string notes = "shopping list\n";
     const auto notesRefused = readSavedGame(notes);
     ASSERT_TRUE(std::holds_alternative<LoadRefusal>(notesRefused));
-    const Ran notAGame = run(quoted(write("notes.gam", notes).string()));
+    const fs::path notesFile = write("notes.gam", notes);
+    const Ran notAGame = run(quoted(notesFile.string()));
     EXPECT_EQ(notAGame.status, 2);
-    EXPECT_EQ(notAGame.err, std::get<LoadRefusal>(notesRefused).message + "\n");
+    EXPECT_EQ(notAGame.err,
+              "battenley-outlook: " + notesFile.string() + ": Not a valid saved game\n");
 }
 
-TEST_F(OutlookProgram, FilesThatCannotBeReadAreRefused)
+TEST_F(OutlookProgram, FilesThatCannotBeReadAreRefusedByTheirNames)
 {
+    fs::create_directory(folder / "saves");
+    fs::create_symlink("loop-b.gam", folder / "loop-a.gam");
+    fs::create_symlink("loop-a.gam", folder / "loop-b.gam");
+    // Larger than any saved game: refused before it is read.
+    {
+        std::ofstream(folder / "huge.gam", std::ios::binary) << "x";
+    }
+    fs::resize_file(folder / "huge.gam", 64 * 1024 * 1024 + 1);
+
+    // Names as the player typed them, from within the folder. A `said` ending
+    // in a newline is the whole of standard error; any other is how it
+    // starts, the rest being the system's words.
     const struct {
-        std::string path;
-        std::string message;
+        std::string name;
+        std::string said;
     } cases[] = {
+        {"missing.gam", "battenley-outlook: missing.gam: No such file\n"},
+        {"saves/missing.gam", "battenley-outlook: saves/missing.gam: No such file\n"},
         {(folder / "missing.gam").string(),
-         "The saved game " + (folder / "missing.gam").string() + " does not exist.\n"},
-        {folder.string(), folder.string() + " is not a saved game file.\n"},
-        {"/dev/null", "/dev/null is not a saved game file.\n"},
+         "battenley-outlook: " + (folder / "missing.gam").string() + ": No such file\n"},
+        {"odd\nname.gam", "battenley-outlook: odd\\x0Aname.gam: No such file\n"},
+        {"saves", "battenley-outlook: saves: A folder, not a saved game\n"},
+        {"/dev/null", "battenley-outlook: /dev/null: Not a plain file, so not a saved game\n"},
+        {"loop-a.gam", "battenley-outlook: loop-a.gam: Cannot be read: "},
+        {"huge.gam", "battenley-outlook: huge.gam: Larger than 64 MiB, so not a saved game\n"},
     };
+    const std::string inFolder = "cd " + quoted(folder.string()) + " && ";
     for (const auto& c : cases) {
-        const Ran ran = run(quoted(c.path));
-        EXPECT_EQ(ran.status, 2) << c.path;
-        EXPECT_EQ(ran.err, c.message);
+        const Ran ran = run("-- " + quoted(c.name), inFolder);
+        EXPECT_EQ(ran.status, 2) << c.name;
+        if (c.said.ends_with('\n')) {
+            EXPECT_EQ(ran.err, c.said);
+        } else {
+            EXPECT_TRUE(ran.err.starts_with(c.said)) << ran.err;
+            EXPECT_GT(ran.err.size(), c.said.size() + 1) << "the system's reason: " << ran.err;
+            EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << ran.err;
+        }
         EXPECT_EQ(ran.out, "");
     }
-
-    // Larger than any saved game: refused before it is read.
-    const fs::path huge = folder / "huge.gam";
-    {
-        std::ofstream(huge, std::ios::binary) << "x";
-    }
-    fs::resize_file(huge, 64 * 1024 * 1024 + 1);
-    const Ran ran = run(quoted(huge.string()));
-    EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.err, huge.string() + " is too large to be a saved game.\n");
 }
 
 TEST_F(OutlookProgram, ArgumentsItCannotUseGetTheUsageLine)
