@@ -10,6 +10,9 @@
 namespace battenley::tools {
 namespace {
 
+// A level the career already holds, in place of its chance.
+constexpr const char* kReached = "reached";
+
 // The JSON's keys; the labels are the engine's names.
 constexpr const char* kLevelKeys[kOutlookLevels] = {"city", "state", "international", "captain"};
 constexpr const char* kEndingKeys[kOutlookEndings] = {
@@ -23,6 +26,14 @@ std::string_view levelLabel(std::size_t i)
 std::string_view endingLabel(std::size_t i)
 {
     return outlookEndingName(static_cast<OutlookEnding>(i));
+}
+
+// Whether a career at `level` already holds outlook level `i`: the city team
+// is level 1, the captaincy level 4. The Career Book shows such a level as
+// "Reached" instead of its chance, which is certain.
+bool alreadyReached(std::int16_t level, std::size_t i)
+{
+    return level > static_cast<std::int16_t>(i);
 }
 
 std::string padded(std::string_view text, std::size_t width)
@@ -87,20 +98,22 @@ void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& 
     out << "Played by a simulated player who " << policy << "\n";
     printRunLine(out, request, outlook.careers, outlook.cancelled);
 
-    const auto line = [&out](std::string_view label, const Probability& p) {
+    const auto line = [&out](std::string_view label, const Probability* p) {
         std::string padded(label);
         padded.resize(std::max<std::size_t>(padded.size(), 34), ' ');
-        std::string share = percent(p.estimate);
+        std::string share = p ? percent(p->estimate) : kReached;
         share.insert(0, share.size() < 8 ? 8 - share.size() : 0, ' ');
-        out << "  " << padded << share << "   (" << percent(p.low) << " to " << percent(p.high)
-            << ")\n";
+        out << "  " << padded << share;
+        if (p)
+            out << "   (" << percent(p->low) << " to " << percent(p->high) << ")";
+        out << "\n";
     };
     out << "\nReaches (chance, 95 % interval)\n";
     for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        line(levelLabel(i), outlook.reached[i]);
+        line(levelLabel(i), alreadyReached(game.record.level, i) ? nullptr : &outlook.reached[i]);
     out << "\nEnds (chance, 95 % interval)\n";
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
-        line(endingLabel(i), outlook.endings[i]);
+        line(endingLabel(i), &outlook.endings[i]);
     out << "\nMatches left: median " << whole(outlook.medianMatches) << ", 90th percentile "
         << whole(outlook.percentile90Matches) << "\n";
     out << "Runs from now to the end of the career: median " << whole(outlook.medianRuns) << "\n";
@@ -120,12 +133,14 @@ nlohmann::ordered_json jsonShare(const Probability& p)
     return {{"count", p.count}, {"probability", p.estimate}, {"low", p.low}, {"high", p.high}};
 }
 
-nlohmann::ordered_json jsonFigures(const Outlook& outlook)
+nlohmann::ordered_json jsonFigures(const Outlook& outlook, std::int16_t level)
 {
     nlohmann::ordered_json json;
     nlohmann::ordered_json& reached = json["reached"] = nlohmann::ordered_json::object();
-    for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        reached[kLevelKeys[i]] = jsonShare(outlook.reached[i]);
+    for (std::size_t i = 0; i < kOutlookLevels; ++i) {
+        nlohmann::ordered_json& figure = reached[kLevelKeys[i]] = jsonShare(outlook.reached[i]);
+        figure["already_reached"] = alreadyReached(level, i);
+    }
     nlohmann::ordered_json& endings = json["endings"] = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
         endings[kEndingKeys[i]] = jsonShare(outlook.endings[i]);
@@ -148,7 +163,7 @@ void printJson(std::ostream& out, const SavedGame& game, const OutlookRequest& r
     json["match_cap"] = request.matchCap;
     json["thousand_run_bonus_given"] = request.thousandRunBonusGiven;
     json["cancelled"] = outlook.cancelled;
-    json.update(jsonFigures(outlook));
+    json.update(jsonFigures(outlook, game.record.level));
     writeJson(out, json);
 }
 
@@ -206,9 +221,13 @@ void printComparisonTable(std::ostream& out, const SavedGame& game, const Outloo
             line += padded(way.name, kCell);
         emit(line);
     };
-    const auto row = [&](std::string_view label, auto share) {
+    const auto row = [&](std::string_view label, bool held, auto share) {
         std::string line = "  " + padded(label, kLabel);
         for (const WayOutlook& way : comparison.ways) {
+            if (held) {
+                line += padded(kReached, kCell);
+                continue;
+            }
             const Probability& p = share(way.outlook);
             std::string low = percent(p.low);
             low.resize(low.size() - 2);  // " %" once, after the high end
@@ -218,10 +237,12 @@ void printComparisonTable(std::ostream& out, const SavedGame& game, const Outloo
     };
     header("Reaches (chance, 95 % interval)");
     for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        row(levelLabel(i), [i](const Outlook& o) -> const Probability& { return o.reached[i]; });
+        row(levelLabel(i), alreadyReached(game.record.level, i),
+            [i](const Outlook& o) -> const Probability& { return o.reached[i]; });
     header("Ends (chance, 95 % interval)");
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
-        row(endingLabel(i), [i](const Outlook& o) -> const Probability& { return o.endings[i]; });
+        row(endingLabel(i), false,
+            [i](const Outlook& o) -> const Probability& { return o.endings[i]; });
     std::string matches = "\n" + padded("Matches left (median)", kLabel + 2);
     std::string runs = padded("Runs to the end (median)", kLabel + 2);
     for (const WayOutlook& way : comparison.ways) {
@@ -245,7 +266,7 @@ void printComparisonJson(std::ostream& out, const SavedGame& game, const Outlook
         entry["name"] = way.name;
         entry["policy"] = describePolicy(way.policy);
         entry["careers"] = way.outlook.careers;
-        entry.update(jsonFigures(way.outlook));
+        entry.update(jsonFigures(way.outlook, game.record.level));
         ways.push_back(std::move(entry));
     }
     writeJson(out, json);

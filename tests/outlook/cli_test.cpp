@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "city_player.h"
+#include "doubles/record_builder.h"
 #include "outlook/coach.h"
 #include "outlook/honest_player.h"
 #include "save/saved_game.h"
@@ -104,6 +105,50 @@ SavedGame cityCareer()
     return game;
 }
 
+// A career on its first day at the club, under a name long enough to fill a
+// line.
+SavedGame newCareer()
+{
+    SavedGame game;
+    game.record = RecordBuilder().playerName("Venkatapathy Raghunathan Srinivasaraghavan Iyer");
+    game.home = {game.record.playerName, "Tiruchirappalli", "Tamil Nadu", "India"};
+    return game;
+}
+
+// A captain two hundred matches on, rich and still skilful.
+SavedGame captainCareer()
+{
+    SavedGame game = cityCareer();
+    game.record = RecordBuilder(game.record)
+                      .atLevel(kCaptainLevel)
+                      .teamName("India")
+                      .matches(201)
+                      .totalRuns(7012)
+                      .balance("1234567")
+                      .salary("25000");
+    return game;
+}
+
+// The first line of `text` that starts with `start`, or nothing.
+std::string lineStarting(const std::string& text, const std::string& start)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(start))
+            return line;
+    }
+    return {};
+}
+
+std::size_t occurrences(const std::string& text, const std::string& piece)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos;
+         at = text.find(piece, at + piece.size()))
+        ++count;
+    return count;
+}
+
 TEST_F(OutlookProgram, PrintsTheOutlookOfAValidSavedGame)
 {
     const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
@@ -113,9 +158,8 @@ TEST_F(OutlookProgram, PrintsTheOutlookOfAValidSavedGame)
     for (const char* line :
          {"Career outlook for Rahul \"Rocket\" Sharma (city team, 20 matches at this level",
           "300 careers played on, seed 5, at most 100000 matches each.",
-          "Reaches (chance, 95 % interval)",
-          "  City team                         100.00 %   (98.74 % to 100.00 %)", "  Captain",
-          "Ends (chance, 95 % interval)", "  Fired", "Matches left: median ",
+          "Reaches (chance, 95 % interval)", "  City team                          reached\n",
+          "  Captain", "Ends (chance, 95 % interval)", "  Fired", "Matches left: median ",
           "Runs from now to the end of the career: median "})
         EXPECT_NE(ran.out.find(line), std::string::npos) << line << "\nin:\n" << ran.out;
 
@@ -138,6 +182,57 @@ TEST_F(OutlookProgram, WritesJsonOnRequest)
           "\"percentile_90_matches_left\": ", "\"median_runs_to_end\": "})
         EXPECT_NE(ran.out.find(piece), std::string::npos) << piece << "\nin:\n" << ran.out;
     EXPECT_TRUE(ran.out.ends_with("}\n"));
+}
+
+TEST_F(OutlookProgram, LevelsTheCareerHoldsAreShownAsReached)
+{
+    const struct {
+        const char* name;
+        SavedGame game;
+        std::size_t held;  // levels from the city team up already reached
+    } cases[] = {
+        {"new", newCareer(), 0}, {"city", cityCareer(), 1}, {"captain", captainCareer(), 4}};
+    const char* keys[kOutlookLevels] = {"city", "state", "international", "captain"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name =
+            quoted(write(std::string(c.name) + ".gam", writeSavedGame(c.game)).string());
+        const Ran table = run(name + " --careers 200");
+        const Ran json = run(name + " --careers 200 --json");
+        const Ran compareTable = run(name + " --careers 200 --compare");
+        const Ran compareJson = run(name + " --careers 200 --compare --json");
+        for (const Ran* ran : {&table, &json, &compareTable, &compareJson})
+            ASSERT_EQ(ran->status, 0) << ran->err;
+        const auto outlook = nlohmann::json::parse(json.out);
+        const auto compared = nlohmann::json::parse(compareJson.out);
+        for (std::size_t i = 0; i < kOutlookLevels; ++i) {
+            const std::string label(outlookLevelName(static_cast<OutlookLevel>(i)));
+            const bool held = i < c.held;
+            SCOPED_TRACE(label);
+            const std::string line = lineStarting(table.out, "  " + label + " ");
+            const std::string row = lineStarting(compareTable.out, "  " + label + " ");
+            if (held) {
+                EXPECT_TRUE(line.ends_with(" reached")) << line;
+                EXPECT_EQ(line.find('%'), std::string::npos) << line;
+                EXPECT_EQ(occurrences(row, " reached"), 4u) << row;
+                EXPECT_EQ(row.find('%'), std::string::npos) << row;
+            } else {
+                EXPECT_NE(line.find(" %   ("), std::string::npos) << line;
+                EXPECT_EQ(line.find("reached"), std::string::npos) << line;
+                EXPECT_NE(row.find(" %"), std::string::npos) << row;
+                EXPECT_EQ(row.find("reached"), std::string::npos) << row;
+            }
+            // The JSON keeps the figure, and says whether the level is held.
+            const auto& figure = outlook["reached"][keys[i]];
+            EXPECT_EQ(figure["already_reached"], held) << figure;
+            EXPECT_TRUE(figure["probability"].is_number()) << figure;
+            if (held) {
+                EXPECT_EQ(figure["count"], 200);
+            }
+            for (const auto& way : compared["ways"])
+                EXPECT_EQ(way["reached"][keys[i]]["already_reached"], held) << way["name"];
+        }
+    }
 }
 
 TEST_F(OutlookProgram, ADamagedFileGetsTheLoadersMessageAfterItsName)
