@@ -3,12 +3,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
+
+#include "outlook/policy.h"
 
 #include "tools/json_layout.h"
 #include "tools/terminal_text.h"
 
 namespace battenley::tools {
 namespace {
+
+// The width of a terminal the tables are written for.
+constexpr std::size_t kLineWidth = 100;
 
 // A level the career already holds, in place of its chance.
 constexpr const char* kReached = "reached";
@@ -75,10 +81,11 @@ std::string percent(double share)
 void printHeading(std::ostream& out, const SavedGame& game)
 {
     const CareerRecord& record = game.record;
-    out << "Career outlook for " << terminalText(record.playerName) << " ("
-        << levelName(record.level) << ", " << record.matches.count()
-        << " matches at this level, skill " << terminalText(record.skill.text()) << ", balance Rs."
-        << terminalText(record.balance.text()) << ")\n";
+    out << wrappedText("Career outlook for " + terminalText(record.playerName) + " ("
+                           + levelName(record.level) + ", " + whole(record.matches.count())
+                           + " matches at this level, skill " + terminalText(record.skill.text())
+                           + ", balance Rs." + terminalText(record.balance.text()) + ")",
+                       kLineWidth, "", "");
 }
 
 void printRunLine(std::ostream& out, const OutlookRequest& request, std::int64_t careers,
@@ -196,6 +203,24 @@ nlohmann::ordered_json figureJson(const GoalFigure& figure)
     return {{"estimate", figure.estimate}, {"low", figure.low}, {"high", figure.high}};
 }
 
+// The comparison's columns: the label, then a column for each way, its
+// figures right-aligned under the way's name after a gap. Each chance takes
+// two lines, "23.55 %" and below it the interval "(21.74-25.46)", so that
+// four ways fit beside the longest label.
+constexpr std::size_t kComparedLabel = 33;  // "  Broken off: values out of range"
+constexpr std::size_t kComparedGap = 2;
+constexpr std::size_t kComparedCell = 14;  // "(99.81-100.00)"
+static_assert(kComparedLabel + kComparedPolicies.size() * (kComparedGap + kComparedCell)
+                  <= kLineWidth,
+              "the compared ways fit a terminal's width");
+
+std::string hundredths(double share)
+{
+    std::string text = percent(share);
+    text.resize(text.size() - 2);  // without the " %"
+    return text;
+}
+
 }  // namespace
 
 void printComparisonTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
@@ -206,51 +231,58 @@ void printComparisonTable(std::ostream& out, const SavedGame& game, const Outloo
     out << "Every way plays the same careers: the differences come from the ways.\n";
     out << "\nWays of playing (each a simulated player who ...)\n";
     for (const WayOutlook& way : comparison.ways)
-        out << "  " << way.name << ": " << describePolicy(way.policy) << "\n";
+        out << wrappedText(std::string(way.name) + ": " + describePolicy(way.policy), kLineWidth,
+                           "  ", "    ");
+    out << "\nEach chance has its 95 % interval on the line below it.\n";
 
-    constexpr std::size_t kLabel = 32;
-    constexpr std::size_t kCell = 28;
-    const auto emit = [&out](std::string line) {
+    // A line of the label and one cell for each way, without trailing blanks.
+    const auto emit = [&out](std::string_view label, const std::vector<std::string>& cells) {
+        std::string line = padded(label, kComparedLabel);
+        for (const std::string& cell : cells) {
+            line.append(kComparedGap + kComparedCell - std::min(cell.size(), kComparedCell), ' ');
+            line += cell;
+        }
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         out << line << "\n";
     };
-    const auto header = [&](std::string_view title) {
-        std::string line = "\n" + padded(title, kLabel + 2);
-        for (const WayOutlook& way : comparison.ways)
-            line += padded(way.name, kCell);
-        emit(line);
-    };
-    const auto row = [&](std::string_view label, bool held, auto share) {
-        std::string line = "  " + padded(label, kLabel);
+    std::vector<std::string> names;
+    for (const WayOutlook& way : comparison.ways)
+        names.emplace_back(way.name);
+    // The share of each way's careers, or "reached" for a level the career holds.
+    const auto chances = [&](std::string_view label, bool held, auto share) {
+        std::vector<std::string> shares;
+        std::vector<std::string> intervals;
         for (const WayOutlook& way : comparison.ways) {
-            if (held) {
-                line += padded(kReached, kCell);
-                continue;
-            }
             const Probability& p = share(way.outlook);
-            std::string low = percent(p.low);
-            low.resize(low.size() - 2);  // " %" once, after the high end
-            line += padded(percent(p.estimate) + " (" + low + "-" + percent(p.high) + ")", kCell);
+            shares.push_back(held ? kReached : percent(p.estimate));
+            intervals.push_back("(" + hundredths(p.low) + "-" + hundredths(p.high) + ")");
         }
-        emit(line);
+        emit("  " + std::string(label), shares);
+        if (!held)
+            emit("", intervals);
     };
-    header("Reaches (chance, 95 % interval)");
+
+    out << "\n";
+    emit("Reaches (chance, 95 % interval)", names);
     for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        row(levelLabel(i), alreadyReached(game.record.level, i),
-            [i](const Outlook& o) -> const Probability& { return o.reached[i]; });
-    header("Ends (chance, 95 % interval)");
+        chances(levelLabel(i), alreadyReached(game.record.level, i),
+                [i](const Outlook& o) -> const Probability& { return o.reached[i]; });
+    out << "\n";
+    emit("Ends (chance, 95 % interval)", names);
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
-        row(endingLabel(i), false,
-            [i](const Outlook& o) -> const Probability& { return o.endings[i]; });
-    std::string matches = "\n" + padded("Matches left (median)", kLabel + 2);
-    std::string runs = padded("Runs to the end (median)", kLabel + 2);
+        chances(endingLabel(i), false,
+                [i](const Outlook& o) -> const Probability& { return o.endings[i]; });
+
+    std::vector<std::string> matches;
+    std::vector<std::string> runs;
     for (const WayOutlook& way : comparison.ways) {
-        matches += padded(whole(way.outlook.medianMatches), kCell);
-        runs += padded(whole(way.outlook.medianRuns), kCell);
+        matches.push_back(whole(way.outlook.medianMatches));
+        runs.push_back(whole(way.outlook.medianRuns));
     }
-    emit(matches);
-    emit(runs);
+    out << "\n";
+    emit("Matches left (median)", matches);
+    emit("Runs to the end (median)", runs);
 }
 
 void printComparisonJson(std::ostream& out, const SavedGame& game, const OutlookRequest& request,

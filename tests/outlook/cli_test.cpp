@@ -4,13 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -126,6 +130,18 @@ SavedGame captainCareer()
                       .totalRuns(7012)
                       .balance("1234567")
                       .salary("25000");
+    return game;
+}
+
+// A name with no space to break it at, wider than a line, half of it
+// letters of two bytes each.
+SavedGame unbrokenName()
+{
+    SavedGame game = cityCareer();
+    std::string name(60, 'x');
+    for (int i = 0; i < 60; ++i)
+        name += "\xc3\xa9";
+    game.record.playerName = game.home.name = name;
     return game;
 }
 
@@ -401,9 +417,11 @@ TEST_F(OutlookProgram, ComparesTheFourWays)
     for (const char* piece :
          {"640 careers played on, seed 3", "  Honest: answers every box with OK but turns the",
           "  Bookie: answers every box with OK, the bookie's offer too,",
-          "Reaches (chance, 95 % interval)   Honest                      Practises      "
-          "             Early bat                   Bookie\n",
-          "  Found guilty of match fixing    0.00 % (0.00-0.60 %)", "Matches left (median)"})
+          "Each chance has its 95 % interval on the line below it.\n",
+          "\nReaches (chance, 95 % interval)            Honest       Practises       Early bat  "
+          "        Bookie\n",
+          "\n  Found guilty of match fixing             0.00 %          0.00 %",
+          "Matches left (median)"})
         EXPECT_NE(table.out.find(piece), std::string::npos) << piece << "\nin:\n" << table.out;
 
     // The JSON: each way's figures are those of the plain outlook for the
@@ -454,6 +472,126 @@ TEST_F(OutlookProgram, CoachesTowardAGoal)
     const Ran runs = run(name + " --coach runs --careers 640");
     EXPECT_EQ(runs.status, 0) << runs.err;
     EXPECT_NE(runs.out.find(" runs on average ("), std::string::npos) << runs.out;
+}
+
+// The columns a terminal gives `line`: one a character.
+std::size_t columns(std::string_view line)
+{
+    return static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A share in percent with two decimals, "12.34".
+std::string hundredths(double share)
+{
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, share * 100, std::chars_format::fixed, 2);
+    return std::string(buf, res.ptr);
+}
+
+std::string trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
+TEST_F(OutlookProgram, TheComparisonFitsInAHundredColumns)
+{
+    const char* levelKeys[kOutlookLevels] = {"city", "state", "international", "captain"};
+    const char* endingKeys[kOutlookEndings] = {
+        "no_money_for_bat", "skill_exhausted", "fired",     "found_guilty",
+        "retired",          "still_playing",   "broken_off"};
+    const struct {
+        const char* name;
+        SavedGame game;
+    } cases[] = {{"new", newCareer()},
+                 {"city", cityCareer()},
+                 {"captain", captainCareer()},
+                 {"unbroken", unbrokenName()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name =
+            quoted(write(std::string(c.name) + ".gam", writeSavedGame(c.game)).string());
+        const Ran table = run(name + " --compare --careers 640 --seed 3");
+        const Ran json = run(name + " --compare --careers 640 --seed 3 --json");
+        ASSERT_EQ(table.status, 0) << table.err;
+        ASSERT_EQ(json.status, 0) << json.err;
+        const auto compared = nlohmann::json::parse(json.out);
+        ASSERT_EQ(compared["ways"].size(), 4u);
+
+        std::vector<std::string> lines;
+        std::istringstream text(table.out);
+        for (std::string line; std::getline(text, line);) {
+            EXPECT_LE(columns(line), 100u) << line;
+            lines.push_back(line);
+        }
+
+        // However the heading is broken, it keeps the whole name.
+        std::string heading = table.out.substr(0, table.out.find(" careers played on"));
+        std::string player = c.game.record.playerName;
+        std::erase(heading, '\n');
+        std::erase(heading, ' ');
+        std::erase(player, ' ');
+        EXPECT_NE(heading.find("Careeroutlookfor" + player + "("), std::string::npos) << heading;
+
+        // The table's heading names the ways in order, each over its own column,
+        // which ends where its name ends.
+        const std::string ways = lineStarting(table.out, "Reaches");
+        std::vector<std::size_t> ends;
+        for (const auto& way : compared["ways"]) {
+            const std::string wayName = way["name"].get<std::string>();
+            const std::size_t at = ways.find(wayName, ends.empty() ? 0 : ends.back());
+            ASSERT_NE(at, std::string::npos) << wayName << " in " << ways;
+            ends.push_back(at + wayName.size());
+        }
+        // A way's cell ends where its name ends, after two blanks or more.
+        const auto cells = [&ends](const std::string& line) {
+            std::vector<std::string> out;
+            for (const std::size_t end : ends) {
+                const std::string upTo = line.substr(0, std::min(end, line.size()));
+                const std::size_t gap = upTo.rfind("  ");
+                out.push_back(trimmed(gap == std::string::npos ? upTo : upTo.substr(gap)));
+            }
+            return out;
+        };
+        // Each figure under its way's name, its interval on the line below.
+        const auto figures = [&](std::string_view label, const char* group, const char* key) {
+            SCOPED_TRACE(label);
+            const std::string start = "  " + std::string(label) + " ";
+            const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.starts_with(start);
+            });
+            ASSERT_NE(at, lines.end());
+            ASSERT_NE(at + 1, lines.end());
+            const std::vector<std::string> shares = cells(*at);
+            const std::vector<std::string> intervals = cells(*(at + 1));
+            EXPECT_EQ(trimmed(at->substr(0, start.size())), label);
+            for (std::size_t w = 0; w < ends.size(); ++w) {
+                const auto& way = compared["ways"][w];
+                const auto& figure = way[group][key];
+                if (figure.value("already_reached", false)) {
+                    EXPECT_EQ(shares[w], "reached") << *at;
+                    continue;
+                }
+                const Probability p =
+                    wilson(figure["count"].get<std::int64_t>(), way["careers"].get<std::int64_t>());
+                EXPECT_EQ(shares[w], hundredths(p.estimate) + " %") << *at;
+                EXPECT_EQ(intervals[w], "(" + hundredths(p.low) + "-" + hundredths(p.high) + ")")
+                    << *(at + 1);
+            }
+        };
+        for (std::size_t i = 0; i < kOutlookLevels; ++i)
+            figures(outlookLevelName(static_cast<OutlookLevel>(i)), "reached", levelKeys[i]);
+        for (std::size_t i = 0; i < kOutlookEndings; ++i)
+            figures(outlookEndingName(static_cast<OutlookEnding>(i)), "endings", endingKeys[i]);
+        const std::vector<std::string> medians = cells(lineStarting(table.out, "Matches left"));
+        for (std::size_t w = 0; w < ends.size(); ++w)
+            EXPECT_EQ(medians[w],
+                      std::to_string(compared["ways"][w]["median_matches_left"].get<int>()));
+    }
 }
 
 TEST_F(OutlookProgram, AFileNameAfterDoubleDashMayStartWithADash)
