@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/terminal_text.h"
+
 namespace battenley::tools {
 namespace {
 
@@ -179,27 +181,11 @@ Arguments readArguments(const std::vector<std::string>& args)
 
 namespace {
 
-// `text` in lines of at most 78 characters, each after `indent` blanks.
+// `text` in lines of at most 78 columns, each after `indent` blanks.
 std::string wrapped(const std::string& text, std::size_t indent)
 {
-    std::string out;
-    std::string line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (!line.empty() && indent + line.size() + 1 + word.size() > 78) {
-            out += std::string(indent, ' ') + line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    if (!line.empty())
-        out += std::string(indent, ' ') + line + "\n";
-    return out;
+    const std::string blanks(indent, ' ');
+    return wrappedText(text, 78, blanks, blanks);
 }
 
 }  // namespace
@@ -237,7 +223,8 @@ std::string helpText()
     text += "\n"
         + wrapped("Exit status: 0 with the outlook printed; 1 when it could not be worked out (the "
                   "reason on standard error); 2 when the file is missing, unreadable, not a "
-                  "saved game or damaged; 64 for arguments it cannot use.",
+                  "saved game or damaged (the file's name and what is wrong with it on standard "
+                  "error); 64 for arguments it cannot use.",
                   0);
     return text;
 }

@@ -4,12 +4,14 @@
 //
 // Exit status: 0 with the outlook printed; 1 when it could not be worked
 // out (a message on standard error); 2 when the file is missing,
-// unreadable, not a saved game or damaged (the reason on standard error);
-// 64 for arguments it does not understand (a usage line on standard error).
+// unreadable, not a saved game or damaged (the file's name as given and the
+// reason on standard error); 64 for arguments it does not understand (a
+// usage line on standard error).
 #include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -29,18 +31,23 @@ constexpr int kNotWorkedOut = 1;
 constexpr int kFileProblem = 2;
 constexpr int kUsageProblem = 64;  // EX_USAGE
 
+// "battenley-outlook: savegame.gam: Not a valid saved game": the file as the
+// player named it, then what is wrong with it.
+int refuseFile(const std::string& path, std::string_view problem)
+{
+    std::cerr << "battenley-outlook: " << terminalText(path) << ": " << terminalText(problem)
+              << "\n";
+    return kFileProblem;
+}
+
 int run(const OutlookOptions& options)
 {
     const FileRead file = readSavedGameFile(options.path);
-    if (!file.problem.empty()) {
-        std::cerr << file.problem << "\n";
-        return kFileProblem;
-    }
+    if (!file.problem.empty())
+        return refuseFile(options.path, file.problem);
     const auto loaded = readSavedGame(file.bytes);
-    if (const LoadRefusal* refusal = std::get_if<LoadRefusal>(&loaded)) {
-        std::cerr << terminalText(refusal->message) << "\n";
-        return kFileProblem;
-    }
+    if (const LoadRefusal* refusal = std::get_if<LoadRefusal>(&loaded))
+        return refuseFile(options.path, refusal->message);
     const SavedGame& game = std::get<SavedGame>(loaded);
 
     OutlookRequest request;

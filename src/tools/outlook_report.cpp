@@ -3,12 +3,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
+
+#include "outlook/policy.h"
 
 #include "tools/json_layout.h"
 #include "tools/terminal_text.h"
 
 namespace battenley::tools {
 namespace {
+
+// The width of a terminal the tables are written for.
+constexpr std::size_t kLineWidth = 100;
+
+// A level the career already holds, in place of its chance.
+constexpr const char* kReached = "reached";
 
 // The JSON's keys; the labels are the engine's names.
 constexpr const char* kLevelKeys[kOutlookLevels] = {"city", "state", "international", "captain"};
@@ -23,6 +32,14 @@ std::string_view levelLabel(std::size_t i)
 std::string_view endingLabel(std::size_t i)
 {
     return outlookEndingName(static_cast<OutlookEnding>(i));
+}
+
+// Whether a career at `level` already holds outlook level `i`: the city team
+// is level 1, the captaincy level 4. The Career Book shows such a level as
+// "Reached" instead of its chance, which is certain.
+bool alreadyReached(std::int16_t level, std::size_t i)
+{
+    return level > static_cast<std::int16_t>(i);
 }
 
 std::string padded(std::string_view text, std::size_t width)
@@ -64,10 +81,11 @@ std::string percent(double share)
 void printHeading(std::ostream& out, const SavedGame& game)
 {
     const CareerRecord& record = game.record;
-    out << "Career outlook for " << terminalText(record.playerName) << " ("
-        << levelName(record.level) << ", " << record.matches.count()
-        << " matches at this level, skill " << terminalText(record.skill.text()) << ", balance Rs."
-        << terminalText(record.balance.text()) << ")\n";
+    out << wrappedText("Career outlook for " + terminalText(record.playerName) + " ("
+                           + levelName(record.level) + ", " + whole(record.matches.count())
+                           + " matches at this level, skill " + terminalText(record.skill.text())
+                           + ", balance Rs." + terminalText(record.balance.text()) + ")",
+                       kLineWidth, "", "");
 }
 
 void printRunLine(std::ostream& out, const OutlookRequest& request, std::int64_t careers,
@@ -87,20 +105,22 @@ void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& 
     out << "Played by a simulated player who " << policy << "\n";
     printRunLine(out, request, outlook.careers, outlook.cancelled);
 
-    const auto line = [&out](std::string_view label, const Probability& p) {
+    const auto line = [&out](std::string_view label, const Probability* p) {
         std::string padded(label);
         padded.resize(std::max<std::size_t>(padded.size(), 34), ' ');
-        std::string share = percent(p.estimate);
+        std::string share = p ? percent(p->estimate) : kReached;
         share.insert(0, share.size() < 8 ? 8 - share.size() : 0, ' ');
-        out << "  " << padded << share << "   (" << percent(p.low) << " to " << percent(p.high)
-            << ")\n";
+        out << "  " << padded << share;
+        if (p)
+            out << "   (" << percent(p->low) << " to " << percent(p->high) << ")";
+        out << "\n";
     };
     out << "\nReaches (chance, 95 % interval)\n";
     for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        line(levelLabel(i), outlook.reached[i]);
+        line(levelLabel(i), alreadyReached(game.record.level, i) ? nullptr : &outlook.reached[i]);
     out << "\nEnds (chance, 95 % interval)\n";
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
-        line(endingLabel(i), outlook.endings[i]);
+        line(endingLabel(i), &outlook.endings[i]);
     out << "\nMatches left: median " << whole(outlook.medianMatches) << ", 90th percentile "
         << whole(outlook.percentile90Matches) << "\n";
     out << "Runs from now to the end of the career: median " << whole(outlook.medianRuns) << "\n";
@@ -120,12 +140,14 @@ nlohmann::ordered_json jsonShare(const Probability& p)
     return {{"count", p.count}, {"probability", p.estimate}, {"low", p.low}, {"high", p.high}};
 }
 
-nlohmann::ordered_json jsonFigures(const Outlook& outlook)
+nlohmann::ordered_json jsonFigures(const Outlook& outlook, std::int16_t level)
 {
     nlohmann::ordered_json json;
     nlohmann::ordered_json& reached = json["reached"] = nlohmann::ordered_json::object();
-    for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        reached[kLevelKeys[i]] = jsonShare(outlook.reached[i]);
+    for (std::size_t i = 0; i < kOutlookLevels; ++i) {
+        nlohmann::ordered_json& figure = reached[kLevelKeys[i]] = jsonShare(outlook.reached[i]);
+        figure["already_reached"] = alreadyReached(level, i);
+    }
     nlohmann::ordered_json& endings = json["endings"] = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
         endings[kEndingKeys[i]] = jsonShare(outlook.endings[i]);
@@ -148,7 +170,7 @@ void printJson(std::ostream& out, const SavedGame& game, const OutlookRequest& r
     json["match_cap"] = request.matchCap;
     json["thousand_run_bonus_given"] = request.thousandRunBonusGiven;
     json["cancelled"] = outlook.cancelled;
-    json.update(jsonFigures(outlook));
+    json.update(jsonFigures(outlook, game.record.level));
     writeJson(out, json);
 }
 
@@ -181,6 +203,24 @@ nlohmann::ordered_json figureJson(const GoalFigure& figure)
     return {{"estimate", figure.estimate}, {"low", figure.low}, {"high", figure.high}};
 }
 
+// The comparison's columns: the label, then a column for each way, its
+// figures right-aligned under the way's name after a gap. Each chance takes
+// two lines, "23.55 %" and below it the interval "(21.74-25.46)", so that
+// four ways fit beside the longest label.
+constexpr std::size_t kComparedLabel = 33;  // "  Broken off: values out of range"
+constexpr std::size_t kComparedGap = 2;
+constexpr std::size_t kComparedCell = 14;  // "(99.81-100.00)"
+static_assert(kComparedLabel + kComparedPolicies.size() * (kComparedGap + kComparedCell)
+                  <= kLineWidth,
+              "the compared ways fit a terminal's width");
+
+std::string hundredths(double share)
+{
+    std::string text = percent(share);
+    text.resize(text.size() - 2);  // without the " %"
+    return text;
+}
+
 }  // namespace
 
 void printComparisonTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
@@ -191,45 +231,58 @@ void printComparisonTable(std::ostream& out, const SavedGame& game, const Outloo
     out << "Every way plays the same careers: the differences come from the ways.\n";
     out << "\nWays of playing (each a simulated player who ...)\n";
     for (const WayOutlook& way : comparison.ways)
-        out << "  " << way.name << ": " << describePolicy(way.policy) << "\n";
+        out << wrappedText(std::string(way.name) + ": " + describePolicy(way.policy), kLineWidth,
+                           "  ", "    ");
+    out << "\nEach chance has its 95 % interval on the line below it.\n";
 
-    constexpr std::size_t kLabel = 32;
-    constexpr std::size_t kCell = 28;
-    const auto emit = [&out](std::string line) {
+    // A line of the label and one cell for each way, without trailing blanks.
+    const auto emit = [&out](std::string_view label, const std::vector<std::string>& cells) {
+        std::string line = padded(label, kComparedLabel);
+        for (const std::string& cell : cells) {
+            line.append(kComparedGap + kComparedCell - std::min(cell.size(), kComparedCell), ' ');
+            line += cell;
+        }
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         out << line << "\n";
     };
-    const auto header = [&](std::string_view title) {
-        std::string line = "\n" + padded(title, kLabel + 2);
-        for (const WayOutlook& way : comparison.ways)
-            line += padded(way.name, kCell);
-        emit(line);
-    };
-    const auto row = [&](std::string_view label, auto share) {
-        std::string line = "  " + padded(label, kLabel);
+    std::vector<std::string> names;
+    for (const WayOutlook& way : comparison.ways)
+        names.emplace_back(way.name);
+    // The share of each way's careers, or "reached" for a level the career holds.
+    const auto chances = [&](std::string_view label, bool held, auto share) {
+        std::vector<std::string> shares;
+        std::vector<std::string> intervals;
         for (const WayOutlook& way : comparison.ways) {
             const Probability& p = share(way.outlook);
-            std::string low = percent(p.low);
-            low.resize(low.size() - 2);  // " %" once, after the high end
-            line += padded(percent(p.estimate) + " (" + low + "-" + percent(p.high) + ")", kCell);
+            shares.push_back(held ? kReached : percent(p.estimate));
+            intervals.push_back("(" + hundredths(p.low) + "-" + hundredths(p.high) + ")");
         }
-        emit(line);
+        emit("  " + std::string(label), shares);
+        if (!held)
+            emit("", intervals);
     };
-    header("Reaches (chance, 95 % interval)");
+
+    out << "\n";
+    emit("Reaches (chance, 95 % interval)", names);
     for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        row(levelLabel(i), [i](const Outlook& o) -> const Probability& { return o.reached[i]; });
-    header("Ends (chance, 95 % interval)");
+        chances(levelLabel(i), alreadyReached(game.record.level, i),
+                [i](const Outlook& o) -> const Probability& { return o.reached[i]; });
+    out << "\n";
+    emit("Ends (chance, 95 % interval)", names);
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
-        row(endingLabel(i), [i](const Outlook& o) -> const Probability& { return o.endings[i]; });
-    std::string matches = "\n" + padded("Matches left (median)", kLabel + 2);
-    std::string runs = padded("Runs to the end (median)", kLabel + 2);
+        chances(endingLabel(i), false,
+                [i](const Outlook& o) -> const Probability& { return o.endings[i]; });
+
+    std::vector<std::string> matches;
+    std::vector<std::string> runs;
     for (const WayOutlook& way : comparison.ways) {
-        matches += padded(whole(way.outlook.medianMatches), kCell);
-        runs += padded(whole(way.outlook.medianRuns), kCell);
+        matches.push_back(whole(way.outlook.medianMatches));
+        runs.push_back(whole(way.outlook.medianRuns));
     }
-    emit(matches);
-    emit(runs);
+    out << "\n";
+    emit("Matches left (median)", matches);
+    emit("Runs to the end (median)", runs);
 }
 
 void printComparisonJson(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
@@ -245,7 +298,7 @@ void printComparisonJson(std::ostream& out, const SavedGame& game, const Outlook
         entry["name"] = way.name;
         entry["policy"] = describePolicy(way.policy);
         entry["careers"] = way.outlook.careers;
-        entry.update(jsonFigures(way.outlook));
+        entry.update(jsonFigures(way.outlook, game.record.level));
         ways.push_back(std::move(entry));
     }
     writeJson(out, json);

@@ -27,6 +27,7 @@ void printHeading(std::ostream& out, const SavedGame& game);
 void printRunLine(std::ostream& out, const OutlookRequest& request, std::int64_t careers,
                   bool cancelled);
 
+// A level the career already holds reads "reached" instead of its chance.
 void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
                 std::string_view policy, const Outlook& outlook);
 
@@ -34,8 +35,10 @@ void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& 
 nlohmann::ordered_json jsonHeading(const SavedGame& game);
 // A share: {"count", "probability", "low", "high"}.
 nlohmann::ordered_json jsonShare(const Probability& p);
-// The outlook's figures, without the heading.
-nlohmann::ordered_json jsonFigures(const Outlook& outlook);
+// The outlook's figures, without the heading, for a career at `level`: each
+// level's share also says whether the career has it already
+// ("already_reached"), its share then being the certain 1.
+nlohmann::ordered_json jsonFigures(const Outlook& outlook, std::int16_t level);
 
 void printJson(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
                std::string_view policy, const Outlook& outlook);

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <system_error>
 
-#include "tools/terminal_text.h"
-
 namespace battenley::tools {
 namespace {
+
+constexpr const char* kTooLarge = "Larger than 64 MiB, so not a saved game";
 
 FileRead refused(std::string why) { return {{}, std::move(why)}; }
 
@@ -17,25 +17,26 @@ FileRead refused(std::string why) { return {{}, std::move(why)}; }
 
 FileRead readSavedGameFile(const std::string& path)
 {
-    const std::string shown = terminalText(path);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found)
-        return refused("The saved game " + shown + " does not exist.");
+        return refused("No such file");
     if (error)
-        return refused("The saved game " + shown + " could not be read: " + error.message());
+        return refused("Cannot be read: " + error.message());
+    if (std::filesystem::is_directory(status))
+        return refused("A folder, not a saved game");
     if (!std::filesystem::is_regular_file(status))
-        return refused(shown + " is not a saved game file.");
+        return refused("Not a plain file, so not a saved game");
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size > kLargestSavedGame)
-        return refused(shown + " is too large to be a saved game.");
+        return refused(kTooLarge);
 
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         const int why = errno;
-        return refused("The saved game " + shown + " could not be read"
-                       + (why != 0 ? ": " + std::generic_category().message(why) : "."));
+        return refused(why != 0 ? "Cannot be read: " + std::generic_category().message(why)
+                                : "Cannot be read");
     }
     // Up to one byte past the limit, in case the file grew since it was measured.
     FileRead read;
@@ -45,9 +46,9 @@ FileRead readSavedGameFile(const std::string& path)
         read.bytes.append(piece, static_cast<std::size_t>(file.gcount()));
     }
     if (file.bad())
-        return refused("The saved game " + shown + " could not be read.");
+        return refused("Cannot be read");
     if (read.bytes.size() > kLargestSavedGame)
-        return refused(shown + " is too large to be a saved game.");
+        return refused(kTooLarge);
     return read;
 }
 

@@ -17,8 +17,9 @@ struct FileRead {
 };
 
 // Only a plain file of at most 64 MiB can be a saved game: a named pipe may
-// wait for ever for a writer, and a device may never end. Problems name the
-// path as given, with its control characters escaped.
+// wait for ever for a writer, and a device may never end. A problem is said
+// of the file without naming it ("No such file", "A folder, not a saved
+// game"), for the caller to put after the name the player gave.
 FileRead readSavedGameFile(const std::string& path);
 
 }  // namespace battenley::tools

@@ -79,4 +79,77 @@ std::string terminalText(std::string_view text)
     return out;
 }
 
+namespace {
+
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The bytes of `text`'s first `columns` columns.
+std::size_t bytesOfColumns(std::string_view text, std::size_t columns)
+{
+    std::size_t i = 0;
+    for (std::size_t taken = 0; i < text.size() && taken < columns; ++taken) {
+        ++i;
+        while (i < text.size() && continuationByte(text[i]))
+            ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+std::size_t terminalColumns(std::string_view text)
+{
+    std::size_t columns = 0;
+    for (const char c : text)
+        columns += continuationByte(c) ? 0 : 1;
+    return columns;
+}
+
+std::string wrappedText(std::string_view text, std::size_t width, std::string_view firstIndent,
+                        std::string_view laterIndent)
+{
+    std::string out;
+    std::string line(firstIndent);
+    std::size_t used = terminalColumns(firstIndent);
+    bool lineHasWord = false;
+    const auto endLine = [&] {
+        out += line;
+        out += '\n';
+        line.assign(laterIndent);
+        used = terminalColumns(laterIndent);
+        lineHasWord = false;
+    };
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view word = text.substr(start, end - start);
+        start = end + 1;
+        std::size_t wordColumns = terminalColumns(word);
+        if (lineHasWord && used + 1 + wordColumns > width)
+            endLine();
+        if (lineHasWord) {
+            line += ' ';
+            ++used;
+        }
+        // A word wider than a whole line fills lines of its own.
+        while (used + wordColumns > width && used < width) {
+            const std::size_t room = width - used;
+            const std::size_t bytes = bytesOfColumns(word, room);
+            line.append(word.substr(0, bytes));
+            word.remove_prefix(bytes);
+            wordColumns -= room;
+            used = width;
+            endLine();
+        }
+        line.append(word);
+        used += wordColumns;
+        lineHasWord = true;
+    }
+    if (lineHasWord)
+        endLine();
+    return out;
+}
+
 }  // namespace battenley::tools

@@ -4,18 +4,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "city_player.h"
+#include "doubles/record_builder.h"
 #include "outlook/coach.h"
 #include "outlook/honest_player.h"
 #include "save/saved_game.h"
@@ -104,6 +109,62 @@ SavedGame cityCareer()
     return game;
 }
 
+// A career on its first day at the club, under a name long enough to fill a
+// line.
+SavedGame newCareer()
+{
+    SavedGame game;
+    game.record = RecordBuilder().playerName("Venkatapathy Raghunathan Srinivasaraghavan Iyer");
+    game.home = {game.record.playerName, "Tiruchirappalli", "Tamil Nadu", "India"};
+    return game;
+}
+
+// A captain two hundred matches on, rich and still skilful.
+SavedGame captainCareer()
+{
+    SavedGame game = cityCareer();
+    game.record = RecordBuilder(game.record)
+                      .atLevel(kCaptainLevel)
+                      .teamName("India")
+                      .matches(201)
+                      .totalRuns(7012)
+                      .balance("1234567")
+                      .salary("25000");
+    return game;
+}
+
+// A name with no space to break it at, wider than a line, half of it
+// letters of two bytes each.
+SavedGame unbrokenName()
+{
+    SavedGame game = cityCareer();
+    std::string name(60, 'x');
+    for (int i = 0; i < 60; ++i)
+        name += "\xc3\xa9";
+    game.record.playerName = game.home.name = name;
+    return game;
+}
+
+// The first line of `text` that starts with `start`, or nothing.
+std::string lineStarting(const std::string& text, const std::string& start)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(start))
+            return line;
+    }
+    return {};
+}
+
+std::size_t occurrences(const std::string& text, const std::string& piece)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos;
+         at = text.find(piece, at + piece.size()))
+        ++count;
+    return count;
+}
+
 TEST_F(OutlookProgram, PrintsTheOutlookOfAValidSavedGame)
 {
     const fs::path file = write("city.gam", writeSavedGame(cityCareer()));
@@ -113,9 +174,8 @@ TEST_F(OutlookProgram, PrintsTheOutlookOfAValidSavedGame)
     for (const char* line :
          {"Career outlook for Rahul \"Rocket\" Sharma (city team, 20 matches at this level",
           "300 careers played on, seed 5, at most 100000 matches each.",
-          "Reaches (chance, 95 % interval)",
-          "  City team                         100.00 %   (98.74 % to 100.00 %)", "  Captain",
-          "Ends (chance, 95 % interval)", "  Fired", "Matches left: median ",
+          "Reaches (chance, 95 % interval)", "  City team                          reached\n",
+          "  Captain", "Ends (chance, 95 % interval)", "  Fired", "Matches left: median ",
           "Runs from now to the end of the career: median "})
         EXPECT_NE(ran.out.find(line), std::string::npos) << line << "\nin:\n" << ran.out;
 
@@ -140,7 +200,58 @@ TEST_F(OutlookProgram, WritesJsonOnRequest)
     EXPECT_TRUE(ran.out.ends_with("}\n"));
 }
 
-TEST_F(OutlookProgram, ADamagedFileGetsTheLoadersMessage)
+TEST_F(OutlookProgram, LevelsTheCareerHoldsAreShownAsReached)
+{
+    const struct {
+        const char* name;
+        SavedGame game;
+        std::size_t held;  // levels from the city team up already reached
+    } cases[] = {
+        {"new", newCareer(), 0}, {"city", cityCareer(), 1}, {"captain", captainCareer(), 4}};
+    const char* keys[kOutlookLevels] = {"city", "state", "international", "captain"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name =
+            quoted(write(std::string(c.name) + ".gam", writeSavedGame(c.game)).string());
+        const Ran table = run(name + " --careers 200");
+        const Ran json = run(name + " --careers 200 --json");
+        const Ran compareTable = run(name + " --careers 200 --compare");
+        const Ran compareJson = run(name + " --careers 200 --compare --json");
+        for (const Ran* ran : {&table, &json, &compareTable, &compareJson})
+            ASSERT_EQ(ran->status, 0) << ran->err;
+        const auto outlook = nlohmann::json::parse(json.out);
+        const auto compared = nlohmann::json::parse(compareJson.out);
+        for (std::size_t i = 0; i < kOutlookLevels; ++i) {
+            const std::string label(outlookLevelName(static_cast<OutlookLevel>(i)));
+            const bool held = i < c.held;
+            SCOPED_TRACE(label);
+            const std::string line = lineStarting(table.out, "  " + label + " ");
+            const std::string row = lineStarting(compareTable.out, "  " + label + " ");
+            if (held) {
+                EXPECT_TRUE(line.ends_with(" reached")) << line;
+                EXPECT_EQ(line.find('%'), std::string::npos) << line;
+                EXPECT_EQ(occurrences(row, " reached"), 4u) << row;
+                EXPECT_EQ(row.find('%'), std::string::npos) << row;
+            } else {
+                EXPECT_NE(line.find(" %   ("), std::string::npos) << line;
+                EXPECT_EQ(line.find("reached"), std::string::npos) << line;
+                EXPECT_NE(row.find(" %"), std::string::npos) << row;
+                EXPECT_EQ(row.find("reached"), std::string::npos) << row;
+            }
+            // The JSON keeps the figure, and says whether the level is held.
+            const auto& figure = outlook["reached"][keys[i]];
+            EXPECT_EQ(figure["already_reached"], held) << figure;
+            EXPECT_TRUE(figure["probability"].is_number()) << figure;
+            if (held) {
+                EXPECT_EQ(figure["count"], 200);
+            }
+            for (const auto& way : compared["ways"])
+                EXPECT_EQ(way["reached"][keys[i]]["already_reached"], held) << way["name"];
+        }
+    }
+}
+
+TEST_F(OutlookProgram, ADamagedFileGetsTheLoadersMessageAfterItsName)
 {
     // A saved game whose skill is no number.
     std::string bytes = writeSavedGame(cityCareer());
@@ -148,47 +259,65 @@ TEST_F(OutlookProgram, ADamagedFileGetsTheLoadersMessage)
     bytes.replace(bytes.find(skill), skill.size(), "\"forty-one\"");
     const auto refused = readSavedGame(bytes);
     ASSERT_TRUE(std::holds_alternative<LoadRefusal>(refused));
-    const fs::path file = write("damaged.gam", bytes);
-    const Ran ran = run(quoted(file.string()));
+    write("damaged.gam", bytes);
+    const std::string inFolder = "cd " + quoted(folder.string()) + " && ";
+    const Ran ran = run("damaged.gam", inFolder);
     EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.err, std::get<LoadRefusal>(refused).message + "\n");
+    EXPECT_EQ(ran.err,
+              "battenley-outlook: damaged.gam: " + std::get<LoadRefusal>(refused).message + "\n");
     EXPECT_EQ(ran.out, "");
 
     const std::string notes = "shopping list\n";
     const auto notesRefused = readSavedGame(notes);
     ASSERT_TRUE(std::holds_alternative<LoadRefusal>(notesRefused));
-    const Ran notAGame = run(quoted(write("notes.gam", notes).string()));
+    const fs::path notesFile = write("notes.gam", notes);
+    const Ran notAGame = run(quoted(notesFile.string()));
     EXPECT_EQ(notAGame.status, 2);
-    EXPECT_EQ(notAGame.err, std::get<LoadRefusal>(notesRefused).message + "\n");
+    EXPECT_EQ(notAGame.err,
+              "battenley-outlook: " + notesFile.string() + ": Not a valid saved game\n");
 }
 
-TEST_F(OutlookProgram, FilesThatCannotBeReadAreRefused)
+TEST_F(OutlookProgram, FilesThatCannotBeReadAreRefusedByTheirNames)
 {
+    fs::create_directory(folder / "saves");
+    fs::create_symlink("loop-b.gam", folder / "loop-a.gam");
+    fs::create_symlink("loop-a.gam", folder / "loop-b.gam");
+    // Larger than any saved game: refused before it is read.
+    {
+        std::ofstream(folder / "huge.gam", std::ios::binary) << "x";
+    }
+    fs::resize_file(folder / "huge.gam", 64 * 1024 * 1024 + 1);
+
+    // Names as the player typed them, from within the folder. A `said` ending
+    // in a newline is the whole of standard error; any other is how it
+    // starts, the rest being the system's words.
     const struct {
-        std::string path;
-        std::string message;
+        std::string name;
+        std::string said;
     } cases[] = {
+        {"missing.gam", "battenley-outlook: missing.gam: No such file\n"},
+        {"saves/missing.gam", "battenley-outlook: saves/missing.gam: No such file\n"},
         {(folder / "missing.gam").string(),
-         "The saved game " + (folder / "missing.gam").string() + " does not exist.\n"},
-        {folder.string(), folder.string() + " is not a saved game file.\n"},
-        {"/dev/null", "/dev/null is not a saved game file.\n"},
+         "battenley-outlook: " + (folder / "missing.gam").string() + ": No such file\n"},
+        {"odd\nname.gam", "battenley-outlook: odd\\x0Aname.gam: No such file\n"},
+        {"saves", "battenley-outlook: saves: A folder, not a saved game\n"},
+        {"/dev/null", "battenley-outlook: /dev/null: Not a plain file, so not a saved game\n"},
+        {"loop-a.gam", "battenley-outlook: loop-a.gam: Cannot be read: "},
+        {"huge.gam", "battenley-outlook: huge.gam: Larger than 64 MiB, so not a saved game\n"},
     };
+    const std::string inFolder = "cd " + quoted(folder.string()) + " && ";
     for (const auto& c : cases) {
-        const Ran ran = run(quoted(c.path));
-        EXPECT_EQ(ran.status, 2) << c.path;
-        EXPECT_EQ(ran.err, c.message);
+        const Ran ran = run("-- " + quoted(c.name), inFolder);
+        EXPECT_EQ(ran.status, 2) << c.name;
+        if (c.said.ends_with('\n')) {
+            EXPECT_EQ(ran.err, c.said);
+        } else {
+            EXPECT_TRUE(ran.err.starts_with(c.said)) << ran.err;
+            EXPECT_GT(ran.err.size(), c.said.size() + 1) << "the system's reason: " << ran.err;
+            EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << ran.err;
+        }
         EXPECT_EQ(ran.out, "");
     }
-
-    // Larger than any saved game: refused before it is read.
-    const fs::path huge = folder / "huge.gam";
-    {
-        std::ofstream(huge, std::ios::binary) << "x";
-    }
-    fs::resize_file(huge, 64 * 1024 * 1024 + 1);
-    const Ran ran = run(quoted(huge.string()));
-    EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.err, huge.string() + " is too large to be a saved game.\n");
 }
 
 TEST_F(OutlookProgram, ArgumentsItCannotUseGetTheUsageLine)
@@ -288,9 +417,11 @@ TEST_F(OutlookProgram, ComparesTheFourWays)
     for (const char* piece :
          {"640 careers played on, seed 3", "  Honest: answers every box with OK but turns the",
           "  Bookie: answers every box with OK, the bookie's offer too,",
-          "Reaches (chance, 95 % interval)   Honest                      Practises      "
-          "             Early bat                   Bookie\n",
-          "  Found guilty of match fixing    0.00 % (0.00-0.60 %)", "Matches left (median)"})
+          "Each chance has its 95 % interval on the line below it.\n",
+          "\nReaches (chance, 95 % interval)            Honest       Practises       Early bat  "
+          "        Bookie\n",
+          "\n  Found guilty of match fixing             0.00 %          0.00 %",
+          "Matches left (median)"})
         EXPECT_NE(table.out.find(piece), std::string::npos) << piece << "\nin:\n" << table.out;
 
     // The JSON: each way's figures are those of the plain outlook for the
@@ -341,6 +472,126 @@ TEST_F(OutlookProgram, CoachesTowardAGoal)
     const Ran runs = run(name + " --coach runs --careers 640");
     EXPECT_EQ(runs.status, 0) << runs.err;
     EXPECT_NE(runs.out.find(" runs on average ("), std::string::npos) << runs.out;
+}
+
+// The columns a terminal gives `line`: one a character.
+std::size_t columns(std::string_view line)
+{
+    return static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A share in percent with two decimals, "12.34".
+std::string hundredths(double share)
+{
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, share * 100, std::chars_format::fixed, 2);
+    return std::string(buf, res.ptr);
+}
+
+std::string trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
+TEST_F(OutlookProgram, TheComparisonFitsInAHundredColumns)
+{
+    const char* levelKeys[kOutlookLevels] = {"city", "state", "international", "captain"};
+    const char* endingKeys[kOutlookEndings] = {
+        "no_money_for_bat", "skill_exhausted", "fired",     "found_guilty",
+        "retired",          "still_playing",   "broken_off"};
+    const struct {
+        const char* name;
+        SavedGame game;
+    } cases[] = {{"new", newCareer()},
+                 {"city", cityCareer()},
+                 {"captain", captainCareer()},
+                 {"unbroken", unbrokenName()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name =
+            quoted(write(std::string(c.name) + ".gam", writeSavedGame(c.game)).string());
+        const Ran table = run(name + " --compare --careers 640 --seed 3");
+        const Ran json = run(name + " --compare --careers 640 --seed 3 --json");
+        ASSERT_EQ(table.status, 0) << table.err;
+        ASSERT_EQ(json.status, 0) << json.err;
+        const auto compared = nlohmann::json::parse(json.out);
+        ASSERT_EQ(compared["ways"].size(), 4u);
+
+        std::vector<std::string> lines;
+        std::istringstream text(table.out);
+        for (std::string line; std::getline(text, line);) {
+            EXPECT_LE(columns(line), 100u) << line;
+            lines.push_back(line);
+        }
+
+        // However the heading is broken, it keeps the whole name.
+        std::string heading = table.out.substr(0, table.out.find(" careers played on"));
+        std::string player = c.game.record.playerName;
+        std::erase(heading, '\n');
+        std::erase(heading, ' ');
+        std::erase(player, ' ');
+        EXPECT_NE(heading.find("Careeroutlookfor" + player + "("), std::string::npos) << heading;
+
+        // The table's heading names the ways in order, each over its own column,
+        // which ends where its name ends.
+        const std::string ways = lineStarting(table.out, "Reaches");
+        std::vector<std::size_t> ends;
+        for (const auto& way : compared["ways"]) {
+            const std::string wayName = way["name"].get<std::string>();
+            const std::size_t at = ways.find(wayName, ends.empty() ? 0 : ends.back());
+            ASSERT_NE(at, std::string::npos) << wayName << " in " << ways;
+            ends.push_back(at + wayName.size());
+        }
+        // A way's cell ends where its name ends, after two blanks or more.
+        const auto cells = [&ends](const std::string& line) {
+            std::vector<std::string> out;
+            for (const std::size_t end : ends) {
+                const std::string upTo = line.substr(0, std::min(end, line.size()));
+                const std::size_t gap = upTo.rfind("  ");
+                out.push_back(trimmed(gap == std::string::npos ? upTo : upTo.substr(gap)));
+            }
+            return out;
+        };
+        // Each figure under its way's name, its interval on the line below.
+        const auto figures = [&](std::string_view label, const char* group, const char* key) {
+            SCOPED_TRACE(label);
+            const std::string start = "  " + std::string(label) + " ";
+            const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.starts_with(start);
+            });
+            ASSERT_NE(at, lines.end());
+            ASSERT_NE(at + 1, lines.end());
+            const std::vector<std::string> shares = cells(*at);
+            const std::vector<std::string> intervals = cells(*(at + 1));
+            EXPECT_EQ(trimmed(at->substr(0, start.size())), label);
+            for (std::size_t w = 0; w < ends.size(); ++w) {
+                const auto& way = compared["ways"][w];
+                const auto& figure = way[group][key];
+                if (figure.value("already_reached", false)) {
+                    EXPECT_EQ(shares[w], "reached") << *at;
+                    continue;
+                }
+                const Probability p =
+                    wilson(figure["count"].get<std::int64_t>(), way["careers"].get<std::int64_t>());
+                EXPECT_EQ(shares[w], hundredths(p.estimate) + " %") << *at;
+                EXPECT_EQ(intervals[w], "(" + hundredths(p.low) + "-" + hundredths(p.high) + ")")
+                    << *(at + 1);
+            }
+        };
+        for (std::size_t i = 0; i < kOutlookLevels; ++i)
+            figures(outlookLevelName(static_cast<OutlookLevel>(i)), "reached", levelKeys[i]);
+        for (std::size_t i = 0; i < kOutlookEndings; ++i)
+            figures(outlookEndingName(static_cast<OutlookEnding>(i)), "endings", endingKeys[i]);
+        const std::vector<std::string> medians = cells(lineStarting(table.out, "Matches left"));
+        for (std::size_t w = 0; w < ends.size(); ++w)
+            EXPECT_EQ(medians[w],
+                      std::to_string(compared["ways"][w]["median_matches_left"].get<int>()));
+    }
 }
 
 TEST_F(OutlookProgram, AFileNameAfterDoubleDashMayStartWithADash)
