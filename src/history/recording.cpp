@@ -21,15 +21,18 @@
 //   its own line back the same way, so nothing is ever lost.
 //
 // - Left. A career the player walks away from, or one an earlier run never
-//   closed, ends as left. It stays in the hall of fame; loading one of its
-//   saved games carries it on and it is in progress again.
+//   closed, ends as left. It stays in the hall of fame, resumable; loading
+//   the saved game of its last step carries it on and it is in progress
+//   again. An earlier saved game of it goes on beside it as a new row, so
+//   the line it was left on is never set aside without the player's say.
 //
 // - Claims. A career in progress belongs to the run of the game playing it:
 //   its row names the run (claimed_by), whose lock file in the runs folder
-//   shows it is still running. Another copy starting up marks left only the
-//   careers whose run has ended (its lock is stale: the process is gone,
-//   killed or not). Any event of this run's career puts it back in progress,
-//   should it have been marked left all the same.
+//   shows it is still running (run_marks.h). Another copy starting up marks
+//   left only the careers whose run has ended (nobody holds its lock: the
+//   process is gone, killed or not). No event is written to a career another
+//   run has claimed; one nobody claims (marked left all the same) is put
+//   back in progress by this run's next event.
 //
 // - Rows are lines with their own ending. Loading a saved game whose career
 //   ended by the rules, or whose career another running copy plays, starts a
@@ -116,6 +119,13 @@ ON CONFLICT (digest) DO UPDATE SET
     career_id = excluded.career_id, step_id = excluded.step_id,
     match_number = excluded.match_number, saved_at = excluded.saved_at)sql";
 
+// The saved game a new career starts from: two careers begun alike start
+// from the same bytes, and the first keeps them.
+constexpr const char* kSaveIfNew = R"sql(
+INSERT INTO saved_games (digest, career_id, step_id, match_number, saved_at)
+VALUES (:digest, :career, :step, :number, :at)
+ON CONFLICT (digest) DO NOTHING)sql";
+
 constexpr const char* kTouch = R"sql(
 UPDATE careers SET updated_at = :at, ending = 0, ended_at = NULL, claimed_by = :claim
 WHERE id = :id)sql";
@@ -136,7 +146,8 @@ constexpr const char* kFindStep = R"sql(
 SELECT career_id, id, match_number FROM steps WHERE digest = :digest
 ORDER BY id DESC LIMIT 1)sql";
 
-constexpr const char* kCareerState = "SELECT ending, claimed_by FROM careers WHERE id = :id";
+constexpr const char* kCareerState =
+    "SELECT ending, claimed_by, tip_step FROM careers WHERE id = :id";
 
 // A new line beside a career: its own row, with what the career came with.
 constexpr const char* kBranchCareer = BATTENLEY_INSERT_CAREER R"sql(
@@ -236,9 +247,9 @@ void bindCareerStart(QSqlQuery& q, const HomeDetails& home, const CareerRecord& 
 }  // namespace
 
 bool HistoryStore::Impl::linkSave(const QVariant& digest, std::int64_t career, const QVariant& step,
-                                  std::int64_t matchNumber, const QString& at)
+                                  std::int64_t matchNumber, const QString& at, Link how)
 {
-    QSqlQuery& link = query(kSave);
+    QSqlQuery& link = query(how == Link::TakeOver ? kSave : kSaveIfNew);
     link.bindValue(QStringLiteral(":digest"), digest);
     link.bindValue(QStringLiteral(":career"), whole(career));
     link.bindValue(QStringLiteral(":step"), step);
@@ -377,9 +388,10 @@ CareerId HistoryStore::beginCareer(const HomeDetails& home, const CareerRecord& 
             id = d.insertCareer(home, record, Origin::New);
             if (id == 0)
                 return false;
-            // A game saved before the first match is this career's too.
+            // A game saved before the first match is this career's too,
+            // unless an earlier career began with the very same bytes.
             return d.linkSave(savedBytesOf(record, home).digest, id, QVariant(), 0,
-                              timeText(d.now()));
+                              timeText(d.now()), Impl::Link::IfNew);
         }))
         return CareerId::None;
     d.inProgress[id] = home;
@@ -434,9 +446,11 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
         result = {CareerId{id}, true, number};
 
         // A career that ended by the rules keeps its ending, and one that
-        // another running copy of the game plays stays that copy's: the
-        // game carries on along a new line beside it, which the file then
-        // names.
+        // another running copy of the game plays stays that copy's. One
+        // left behind (by the player, or a run that ended) keeps the line
+        // it was left on, resumable, unless the file was saved at its end:
+        // the game carries on along a new line beside it, which the file
+        // then names.
         QSqlQuery& state = d.query(kCareerState);
         state.bindValue(QStringLiteral(":id"), whole(id));
         if (!d.run(state))
@@ -447,10 +461,15 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
         }
         const int ending = state.value(0).toInt();
         const QVariant claimedBy = state.value(1);
+        const QVariant leftAt = state.value(2);
         state.finish();
-        const bool ownedElsewhere = ending == static_cast<int>(Ending::InProgress)
-            && !d.inProgress.contains(id) && d.runAlive(claimedBy);
-        if (isFinal(ending) || ownedElsewhere) {
+        const bool inPlayHere = d.inProgress.contains(id);
+        const bool ownedElsewhere = ending == static_cast<int>(Ending::InProgress) && !inPlayHere
+            && !d.ownClaim(claimedBy) && d.runAlive(claimedBy);
+        const bool savedAtItsEnd =
+            leftAt.isNull() == tip.isNull() && leftAt.toLongLong() == tip.toLongLong();
+        const bool laterLineLeft = !inPlayHere && !savedAtItsEnd;
+        if (isFinal(ending) || ownedElsewhere || laterLineLeft) {
             QVariant newTip;
             const std::int64_t beside = d.branch(id, tip, home, loaded, newTip);
             if (beside == 0)

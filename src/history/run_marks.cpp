@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/run_marks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QLockFile>
 #include <QSysInfo>
 
@@ -70,8 +70,8 @@ std::unique_ptr<OwnRunMark> OwnRunMark::make(const QString& lockFile)
     if (fd < 0)
         return nullptr;
     const QByteArray info = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-        + QCoreApplication::applicationName().toUtf8() + '\n'
-        + QSysInfo::machineHostName().toUtf8() + '\n';
+        + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
+        + '\n';
     const bool made = ::flock(fd, LOCK_EX | LOCK_NB) == 0
         && ::write(fd, info.constData(), static_cast<std::size_t>(info.size())) == info.size()
         && ::rename(making.constData(), path.constData()) == 0;

@@ -88,9 +88,12 @@ public:
     // A career's row; its id, or 0 (recording.cpp).
     std::int64_t insertCareer(const HomeDetails& home, const CareerRecord& record, Origin origin);
     // Records a saved game, by its digest, as `career` at its step `step`
-    // (null: its start) and match number `matchNumber`.
+    // (null: its start) and match number `matchNumber`: taking the digest
+    // over from whatever it named before (a save names its file), or only
+    // when the digest is new.
+    enum class Link { TakeOver, IfNew };
     bool linkSave(const QVariant& digest, std::int64_t career, const QVariant& step,
-                  std::int64_t matchNumber, const QString& at);
+                  std::int64_t matchNumber, const QString& at, Link how = Link::TakeOver);
     // Bats and practice take the same path: a step, its own row, the
     // career's new figures (recording.cpp).
     template <typename Details>

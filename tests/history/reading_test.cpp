@@ -180,8 +180,8 @@ TEST_F(HistoryTest, LineReadFromAMarkGivesWhatTheLineGainedSince)
     EXPECT_EQ(gained.spending[0].afterMatch, 2);
     EXPECT_EQ(store->lineSince(id, gained.mark).matches.size(), 0u);
 
-    // Loading the save leaves the match read last behind: the whole line again.
-    ASSERT_TRUE(store->endCareer(id, Ending::Left, r));
+    // Loading the save while the career is in play leaves the match read
+    // last behind: the whole line again.
     ASSERT_TRUE(store->continueSavedGame(kRavi, saved, digest).known);
     const LineSince reloaded = store->lineSince(id, gained.mark);
     EXPECT_TRUE(reloaded.whole);

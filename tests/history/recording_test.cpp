@@ -56,52 +56,76 @@ TEST_F(HistoryTest, EveryEndingOfAPressEndsTheCareerWithIt)
     expectWhole();
 }
 
-TEST_F(HistoryTest, LeftCareerCarriesOnWhenItsSavedGameIsLoaded)
+// A left career is carried on by the saved game of its last step; an
+// earlier one goes on beside it, and the line it was left on stays whole
+// and resumable.
+TEST_F(HistoryTest, LeftCareerCarriesOnFromItsLastSaveAndGoesOnBesideFromAnEarlierOne)
 {
-    const QByteArray digest = HistoryStore::digestOf("a career saved after three matches");
+    const QByteArray early = HistoryStore::digestOf("a career saved after three matches");
+    const QByteArray last = HistoryStore::digestOf("a career saved after four matches");
     CareerRecord r = newRecord();
-    CareerRecord saved;
+    CareerRecord savedEarly;
+    CareerRecord savedLast;
     CareerId id = CareerId::None;
     {
         auto store = openStore();
         id = store->beginCareer(kRavi, r);
         for (int score : {10, 20, 30})
             ASSERT_TRUE(play(*store, id, r, score));
-        ASSERT_TRUE(store->recordSave(id, digest));
-        saved = r;
+        ASSERT_TRUE(store->recordSave(id, early));
+        savedEarly = r;
         ASSERT_TRUE(play(*store, id, r, 40));
+        ASSERT_TRUE(store->recordSave(id, last));
+        savedLast = r;
         ASSERT_TRUE(store->endCareer(id, Ending::Left, r));
         EXPECT_EQ(store->career(id)->ending, Ending::Left);
     }
 
     auto store = openStore();
     EXPECT_EQ(store->markOpenCareersLeft(), 0);
-    const Continuation carried = store->continueSavedGame(kRavi, saved, digest);
+    // The earlier save: a new row, a copy of the line up to the save.
+    const Continuation beside = store->continueSavedGame(kRavi, savedEarly, early);
+    ASSERT_NE(beside.id, CareerId::None) << store->problem().toStdString();
+    EXPECT_NE(beside.id, id);
+    EXPECT_TRUE(beside.known);
+    EXPECT_EQ(beside.matchNumber, 3);
+    EXPECT_EQ(store->career(beside.id)->origin, Origin::ContinuedFromSavedGame);
+    CareerRecord b = savedEarly;
+    ASSERT_TRUE(play(*store, beside.id, b, 50));
+    EXPECT_EQ(scoresOf(store->matches(beside.id)), (std::vector<std::int64_t>{10, 20, 30, 50}));
+    EXPECT_EQ(store->career(beside.id)->runs, 110);
+    // The left career as it was left, and still resumable.
+    EXPECT_EQ(scoresOf(store->matches(id)), (std::vector<std::int64_t>{10, 20, 30, 40}));
+    EXPECT_EQ(store->career(id)->ending, Ending::Left);
+    EXPECT_TRUE(store->checkResume(id).resumable()) << store->checkResume(id).why.toStdString();
+    EXPECT_EQ(store->hallOfFame().size(), 2u);
+
+    // The save of its last step carries the same row on.
+    const Continuation carried = store->continueSavedGame(kRavi, savedLast, last);
     EXPECT_EQ(carried.id, id);
     EXPECT_TRUE(carried.known);
-    EXPECT_EQ(carried.matchNumber, 3);
-
+    EXPECT_EQ(carried.matchNumber, 4);
     CareerSummary career = store->career(id).value();
     EXPECT_EQ(career.ending, Ending::InProgress);
     EXPECT_FALSE(career.endedAt.isValid());
-    EXPECT_EQ(career.matches, 3);
-    EXPECT_EQ(career.runs, 60);
-    EXPECT_EQ(career.balance, saved.balance);
+    EXPECT_EQ(career.matches, 4);
+    EXPECT_EQ(career.runs, 100);
+    r = savedLast;
+    ASSERT_TRUE(play(*store, id, r, 5));
+    EXPECT_EQ(scoresOf(store->matches(id)), (std::vector<std::int64_t>{10, 20, 30, 40, 5}));
+    EXPECT_EQ(store->matches(id).back().number, 5);
+    EXPECT_EQ(store->hallOfFame().size(), 2u);
 
-    r = saved;
-    ASSERT_TRUE(play(*store, id, r, 50));
-    EXPECT_EQ(scoresOf(store->matches(id)), (std::vector<std::int64_t>{10, 20, 30, 50}));
-    EXPECT_EQ(store->matches(id).back().number, 4);
-    EXPECT_EQ(store->career(id)->runs, 110);
-    EXPECT_EQ(store->hallOfFame().size(), 1u);
-
-    // The match left behind is kept, marked superseded.
+    // In play, an earlier save still sets the later matches aside on the
+    // same row, kept and marked superseded, as a reload does.
+    const Continuation reload = store->continueSavedGame(kRavi, savedLast, last);
+    EXPECT_EQ(reload.id, id);
     RawFile file(path());
     EXPECT_EQ(file.value(QStringLiteral("SELECT group_concat(m.score) FROM steps AS s"
                                         " JOIN matches AS m ON m.step_id = s.id"
                                         " WHERE s.superseded = 1"))
                   .toString(),
-              QStringLiteral("40"));
+              QStringLiteral("5"));
     expectWhole();
 }
 
@@ -152,17 +176,18 @@ TEST_F(HistoryTest, UnknownSavedGameStartsACareerFromItsStatistics)
     // Numbered as the statistics count: the file's 14, then this one.
     EXPECT_EQ(store->matches(carried.id).at(0).number, 15);
 
-    // The same file loaded again in a later run is that career again, back
-    // where the file left it.
+    // The same file loaded again in a later run is known, and goes on from
+    // where the file left it beside the career, which keeps its match.
     store.reset();
     auto again = openStore();
     const Continuation second = again->continueSavedGame(kRavi, loaded, digest);
-    EXPECT_EQ(second.id, carried.id);
+    EXPECT_NE(second.id, carried.id);
     EXPECT_TRUE(second.known);
     EXPECT_EQ(second.matchNumber, 0);
-    EXPECT_TRUE(again->matches(carried.id).empty());
-    EXPECT_EQ(again->career(carried.id)->runs, 300);
-    EXPECT_EQ(again->hallOfFame().size(), 1u);
+    EXPECT_TRUE(again->matches(second.id).empty());
+    EXPECT_EQ(again->career(second.id)->runs, 300);
+    EXPECT_EQ(again->career(carried.id)->runs, 420);
+    EXPECT_EQ(again->hallOfFame().size(), 2u);
     expectWhole();
 }
 
@@ -450,10 +475,35 @@ TEST_F(HistoryTest, EndingStaysWithItsLineAndAnEarlierSavePlaysOnBesideIt)
     store.reset();
     auto later = openStore();
     EXPECT_EQ(later->markOpenCareersLeft(), 1);
+    // Loaded again later, it goes on beside both: the line it was left on
+    // keeps its match.
     const Continuation again = later->continueSavedGame(kRavi, saved, digest);
-    EXPECT_EQ(again.id, beside.id);
-    EXPECT_EQ(later->hallOfFame().size(), 2u);
-    EXPECT_EQ(scoresOf(later->matches(beside.id)), (std::vector<std::int64_t>{31, 64}));
+    EXPECT_NE(again.id, beside.id);
+    EXPECT_NE(again.id, fired);
+    EXPECT_EQ(later->hallOfFame().size(), 3u);
+    EXPECT_EQ(scoresOf(later->matches(again.id)), (std::vector<std::int64_t>{31, 64}));
+    EXPECT_EQ(scoresOf(later->matches(beside.id)), (std::vector<std::int64_t>{31, 64, 88}));
+    expectWhole();
+}
+
+// Two careers begun alike start from the same saved game: it stays the
+// first one's.
+TEST_F(HistoryTest, TwoCareersBegunAlikeLeaveTheStartingSaveWithTheFirst)
+{
+    auto store = openStore();
+    const QByteArray atStart = HistoryStore::digestOf(writeSavedGame({newRecord(), kRavi}));
+    const CareerId first = store->beginCareer(kRavi, newRecord());
+    CareerRecord r = newRecord();
+    ASSERT_TRUE(play(*store, first, r, 33));
+    ASSERT_TRUE(store->endCareer(first, Ending::Left, r));
+    const CareerId second = store->beginCareer(kRavi, newRecord());
+    ASSERT_NE(second, CareerId::None) << store->problem().toStdString();
+    ASSERT_NE(second, first);
+    RawFile file(path());
+    EXPECT_EQ(
+        file.value(QStringLiteral("SELECT career_id FROM saved_games WHERE digest = ?"), {atStart})
+            .toLongLong(),
+        static_cast<qlonglong>(first));
     expectWhole();
 }
 
@@ -473,17 +523,19 @@ TEST_F(HistoryTest, FileSavedAtAnyStepIsKnownWithoutItsSaveRecorded)
     ASSERT_TRUE(play(*store, id, r, 12));
     store.reset();
 
+    // Known at each step; the career, left with a later match, goes on
+    // beside itself from there and keeps that match.
     auto later = openStore();
     const Continuation fromBat = later->continueSavedGame(kRavi, afterBat, afterBatDigest);
-    EXPECT_EQ(fromBat.id, id);
     EXPECT_TRUE(fromBat.known);
     EXPECT_EQ(fromBat.matchNumber, 1);
-    EXPECT_EQ(scoresOf(later->matches(id)), (std::vector<std::int64_t>{40}));
-    EXPECT_EQ(later->spending(id).size(), 1u);
+    EXPECT_EQ(scoresOf(later->matches(fromBat.id)), (std::vector<std::int64_t>{40}));
+    EXPECT_EQ(later->spending(fromBat.id).size(), 1u);
     const Continuation fromStart = later->continueSavedGame(kRavi, newRecord(), atStart);
-    EXPECT_EQ(fromStart.id, id);
     EXPECT_TRUE(fromStart.known);
-    EXPECT_EQ(later->hallOfFame().size(), 1u);
+    EXPECT_EQ(fromStart.matchNumber, 0);
+    EXPECT_EQ(scoresOf(later->matches(id)), (std::vector<std::int64_t>{40, 12}));
+    EXPECT_TRUE(later->checkResume(id).resumable()) << later->checkResume(id).why.toStdString();
     expectWhole();
 }
 
