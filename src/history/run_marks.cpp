@@ -7,6 +7,8 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <cerrno>
+
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,6 +16,7 @@
 #endif
 
 namespace battenley::history {
+
 RunMark runMarkAt(const QString& lockFile)
 {
     if (!QFileInfo::exists(lockFile))
