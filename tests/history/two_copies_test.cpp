@@ -232,13 +232,28 @@ TEST(TwoCopies, ClaimHoldsWhileItsCopyRunsAndOutlivesAKill)
 // ended by the next, whose own id is not the dead copy's life.
 TEST(TwoCopies, CopyKilledInASandboxIsTakenForEndedByTheNext)
 {
-    const QStringList sandbox = {QStringLiteral("unshare"), QStringLiteral("--pid"),
-                                 QStringLiteral("--fork"), QStringLiteral("--mount-proc"),
-                                 QStringLiteral("--kill-child")};
-    if (geteuid() != 0
-        || QProcess::execute(sandbox.first(), sandbox.mid(1) + QStringList{QStringLiteral("true")})
-            != 0)
-        GTEST_SKIP() << "a process namespace needs root and unshare (util-linux)";
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a process namespace needs root";
+    // With /proc of its own where it can be had: in a chroot, whose root is
+    // no mount point, only the process namespace.
+    const QStringList namespaces[] = {
+        {QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork"),
+         QStringLiteral("--kill-child"), QStringLiteral("--mount-proc")},
+        {QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork"),
+         QStringLiteral("--kill-child")},
+    };
+    QStringList sandbox;
+    for (const QStringList& tried : namespaces) {
+        QProcess probe;
+        probe.start(tried.first(), tried.mid(1) + QStringList{QStringLiteral("true")});
+        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit
+            && probe.exitCode() == 0) {
+            sandbox = tried;
+            break;
+        }
+    }
+    if (sandbox.isEmpty())
+        GTEST_SKIP() << "unshare (util-linux) could not make a process namespace here";
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("careers.sqlite"));
     CareerId id = CareerId::None;
