@@ -42,6 +42,14 @@ public:
 enum class OutlookLevel { City, State, International, Captain };
 inline constexpr std::size_t kOutlookLevels = 4;
 
+// Whether a career at `level` (0 club ... 4 captain) already holds outlook
+// level `i`: the city team is the first, the captaincy the last. Such a
+// level has no chance about it and is shown as reached.
+constexpr bool outlookLevelHeld(std::int16_t level, std::size_t i)
+{
+    return level > static_cast<std::int16_t>(i);
+}
+
 enum class OutlookEnding {
     NoMoneyForBat,
     SkillExhausted,

@@ -34,14 +34,6 @@ std::string_view endingLabel(std::size_t i)
     return outlookEndingName(static_cast<OutlookEnding>(i));
 }
 
-// Whether a career at `level` already holds outlook level `i`: the city team
-// is level 1, the captaincy level 4. The Career Book shows such a level as
-// "Reached" instead of its chance, which is certain.
-bool alreadyReached(std::int16_t level, std::size_t i)
-{
-    return level > static_cast<std::int16_t>(i);
-}
-
 std::string padded(std::string_view text, std::size_t width)
 {
     std::string out(text);
@@ -117,7 +109,7 @@ void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& 
     };
     out << "\nReaches (chance, 95 % interval)\n";
     for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        line(levelLabel(i), alreadyReached(game.record.level, i) ? nullptr : &outlook.reached[i]);
+        line(levelLabel(i), outlookLevelHeld(game.record.level, i) ? nullptr : &outlook.reached[i]);
     out << "\nEnds (chance, 95 % interval)\n";
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
         line(endingLabel(i), &outlook.endings[i]);
@@ -146,7 +138,7 @@ nlohmann::ordered_json jsonFigures(const Outlook& outlook, std::int16_t level)
     nlohmann::ordered_json& reached = json["reached"] = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < kOutlookLevels; ++i) {
         nlohmann::ordered_json& figure = reached[kLevelKeys[i]] = jsonShare(outlook.reached[i]);
-        figure["already_reached"] = alreadyReached(level, i);
+        figure["already_reached"] = outlookLevelHeld(level, i);
     }
     nlohmann::ordered_json& endings = json["endings"] = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
@@ -266,7 +258,7 @@ void printComparisonTable(std::ostream& out, const SavedGame& game, const Outloo
     out << "\n";
     emit("Reaches (chance, 95 % interval)", names);
     for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        chances(levelLabel(i), alreadyReached(game.record.level, i),
+        chances(levelLabel(i), outlookLevelHeld(game.record.level, i),
                 [i](const Outlook& o) -> const Probability& { return o.reached[i]; });
     out << "\n";
     emit("Ends (chance, 95 % interval)", names);

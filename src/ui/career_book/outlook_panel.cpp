@@ -535,7 +535,7 @@ void OutlookPanel::showComparison(const Comparison& comparison, std::int16_t lev
             const QString what = i + 1 == kOutlookLevels
                 ? QStringLiteral("becomes captain")
                 : QStringLiteral("reaches the %1").arg(level.toLower());
-            if (levelHeld >= static_cast<std::int16_t>(i + 1))
+            if (outlookLevelHeld(levelHeld, i))
                 showReached(columns_[way].levels[i], row, way,
                             i + 1 == kOutlookLevels
                                 ? QStringLiteral("the captaincy")
