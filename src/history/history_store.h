@@ -203,6 +203,10 @@ public:
     // ended the career ends it here too.
     bool recordMatch(CareerId id, const CareerRecord& after, const MatchEvents& events,
                      PressEnd end);
+    // The answer to a bookie's call in the career's last match, recorded as
+    // Offered; the record after it, and the verdict's ending if any.
+    bool recordBookieAnswer(CareerId id, const CareerRecord& after, MatchEvents::Bookie answer,
+                            PressEnd end);
     bool recordBatPurchase(CareerId id, const CareerRecord& after);
     bool recordPractice(CareerId id, int option, const CareerRecord& after);
     // The career was saved as a file whose bytes have this digest.
@@ -220,6 +224,9 @@ public:
     // last match's figures, and that saved game is kept from then on.
     // Nothing, with problem() saying why, when it cannot be resumed.
     std::optional<std::string> resumeCareer(CareerId id);
+    // Whether the career's last step is a match whose bookie's call the
+    // player never answered: a resumed career hears it again.
+    bool bookieWaiting(CareerId id) const;
 
     // Every career, most runs first (then highest score, then oldest).
     std::vector<CareerSummary> hallOfFame() const;

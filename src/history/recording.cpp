@@ -97,6 +97,21 @@ UPDATE careers SET
     tip_step = :step, ending = :ending, ended_at = :ended, claimed_by = :claim
 WHERE id = :id)sql";
 
+// The answer goes to the match that brought the call, only while it is open
+// and only when that match is the career's last step.
+constexpr const char* kAnswerBookie = R"sql(
+UPDATE matches SET bookie = :bookie, balance = :balance
+WHERE step_id = :step AND bookie = 3
+  AND step_id = (SELECT tip_step FROM careers WHERE id = :id))sql";
+
+constexpr const char* kStepKeeps =
+    "UPDATE steps SET saved_game = :bytes, digest = :digest WHERE id = :id";
+
+constexpr const char* kAnswerInCareer = R"sql(
+UPDATE careers SET
+    balance = :balance, updated_at = :at, ending = :ending, ended_at = :ended, claimed_by = :claim
+WHERE id = :id)sql";
+
 constexpr const char* kInsertPurchase = R"sql(
 INSERT INTO purchases (step_id, price, skill, balance)
 VALUES (:step, :price, :skill, :balance))sql";
@@ -696,4 +711,56 @@ bool HistoryStore::endCareer(CareerId id, Ending ending, const CareerRecord& rec
         d.inProgress.erase(career);
     return done;
 }
+
+bool HistoryStore::recordBookieAnswer(CareerId id, const CareerRecord& after,
+                                      MatchEvents::Bookie answer, PressEnd end)
+{
+    Impl& d = *impl_;
+    const QString what = QStringLiteral("The answer to the bookie");
+    const auto career = static_cast<std::int64_t>(id);
+    if (!d.keeping)
+        return false;
+    if (answer != MatchEvents::Bookie::Refused && answer != MatchEvents::Bookie::Taken)
+        return d.refuse(what, QStringLiteral("it is neither a refusal nor the money taken."));
+    if (!d.inProgress.contains(career))
+        return d.refuse(what, QStringLiteral("career %1 is not in progress.").arg(career));
+    const std::optional<Ending> ending = endingOf(end);
+    const bool done = d.transactOnCareer(career, what, [&] {
+        QVariant tip;
+        std::int64_t number = 0;
+        if (!d.tipOf(career, tip, number))
+            return false;
+        QSqlQuery& answered = d.query(kAnswerBookie);
+        answered.bindValue(QStringLiteral(":bookie"), static_cast<int>(answer));
+        answered.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
+        answered.bindValue(QStringLiteral(":step"), tip);
+        answered.bindValue(QStringLiteral(":id"), whole(career));
+        if (!d.run(answered))
+            return false;
+        if (answered.numRowsAffected() != 1) {
+            d.setFailed(QSqlError(QStringLiteral("the match of that call was not kept"), {},
+                                  QSqlError::StatementError));
+            return false;
+        }
+        const SavedBytes saved = d.savedGameAfter(career, after);
+        QSqlQuery& keeps = d.query(kStepKeeps);
+        keeps.bindValue(QStringLiteral(":bytes"), saved.bytes);
+        keeps.bindValue(QStringLiteral(":digest"), saved.digest);
+        keeps.bindValue(QStringLiteral(":id"), tip);
+        const QString at = timeText(d.now());
+        QSqlQuery& careerRow = d.query(kAnswerInCareer);
+        careerRow.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
+        careerRow.bindValue(QStringLiteral(":at"), at);
+        careerRow.bindValue(QStringLiteral(":ending"),
+                            static_cast<int>(ending.value_or(Ending::InProgress)));
+        careerRow.bindValue(QStringLiteral(":ended"), ending ? QVariant(at) : QVariant());
+        careerRow.bindValue(QStringLiteral(":claim"), ending ? QVariant() : d.claim());
+        careerRow.bindValue(QStringLiteral(":id"), whole(career));
+        return d.run(keeps) && d.run(careerRow);
+    });
+    if (done && ending)
+        d.inProgress.erase(career);
+    return done;
+}
+
 }  // namespace battenley::history

@@ -51,6 +51,10 @@ WHERE s.id IN (SELECT id FROM line) ORDER BY s.id)sql";
 constexpr const char* kKeepRebuilt =
     "UPDATE steps SET saved_game = :bytes, digest = :digest WHERE id = :id";
 
+constexpr const char* kBookieWaiting = R"sql(
+SELECT m.bookie FROM careers AS c JOIN matches AS m ON m.step_id = c.tip_step
+WHERE c.id = :id)sql";
+
 constexpr const char* kTakeUp = R"sql(
 UPDATE careers SET ending = 0, ended_at = NULL, claimed_by = :claim, updated_at = :at
 WHERE id = :id)sql";
@@ -332,6 +336,19 @@ std::optional<std::string> HistoryStore::resumeCareer(CareerId id)
     }
     d.inProgress[career] = found->game.home;
     return std::move(found->bytes);
+}
+
+bool HistoryStore::bookieWaiting(CareerId id) const
+{
+    Impl& d = *impl_;
+    if (!d.keeping)
+        return false;
+    QSqlQuery& q = d.query(kBookieWaiting);
+    q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
+    const bool waiting = d.run(q) && q.next()
+        && q.value(0).toInt() == static_cast<int>(MatchEvents::Bookie::Offered);
+    q.finish();
+    return waiting;
 }
 
 }  // namespace battenley::history

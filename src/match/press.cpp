@@ -15,6 +15,8 @@
 #include "core/number_rounding.h"
 #include "core/number_writing.h"
 #include "match/career_messages.h"
+#include "match/draw_tape.h"
+#include "match/screenless_player_view.h"
 
 namespace battenley {
 namespace {
@@ -235,30 +237,16 @@ std::optional<PressEnd> endingAfterMatch(const CareerRecord& record, const Match
     return std::nullopt;
 }
 
-// One match in twenty-five a bookie calls; money taken may come to an
-// inquiry at once.
-PressEnd meetBookie(CareerRecord& record, PressContext& context)
+// The press up to a bookie's call: the match, its news, its boxes and any
+// ending it leads to. One match in twenty-five that goes on, a bookie calls.
+struct UpToBookie {
+    PressEnd end = PressEnd::Played;
+    bool bookieCalls = false;
+};
+
+UpToBookie playUpToBookie(CareerRecord& record, PressContext& context)
 {
     PlayerView& view = context.view;
-    if (context.random.drawBelow(25) != 10)
-        return PressEnd::Played;
-    const bool tookMoney = view.showMessage(kBookieOffer) == Answer::Ok;
-    context.events.bookie = tookMoney ? MatchEvents::Bookie::Taken : MatchEvents::Bookie::Refused;
-    if (!tookMoney)
-        return PressEnd::Played;
-    record.balance.set(record.balance.lenientValue() + 60000);
-    const int verdict = context.random.drawBelow(5);
-    if (verdict == 3 || verdict == 4)
-        return endCareer(view, kFoundGuilty, PressEnd::FoundGuilty);
-    return PressEnd::Played;
-}
-
-}  // namespace
-
-PressEnd playNextMatch(CareerRecord& record, PressContext& context)
-{
-    PlayerView& view = context.view;
-    context.events = {};
     const MatchResult m = playMatch(record, context.random);
     context.events.score = m.score;
     writeMatch(record, m);
@@ -269,7 +257,7 @@ PressEnd playNextMatch(CareerRecord& record, PressContext& context)
         announceRetirement(view);
         view.closeStatistics();
         view.showMenu();
-        return PressEnd::Retired;
+        return {PressEnd::Retired};
     }
     promoteWhenSelected(record, m, context);
 
@@ -277,8 +265,68 @@ PressEnd playNextMatch(CareerRecord& record, PressContext& context)
     context.events.newHighScore = announceHighScore(record, m.score, view);
 
     if (const std::optional<PressEnd> end = endingAfterMatch(record, m, skill, context))
-        return *end;
-    return meetBookie(record, context);
+        return {*end};
+    return {PressEnd::Played, context.random.drawBelow(25) == 10};
+}
+
+// Boxes nobody sees, for a rehearsal: their answers never change the match.
+class UnseenPlayer final : public ScreenlessPlayerView {
+public:
+    Answer showMessage(const Message&) override { return Answer::Ok; }
+};
+
+// A kept match is rehearsed first on a copy, out of sight, from draws taken
+// once; the keeper hears of it as the boxes will leave it, and then the
+// player sees it played from the very same draws.
+UpToBookie playKept(CareerRecord& record, PressContext& context)
+{
+    DrawTape tape(context.random);
+    CareerRecord ahead = record;
+    CareerRun runAhead = context.run;
+    UnseenPlayer unseen;
+    PressContext rehearsal{tape, unseen, context.home, runAhead};
+    const UpToBookie drawn = playUpToBookie(ahead, rehearsal);
+    if (drawn.bookieCalls)
+        rehearsal.events.bookie = MatchEvents::Bookie::Offered;
+    context.keeper->matchDrawn(ahead, rehearsal.events, drawn.end);
+
+    tape.replay();
+    PressContext shown{tape, context.view, context.home, context.run};
+    const UpToBookie played = playUpToBookie(record, shown);
+    context.events = shown.events;
+    return played;
+}
+
+}  // namespace
+
+PressEnd playNextMatch(CareerRecord& record, PressContext& context)
+{
+    context.events = {};
+    const UpToBookie drawn =
+        context.keeper ? playKept(record, context) : playUpToBookie(record, context);
+    if (!drawn.bookieCalls)
+        return drawn.end;
+    return answerBookieOffer(record, context);
+}
+
+// Money taken may come to an inquiry at once.
+PressEnd answerBookieOffer(CareerRecord& record, PressContext& context)
+{
+    PlayerView& view = context.view;
+    const bool tookMoney = view.showMessage(kBookieOffer) == Answer::Ok;
+    context.events.bookie = tookMoney ? MatchEvents::Bookie::Taken : MatchEvents::Bookie::Refused;
+    PressEnd end = PressEnd::Played;
+    if (tookMoney) {
+        record.balance.set(record.balance.lenientValue() + 60000);
+        const int verdict = context.random.drawBelow(5);
+        if (verdict == 3 || verdict == 4)
+            end = PressEnd::FoundGuilty;
+    }
+    if (context.keeper)
+        context.keeper->bookieAnswered(record, context.events, end);
+    if (end == PressEnd::FoundGuilty)
+        return endCareer(view, kFoundGuilty, PressEnd::FoundGuilty);
+    return PressEnd::Played;
 }
 
 }  // namespace battenley

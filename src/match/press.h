@@ -23,7 +23,9 @@ enum class PressEnd {
 // What a match brought beyond the record's new values, for whoever keeps
 // the career's history.
 struct MatchEvents {
-    enum class Bookie { NotMet, Refused, Taken };
+    // Written to the career's history: never renumber. Offered is a call the
+    // player has not answered yet.
+    enum class Bookie { NotMet = 0, Refused = 1, Taken = 2, Offered = 3 };
 
     double score = 0;             // the match's runs, known even when the press ends the career
     std::string_view reportLine;  // the skill news, as the report shows it
@@ -34,13 +36,28 @@ struct MatchEvents {
     Bookie bookie = Bookie::NotMet;
 };
 
+// Whoever keeps the career's history. It hears of a match as soon as it is
+// drawn, before the player sees any of it, with the record as the match
+// leaves it once every box has closed; so a game killed while the boxes are
+// up has the match played all the same. The only thing left open is the
+// answer to a bookie's call (events.bookie is Offered), which it hears of as
+// soon as the player gives it, before any verdict is shown.
+class MatchKeeper {
+public:
+    virtual ~MatchKeeper() = default;
+    virtual void matchDrawn(const CareerRecord& after, const MatchEvents& events, PressEnd end) = 0;
+    virtual void bookieAnswered(const CareerRecord& after, const MatchEvents& events,
+                                PressEnd end) = 0;
+};
+
 // Everything a press uses beside the record.
 struct PressContext {
     RandomSource& random;
     PlayerView& view;
-    const HomeDetails& home;  // names the teams of a promotion
-    CareerRun& run;           // the 1000-run bonus, once a run
-    MatchEvents events = {};  // filled in by the press
+    const HomeDetails& home;        // names the teams of a promotion
+    CareerRun& run;                 // the 1000-run bonus, once a run
+    MatchKeeper* keeper = nullptr;  // none: nobody keeps the history
+    MatchEvents events = {};        // filled in by the press
 };
 
 // Plays one match on `record`. When the result is anything but Played, the
@@ -49,5 +66,11 @@ struct PressContext {
 // A record whose numeric values cannot be read or whose counts would leave
 // their widths throws CareerDataError before anything is changed.
 PressEnd playNextMatch(CareerRecord& record, PressContext& context);
+
+// A bookie's call the player never answered (the game was closed while it
+// was up), put again to a career taken up where it stood: the answer counts
+// as it would have in the match. Played, or FoundGuilty with the career gone
+// as after any ending; context.events.bookie says how it was answered.
+PressEnd answerBookieOffer(CareerRecord& record, PressContext& context);
 
 }  // namespace battenley

@@ -322,5 +322,62 @@ TEST_F(HistoryTest, OlderStoreCareerPlayedByThePressComesBackAsItStood)
     expectWhole();
 }
 
+// A match kept with the bookie's call open: the answer goes to that match
+// and the career, and a career left before answering owes it on resume.
+TEST_F(HistoryTest, ABookiesCallIsAnsweredInItsMatchOrOwedOnResume)
+{
+    CareerRecord r = newRecord();
+    auto store = openStore();
+    const CareerId id = store->beginCareer(kRavi, r);
+    MatchEvents offered;
+    offered.bookie = MatchEvents::Bookie::Offered;
+
+    // No open call: an answer has nothing to go to.
+    ASSERT_TRUE(play(*store, id, r, 12));
+    EXPECT_FALSE(store->bookieWaiting(id));
+    EXPECT_FALSE(store->recordBookieAnswer(id, r, MatchEvents::Bookie::Refused, PressEnd::Played));
+    EXPECT_NE(store->problem(), QString());
+    EXPECT_FALSE(store->recordBookieAnswer(id, r, MatchEvents::Bookie::Offered, PressEnd::Played));
+
+    // Refused, once only.
+    ASSERT_TRUE(play(*store, id, r, 20, 0, offered));
+    EXPECT_TRUE(store->bookieWaiting(id));
+    ASSERT_TRUE(store->recordBookieAnswer(id, r, MatchEvents::Bookie::Refused, PressEnd::Played))
+        << store->problem().toStdString();
+    EXPECT_FALSE(store->bookieWaiting(id));
+    EXPECT_FALSE(store->recordBookieAnswer(id, r, MatchEvents::Bookie::Taken, PressEnd::Played));
+    EXPECT_EQ(store->matches(id).back().bookie, MatchEvents::Bookie::Refused);
+
+    // Left with the call open: resumed from the match as drawn, the call owed.
+    ASSERT_TRUE(play(*store, id, r, 7, 0, offered));
+    const CareerRecord drawn = r;
+    ASSERT_TRUE(store->endCareer(id, Ending::Left, r));
+    store.reset();
+    store = openStore();
+    EXPECT_TRUE(store->bookieWaiting(id));
+    EXPECT_EQ(store->resumeCareer(id), savedGameOf(drawn));
+
+    // Taken and found guilty: the money in the match, the step and the
+    // career, which ends there.
+    r.balance = numberText(r.balance.lenientValue() + 60000);
+    ASSERT_TRUE(store->recordBookieAnswer(id, r, MatchEvents::Bookie::Taken, PressEnd::FoundGuilty))
+        << store->problem().toStdString();
+    const MatchEntry last = store->matches(id).back();
+    EXPECT_EQ(last.bookie, MatchEvents::Bookie::Taken);
+    EXPECT_EQ(last.balance, r.balance.text());
+    const std::optional<CareerSummary> career = store->career(id);
+    ASSERT_TRUE(career);
+    EXPECT_EQ(career->ending, Ending::FoundGuilty);
+    EXPECT_EQ(career->balance, r.balance.text());
+    EXPECT_EQ(career->matches, 3);
+    EXPECT_FALSE(store->bookieWaiting(id));
+    // The step keeps the saved game of the record after the answer.
+    RawFile file(path());
+    EXPECT_EQ(file.value(QStringLiteral("SELECT count(*) FROM steps WHERE digest = ?"),
+                         {HistoryStore::digestOf(savedGameOf(r))})
+                  .toInt(),
+              1);
+}
+
 }  // namespace
 }  // namespace battenley::history::testing

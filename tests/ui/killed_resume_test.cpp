@@ -118,8 +118,14 @@ private slots:
             QVERIFY2(check.resumable(), qPrintable(where + QStringLiteral(": ") + check.why));
 
             next.game.show<MenuScreen>();
+            // Killed at a bookie's call in a match it had not reported: the
+            // call is put again, and refused.
+            next.dialogs.answers = {Answer::Cancel};
             next.game.resumeCareer(last->career);
-            QVERIFY2(next.dialogs.boxes.empty(), qPrintable(where));
+            const bool bookieAgain = next.dialogs.titles() == QStringList{"A Bookie Seeks You..."};
+            QVERIFY2(next.dialogs.boxes.empty() || (bookieAgain && kept == last->steps + 1),
+                     qPrintable(where + QStringLiteral(": ")
+                                + next.dialogs.titles().join(QStringLiteral(", "))));
             QVERIFY(next.shown<StatisticsScreen>());
             const CareerInPlay* career = next.game.career();
             QVERIFY(career);

@@ -49,6 +49,8 @@ QStringList matchEvents(const history::MatchEntry& match)
         events << QStringLiteral("Bookie taken");
     else if (match.bookie == MatchEvents::Bookie::Refused)
         events << QStringLiteral("Bookie refused");
+    else if (match.bookie == MatchEvents::Bookie::Offered)
+        events << QStringLiteral("Bookie unanswered");
     return events;
 }
 

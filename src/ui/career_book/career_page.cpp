@@ -126,11 +126,16 @@ void CareerPage::follow(history::HistoryStore& store, const std::optional<Career
         return;
     }
     const bool another = career->id != career_;
-    if (another) {
+    // A match read while its bookie's call was open is read again once
+    // the call may have been answered.
+    if (another || callOpen_) {
         career_ = career->id;
         mark_ = history::LineMark::Start;
     }
     history::LineSince since = store.lineSince(career_, mark_);
+    if (!since.matches.empty() || since.whole)
+        callOpen_ =
+            !since.matches.empty() && since.matches.back().bookie == MatchEvents::Bookie::Offered;
     if (another || since.whole) {
         charts_->reset(since.matches);
         log_->reset(std::move(since.matches), std::move(since.spending));
@@ -151,6 +156,7 @@ void CareerPage::follow(history::HistoryStore& store, const std::optional<Career
 void CareerPage::showNone()
 {
     career_ = CareerId::None;
+    callOpen_ = false;
     mark_ = history::LineMark::Start;
     backToCurrent_->hide();
     title_->setText(QStringLiteral("No career yet"));

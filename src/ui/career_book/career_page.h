@@ -54,6 +54,7 @@ private:
 
     history::CareerId career_ = history::CareerId::None;
     history::LineMark mark_ = history::LineMark::Start;
+    bool callOpen_ = false;  // the last match read had a bookie's call unanswered
 
     QLabel* title_ = nullptr;
     QLabel* state_ = nullptr;

@@ -89,6 +89,16 @@ void CareerHistory::matchPlayed(CareerId career, const CareerRecord& after,
         recorded_();
 }
 
+void CareerHistory::bookieAnswered(CareerId career, const CareerRecord& after,
+                                   MatchEvents::Bookie answer, PressEnd end)
+{
+    if (career == CareerId::None)
+        return;
+    store().recordBookieAnswer(career, after, answer, end);
+    if (recorded_)
+        recorded_();
+}
+
 void CareerHistory::practised(CareerInPlay& career, int option)
 {
     forCareer(career, [&](history::HistoryStore& store, CareerId id) {

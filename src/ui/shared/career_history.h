@@ -51,10 +51,13 @@ public:
     // store could not take it before (a lock held too long, a full disk):
     // one failed write never drops the rest of a career.
     history::CareerId placeOf(CareerInPlay& career);
-    // A press of "Play Next Match" that ran to its end, for the career that
-    // was in play when it began (the press may have ended it since).
+    // A match drawn, for the career that was in play when its press began
+    // (the press may end it), with the record as its boxes will leave it.
     void matchPlayed(history::CareerId career, const CareerRecord& after, const MatchEvents& events,
                      PressEnd end);
+    // The player's answer to a bookie's call in that career's last match.
+    void bookieAnswered(history::CareerId career, const CareerRecord& after,
+                        MatchEvents::Bookie answer, PressEnd end);
     void practised(CareerInPlay& career, int option);
     void batBought(CareerInPlay& career);
     // The career was written to a file whose bytes have this digest.
@@ -91,6 +94,28 @@ private:
     std::function<void()> recorded_;
     std::unique_ptr<history::HistoryStore> store_;
     std::optional<Start> unrecorded_;
+};
+
+// The press's keeper for the career at one place in the history: a match is
+// kept as soon as it is drawn, so closing the game while its boxes are up
+// never plays it again.
+class KeptCareer final : public MatchKeeper {
+public:
+    KeptCareer(CareerHistory& history, history::CareerId place) : history_(history), place_(place)
+    {
+    }
+    void matchDrawn(const CareerRecord& after, const MatchEvents& events, PressEnd end) override
+    {
+        history_.matchPlayed(place_, after, events, end);
+    }
+    void bookieAnswered(const CareerRecord& after, const MatchEvents& events, PressEnd end) override
+    {
+        history_.bookieAnswered(place_, after, events.bookie, end);
+    }
+
+private:
+    CareerHistory& history_;
+    history::CareerId place_;
 };
 
 }  // namespace battenley::ui

@@ -62,7 +62,12 @@ Game::Game(GameServices services)
     : services_(std::move(services)),
       history_(services_.historyPath.isEmpty() ? CareerHistory::defaultPath()
                                                : services_.historyPath,
-               [this] { emit historyRecorded(); })
+               [this] {
+                   if (pressing_)
+                       recordedInPress_ = true;
+                   else
+                       emit historyRecorded();
+               })
 {
 }
 
@@ -149,6 +154,20 @@ void Game::setOutlookCareers(std::int64_t careers)
 
 void Game::playMatch()
 {
+    press(
+        [](CareerRecord& record, PressContext& context) { return playNextMatch(record, context); });
+}
+
+void Game::answerBookieOffer()
+{
+    press([](CareerRecord& record, PressContext& context) {
+        return battenley::answerBookieOffer(record, context);
+    });
+}
+
+template <class Press>
+void Game::press(Press&& play)
+{
     CareerInPlay* playing = career();
     if (!playing)
         return;
@@ -156,21 +175,22 @@ void Game::playMatch()
     // of a promotion.
     const HomeDetails home = playing->home();
     // An ending closes the statistics screen, and with it the career in play:
-    // the match is the career's that was in play when the press began. Its
-    // record stays readable until another career begins.
-    const history::CareerId place = history_.placeOf(*playing);
+    // what the press keeps is the career's that was in play when it began.
+    KeptCareer keeper(history_, history_.placeOf(*playing));
     ScreensPlayerView view(*this);
-    PressContext context{services_.random, view, home, playing->run()};
-    std::optional<PressEnd> end;
+    PressContext context{services_.random, view, home, playing->run(), &keeper};
+    pressing_ = true;
+    recordedInPress_ = false;
     try {
-        end = playNextMatch(playing->record(), context);
+        play(playing->record(), context);
     } catch (const CareerDataError& error) {
         reportCareerError(error.what());
     }
-    if (end)
-        history_.matchPlayed(place, playing->record(), context.events, *end);
+    pressing_ = false;
     if (CareerInPlay* still = career())
         still->showChanges();
+    if (recordedInPress_)
+        emit historyRecorded();
 }
 
 CareerInPlay& Game::careerOrNew()

@@ -69,6 +69,8 @@ public:
 
     // One press of "Play &Next Match" on the statistics screen.
     void playMatch() override;
+    // A bookie's call the career in play never answered, put again.
+    void answerBookieOffer();
 
     // A box for a value the rules cannot use; nothing has changed.
     void reportCareerError(const char* what) override;
@@ -167,6 +169,10 @@ signals:
     void historyRecorded();
 
 private:
+    // A press on the career in play, kept in the history as it goes.
+    template <class Press>
+    void press(Press&& play);
+
     template <class S>
     void discardSlot(std::unique_ptr<S>& slot)
     {
@@ -199,6 +205,10 @@ private:
     void forScreen(ScreenId screen, Action&& action);
 
     std::vector<QPointer<QWidget>> closing_;
+    // A press keeps its match before the player sees it; the book and the
+    // outlook read it once the press is over, as the player then sees it.
+    bool pressing_ = false;
+    bool recordedInPress_ = false;
     std::unique_ptr<CareerBookWindow> careerBook_;
     std::int64_t outlookCareers_ = kDefaultOutlookCareers;
 };

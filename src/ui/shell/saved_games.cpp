@@ -186,6 +186,10 @@ void resumeCareer(Game& game, history::CareerId id)
     game.history().resumed(career, id);
     game.hide<MenuScreen>();
     game.show<StatisticsScreen>();
+    // The one thing a career can be resumed short of: the answer to a
+    // bookie's call in its last match, put again now.
+    if (store.bookieWaiting(id))
+        game.answerBookieOffer();
     // The book reads the resumed career once the statistics are up.
     QTimer::singleShot(0, &game, [&game] { emit game.historyRecorded(); });
 }
