@@ -266,6 +266,29 @@ private slots:
         QCOMPARE(tableNamed(book, career_book::kMatchesTable)->model()->rowCount(), 2);
     }
 
+    // A match the book read while its bookie's call was still open (the
+    // game closed at the box, and the career resumed) shows the answer once
+    // it is given.
+    void aCallReadWhileOpenShowsItsAnswerOnceGiven()
+    {
+        StatisticsScreen& statistics = f->newCareer();
+        CareerBookWindow& book = openBook(statistics);
+        const QTableView& matches = *tableNamed(book, career_book::kMatchesTable);
+        QString eventWhileOpen;
+        f->dialogs.onBox = [&](const ShownBox& box) {
+            if (box.buttons != Buttons::OkCancel)
+                return;
+            book.refresh();
+            eventWhileOpen = rowTexts(matches, 0).value(7);
+            f->dialogs.answers = {Answer::Cancel};
+        };
+        playWithDraws(*f, {drawToScore(f->game.career()->record(), 20), kNoCatch, kBookie});
+        QCOMPARE(eventWhileOpen, QStringLiteral("New high score at this level, Bookie unanswered"));
+        QCOMPARE(matches.model()->rowCount(), 1);
+        QCOMPARE(rowTexts(matches, 0).value(7),
+                 QStringLiteral("New high score at this level, Bookie refused"));
+    }
+
     void tablesAndChartsAfterScriptedMatches()
     {
         StatisticsScreen& statistics = f->newCareer();
