@@ -173,6 +173,25 @@ private slots:
         QCOMPARE(second.windowTitle(), QStringLiteral("Level : Club"));
     }
 
+    // What was typed last stays, but the form starts in the Name box with
+    // its text selected, wherever the caret was left: typing a new name
+    // replaces the old one and nothing else.
+    void newGameStartsInTheNameBoxWithTheLastNameSelected()
+    {
+        press(menu_design::newGame.in(f->game.show<MenuScreen>()));
+        DetailsScreen& details = *f->game.find<DetailsScreen>();
+        QTest::keyClicks(details.focusWidget(), QStringLiteral("Kabir Singh"));
+        details_design::countryBox.in(details)->setText(QStringLiteral("India"));
+        details_design::cityBox.in(details)->setFocus();
+        details.close();  // back to the menu, the form kept
+        QVERIFY(f->shown<MenuScreen>());
+
+        press(menu_design::newGame.in(*f->game.find<MenuScreen>()));
+        QCOMPARE(details.focusWidget(), details_design::nameBox.in(details));
+        QTest::keyClicks(details.focusWidget(), QStringLiteral("Meera Iyer"));
+        QCOMPARE(details.details(), (HomeDetails{"Meera Iyer", "", "", "India"}));
+    }
+
     // A match after "E&xit To Menu" and "New Game" counts from the start.
     void exitToMenuThenNewGameStartsAtDefaults()
     {

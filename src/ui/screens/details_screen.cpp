@@ -40,6 +40,13 @@ void DetailsScreen::confirmDetails()
     host().hideScreen(ScreenId::Details);
 }
 
+void DetailsScreen::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    nameBox_->setFocus(Qt::OtherFocusReason);
+    nameBox_->selectAll();
+}
+
 // The details stay for the next "New Game".
 void DetailsScreen::closeBoxPressed()
 {

@@ -21,6 +21,9 @@ public:
 
 protected:
     void closeBoxPressed() override;
+    // Every new career starts in the Name box with its text selected, so
+    // typing a new name replaces the last one wherever the caret was left.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void confirmDetails();
