@@ -231,6 +231,9 @@ public:
     // Every career, most runs first (then highest score, then oldest).
     std::vector<CareerSummary> hallOfFame() const;
     std::optional<CareerSummary> career(CareerId id) const;
+    // The career the player left most recently (by ending it or by a run
+    // that ended), for "Continue"; none when no career was left.
+    std::optional<CareerSummary> latestLeft() const;
     // The career's matches in the order played, first match first: the line
     // the career actually carried on, without matches left behind by a load.
     std::vector<MatchEntry> matches(CareerId id) const;

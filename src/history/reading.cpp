@@ -23,6 +23,9 @@ FROM careers)sql";
 
 constexpr const char* kHallOfFame = " ORDER BY runs DESC, high_score DESC, started_at, id";
 constexpr const char* kOneCareer = " WHERE id = :id";
+// The career the player left last: the one to carry on.
+constexpr const char* kLatestLeft =
+    "SELECT id FROM careers WHERE ending = 6 ORDER BY ended_at DESC, id DESC LIMIT 1";
 
 // A match row and a spending row, as matchOf and spendingOf read them; for
 // a whole line or for what came after a mark.
@@ -184,6 +187,22 @@ std::optional<CareerSummary> HistoryStore::career(CareerId id) const
         found = summaryOf(q);
     q.finish();
     return found;
+}
+
+std::optional<CareerSummary> HistoryStore::latestLeft() const
+{
+    Impl& d = *impl_;
+    if (!d.keeping)
+        return std::nullopt;
+    QSqlQuery& q = d.query(kLatestLeft);
+    if (!d.run(q)) {
+        d.problem = QStringLiteral("The career could not be read: %1").arg(q.lastError().text());
+        return std::nullopt;
+    }
+    const std::optional<CareerId> id =
+        q.next() ? std::optional(CareerId{q.value(0).toLongLong()}) : std::nullopt;
+    q.finish();
+    return id ? career(*id) : std::nullopt;
 }
 
 std::vector<MatchEntry> HistoryStore::matches(CareerId id) const

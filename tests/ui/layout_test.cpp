@@ -53,7 +53,7 @@ const std::vector<ScreenCase>& screenCases()
         {menu_design::window,
          shows<MenuScreen>(),
          {menu_design::newGame, menu_design::loadGame, menu_design::exitGame,
-          menu_design::openCareerBook},
+          menu_design::openCareerBook, menu_design::continueCareer},
          &menu_design::newGame},
         {details_design::window,
          shows<DetailsScreen>(),

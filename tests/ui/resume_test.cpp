@@ -87,6 +87,60 @@ class ResumeTest : public ScreenTest {
     history::HistoryStore& store() { return f->game.history().store(); }
 
 private slots:
+    // The menu's Continue carries on the career left last, names it, and
+    // says why when there is none; a career the rules ended is not offered.
+    void continueOnTheMenuCarriesOnTheCareerLeftLast()
+    {
+        // The menu is made anew each time it comes back.
+        const auto continueButton = [this] {
+            return menu_design::continueCareer.in(*f->game.find<MenuScreen>());
+        };
+        f->game.show<MenuScreen>();
+        QPushButton* carryOn = continueButton();
+        QVERIFY(!carryOn->isEnabled());
+        QVERIFY2(carryOn->toolTip().startsWith(QStringLiteral("No career to continue yet")),
+                 qPrintable(carryOn->toolTip()));
+
+        f->newCareer(QStringLiteral("Ann"));
+        playScore(*f, 12);
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+        carryOn = continueButton();
+        QVERIFY(carryOn->isEnabled());
+        QVERIFY2(carryOn->toolTip().startsWith(QStringLiteral("Continue Ann's career (")),
+                 qPrintable(carryOn->toolTip()));
+
+        f->newCareer(QStringLiteral("Kabir"));
+        playScore(*f, 30);
+        playScore(*f, 8);
+        const CareerId kabir = f->game.placeInPlay();
+        const QStringList fields = shownFields(*f->game.find<StatisticsScreen>());
+        const QByteArray saved = saveTo(*f, f->inFolder(QStringLiteral("kabir.gam")));
+        f->game.find<StatisticsScreen>()->close();  // the close box leaves as Exit To Menu does
+        carryOn = continueButton();
+        QVERIFY2(carryOn->toolTip().contains(QStringLiteral("Kabir's career")),
+                 qPrintable(carryOn->toolTip()));
+        QVERIFY2(carryOn->toolTip().contains(QStringLiteral("2 matches")),
+                 qPrintable(carryOn->toolTip()));
+
+        const std::size_t boxes = f->dialogs.boxes.size();
+        press(carryOn);
+        QCOMPARE(f->dialogs.boxes.size(), boxes);
+        expectResumed(*f, kabir, fields, saved);
+
+        // Fired: ended by the rules, so the career left before it is offered.
+        f->game.career()->change([](CareerRecord& r) {
+            r.matches.set(30);
+            r.totalRuns.set(100);
+        });
+        playScore(*f, 10);
+        QCOMPARE(store().career(kabir)->ending, Ending::Fired);
+        QVERIFY(f->shown<MenuScreen>());
+        carryOn = continueButton();
+        QVERIFY(carryOn->isEnabled());
+        QVERIFY2(carryOn->toolTip().startsWith(QStringLiteral("Continue Ann's career (")),
+                 qPrintable(carryOn->toolTip()));
+    }
+
     void exitToMenuThenResumeGivesTheCareerBackExactly()
     {
         playSome(*f);
@@ -155,7 +209,14 @@ private slots:
         QCOMPARE(f->dialogs.boxes.size(), std::size_t{1});
         QCOMPARE(f->dialogs.boxes[0].title, QStringLiteral("Battenley"));
         QCOMPARE(f->dialogs.boxes[0].buttons, Buttons::YesNo);
-        QVERIFY(f->dialogs.boxes[0].prompt.contains(QStringLiteral("Leave it")));
+        // Both careers named, with the club and matches that tell rows apart.
+        const QString club = toQString(f->game.career()->record().teamName);
+        QCOMPARE(f->dialogs.boxes[0].prompt,
+                 QStringLiteral("Bea's career (%1) is in play. Leave it and resume Ann's career "
+                                "(%1, %2 matches)? The career you leave can be resumed later "
+                                "from the Career Book, or with Continue on the menu.")
+                     .arg(club)
+                     .arg(store().career(first)->matches));
         QCOMPARE(f->game.placeInPlay(), second);
         QCOMPARE(shownFields(*f->game.find<StatisticsScreen>()), secondFields);
         QCOMPARE(store().career(first)->ending, Ending::Left);

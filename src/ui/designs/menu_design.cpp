@@ -22,6 +22,9 @@ const ControlDesign kControls[] = {
     // needs the room at the buttons' font.
     {.control = openCareerBook, .kind = Kind::Button, .text = {"Career &Book"},
      .left = 1148, .top = 4860, .width = 1065, .height = 495, .tab = 4},
+    // A row further down, as wide as the book's.
+    {.control = continueCareer, .kind = Kind::Button, .text = {"&Continue"},
+     .left = 1148, .top = 5940, .width = 1065, .height = 495, .tab = 5},
 };
 // clang-format on
 
@@ -31,8 +34,9 @@ const WindowDesign window{.role = "MenuScreen",
                           .name = "frmmenu",
                           .caption = "Battenley",
                           .width = 3360,
-                          // Grown by a row below "Exit Game" for the Career Book.
-                          .height = 5970,
+                          // Grown by a row below "Exit Game" for the Career
+                          // Book, and another for Continue.
+                          .height = 7050,
                           .background = kLightYellow,
                           .frame = Frame::Resizable,
                           .controls = kControls};

@@ -16,6 +16,7 @@ BATTENLEY_CONTROL(QPushButton, loadGame, "cmLoad");
 BATTENLEY_CONTROL(QPushButton, exitGame, "cmExit");
 BATTENLEY_CONTROL(QLabel, gameHeading, "Label14");
 BATTENLEY_CONTROL(QPushButton, openCareerBook, "cmBook");
+BATTENLEY_CONTROL(QPushButton, continueCareer, "cmContinue");
 
 // The window and its controls.
 extern const WindowDesign window;

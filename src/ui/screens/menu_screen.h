@@ -2,6 +2,8 @@
 // The main menu: the resting point between careers.
 #pragma once
 
+#include <QPushButton>
+
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -11,14 +13,22 @@ class MenuScreen : public Screen {
 public:
     explicit MenuScreen(ScreenHost& host);
 
+    // Continue names the career it would carry on, or says why there is
+    // none; the shell calls this when the history changes.
+    void showLatestLeft();
+
 protected:
     void closeBoxPressed() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void newGame();
     void loadSavedGame();
     void exitGame();
     void openCareerBook();
+    void continueCareer();
+
+    QPushButton* continue_;
 };
 
 }  // namespace battenley::ui

@@ -62,6 +62,9 @@ public:
     virtual void loadGame() = 0;
     // The one Career Book window, shown or brought to the front.
     virtual void showCareerBook() = 0;
+    // Takes a career left earlier up again where it stood, asking first
+    // when another is in play; a box says why when it cannot be.
+    virtual void resumeCareer(history::CareerId id) = 0;
     // "Exit Game": every screen goes, then the program ends.
     virtual void exitGame() = 0;
     // The system-information tool; false when it could not be started.

@@ -69,6 +69,12 @@ Game::Game(GameServices services)
                        emit historyRecorded();
                })
 {
+    // The menu's Continue names the career left last, which any event may
+    // change.
+    connect(this, &Game::historyRecorded, this, [this] {
+        if (MenuScreen* menu = find<MenuScreen>(); menu && menu->isVisible())
+            menu->showLatestLeft();
+    });
 }
 
 Game::~Game()

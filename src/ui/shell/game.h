@@ -93,8 +93,9 @@ public:
 
     void saveGame() override;
     void loadGame() override;
-    // Takes a left career up again from the Career Book (saved_games.cpp).
-    void resumeCareer(history::CareerId id);
+    // Takes a left career up again, from the Career Book or the menu's
+    // Continue (saved_games.cpp).
+    void resumeCareer(history::CareerId id) override;
 
     void showScreen(ScreenId screen) override;
     void hideScreen(ScreenId screen) override;

@@ -150,10 +150,18 @@ void resumeCareer(Game& game, history::CareerId id)
     }
     CareerInPlay* playing = game.career();
     if (playing) {
-        const Message leave{
-            .prompt = "A career is in play. Leave it and resume the chosen career? The career "
-                      "you leave can be resumed later from the Career Book.",
-            .buttons = Buttons::YesNo};
+        // Both careers named: two rows can look alike.
+        const std::optional<history::CareerSummary> chosen = store.career(id);
+        const std::string question = toStdString(
+            QStringLiteral("%1's career (%2) is in play. Leave it and resume %3? The "
+                           "career you leave can be resumed later from the Career "
+                           "Book, or with Continue on the menu.")
+                .arg(toQString(playing->home().name), toQString(playing->record().teamName),
+                     chosen ? QStringLiteral("%1's career (%2, %3 matches)")
+                                  .arg(toQString(chosen->home.name), toQString(chosen->team))
+                                  .arg(chosen->matches)
+                            : QStringLiteral("the chosen career")));
+        const Message leave{.prompt = std::string_view(question), .buttons = Buttons::YesNo};
         if (game.dialogs().message(leave) != Answer::Yes)
             return;
     }
