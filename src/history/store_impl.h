@@ -36,7 +36,7 @@ struct Resumption;
 class HistoryStore::Impl {
 public:
     Impl(const QString& path, Clock clock);
-    ~Impl() { close(); }
+    ~Impl();
 
     // Opens, checks, moves aside and brings forward the file (opening.cpp).
     void open();
@@ -148,6 +148,14 @@ private:
     enum class Claim { Ours, Others, Unknown };
     Claim claimOf(std::int64_t career);
     QString runsFolder() const { return path_ + QStringLiteral(".runs"); }
+    // The whole check of the file is made only when it changed since it
+    // last passed (opening.cpp): that file's stamp is kept beside it.
+    QString checkedPath() const { return path_ + QStringLiteral(".checked"); }
+    bool passedBefore() const;
+    std::optional<FileStamp> settledStamp() const;
+    bool wholeCheckPasses(QSqlQuery& q);
+    void rememberPassed(const FileStamp& before) const;
+    void checkOnClosing();
     void close();
 
     QString path_;
