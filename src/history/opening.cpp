@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QThread>
 
@@ -145,13 +146,19 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
 
     // The whole check, indexes against their tables too: a damaged index
     // found now puts the file aside rather than failing some later write.
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check(1)"))) {
-        failed_ = q.lastError();
-        return trouble();
+    // A file just as it was when it last passed is not read through again.
+    if (!passedBefore()) {
+        const std::optional<FileStamp> before = settledStamp();
+        if (!q.exec(QStringLiteral("PRAGMA integrity_check(1)"))) {
+            failed_ = q.lastError();
+            return trouble();
+        }
+        if (!q.next() || q.value(0).toString() != QStringLiteral("ok"))
+            return Opened::Damaged;
+        q.finish();
+        if (before)
+            rememberPassed(*before);
     }
-    if (!q.next() || q.value(0).toString() != QStringLiteral("ok"))
-        return Opened::Damaged;
-    q.finish();
 
     if (!writeAhead() || !runText(QStringLiteral("PRAGMA synchronous = NORMAL")))
         return trouble();
@@ -195,6 +202,82 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
     if (!runText(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs)))
         return trouble();
     return Opened::Yes;
+}
+
+// The file's stamp when all of it is in the file itself (no write-ahead log
+// holding more); nothing otherwise.
+std::optional<FileStamp> HistoryStore::Impl::settledStamp() const
+{
+    const QFileInfo log(path_ + QStringLiteral("-wal"));
+    if (log.exists() && log.size() != 0)
+        return std::nullopt;
+    return stampOf(path_);
+}
+
+// Whether the file is, to the nanosecond and byte, the one that last passed
+// the whole check. A memory that cannot be read, or names another file or
+// another state of it, is no pass.
+bool HistoryStore::Impl::passedBefore() const
+{
+    QFile memory(checkedPath());
+    if (!memory.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = memory.read(256);
+    const std::optional<FileStamp> passed =
+        stampFromText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const std::optional<FileStamp> now = settledStamp();
+    return passed && now && *passed == *now;
+}
+
+// Kept only when the file did not change while it was checked; otherwise
+// any memory is let go.
+void HistoryStore::Impl::rememberPassed(const FileStamp& before) const
+{
+    if (settledStamp() == before) {
+        const std::string text = stampText(before);
+        QSaveFile memory(checkedPath());
+        if (memory.open(QIODevice::WriteOnly)
+            && memory.write(text.data(), static_cast<qint64>(text.size()))
+                == static_cast<qint64>(text.size())
+            && memory.commit())
+            return;
+    }
+    QFile::remove(checkedPath());
+}
+
+bool HistoryStore::Impl::wholeCheckPasses(QSqlQuery& q)
+{
+    const bool passes = q.exec(QStringLiteral("PRAGMA integrity_check(1)")) && q.next()
+        && q.value(0).toString() == QStringLiteral("ok");
+    q.finish();
+    return passes;
+}
+
+// A run that wrote leaves the file checked for the next one: its log is
+// moved into the file, which is then checked whole and its stamp kept.
+// Another copy of the game still writing leaves it to be checked at the
+// next start.
+void HistoryStore::Impl::checkOnClosing()
+{
+    if (!QSqlDatabase::contains(connection_))
+        return;
+    finishAll();
+    runText(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    if (passedBefore())
+        return;
+    const std::optional<FileStamp> before = settledStamp();
+    if (!before)
+        return;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    if (wholeCheckPasses(q))
+        rememberPassed(*before);
+}
+
+HistoryStore::Impl::~Impl()
+{
+    if (keeping)
+        checkOnClosing();
+    close();
 }
 
 // SQLite asks no busy handler when the journal changes: another copy of the

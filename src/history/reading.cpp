@@ -2,13 +2,16 @@
 // Reading for the Career Book: the hall of fame, one career, and the line
 // of matches and spending a career carried on, whole or from a mark on.
 //
-// Steps along a line only ever get higher ids (each is written after its
-// parent), so what a line gained after a step still on it is every step of
-// the line with a higher id, up to the career's tip.
+// A line is read from its tip through the runs it goes through (schema.cpp):
+// a branch's line takes in its parent's steps up to where it began. Steps
+// along a line only ever get higher ids (each is written after its parent),
+// so what a line gained after a step still on it is every step of the line
+// with a higher id.
 #include <QSqlQuery>
 
 #include <string>
 
+#include "history/schema.h"
 #include "history/sql_values.h"
 #include "history/store_impl.h"
 
@@ -27,46 +30,40 @@ constexpr const char* kOneCareer = " WHERE id = :id";
 constexpr const char* kLatestLeft =
     "SELECT id FROM careers WHERE ending = 6 ORDER BY ended_at DESC, id DESC LIMIT 1";
 
-// A match row and a spending row, as matchOf and spendingOf read them; for
-// a whole line or for what came after a mark.
+// A match row and a spending row, as matchOf and spendingOf read them, of
+// the line `runs` (a whole career's, or what came after a mark).
 #define BATTENLEY_MATCH_ROWS \
-    "SELECT c.base_matches + s.match_number, s.at, m.score, m.catches, m.level, m.skill," \
-    " m.rating, m.balance, m.bat_percentage, m.report_line, m.promoted, m.new_high_score," \
-    " m.thousand_runs, m.bat_worn_out, m.bookie" \
-    " FROM steps AS s JOIN matches AS m ON m.step_id = s.id" \
-    " JOIN careers AS c ON c.id = s.career_id"
+    "SELECT (SELECT base_matches FROM careers WHERE id = :career) + s.match_number, s.at," \
+    " m.score, m.catches, m.level, m.skill, m.rating, m.balance, m.bat_percentage," \
+    " m.report_line, m.promoted, m.new_high_score, m.thousand_runs, m.bat_worn_out, m.bookie" \
+    " FROM" BATTENLEY_LINE_STEPS "JOIN matches AS m ON m.step_id = s.id"
 #define BATTENLEY_SPENDING_ROWS \
-    "SELECT s.kind, c.base_matches + s.match_number, s.at, coalesce(p.price, r.price)," \
-    " r.practice_option, coalesce(r.skill_gain, 0), coalesce(p.skill, r.skill)," \
-    " coalesce(p.balance, r.balance)" \
-    " FROM steps AS s LEFT JOIN purchases AS p ON p.step_id = s.id" \
-    " LEFT JOIN practice AS r ON r.step_id = s.id JOIN careers AS c ON c.id = s.career_id"
-// The steps after a mark are found by their ids (the unary + keeps SQLite
-// off the career's index, which would walk every step of a long career).
-#define BATTENLEY_AFTER_MARK \
-    " WHERE s.id > :after AND s.id <= :tip AND +s.career_id = :id AND +s.superseded = 0"
+    "SELECT s.kind, (SELECT base_matches FROM careers WHERE id = :career) + s.match_number," \
+    " s.at, coalesce(p.price, r.price), r.practice_option, coalesce(r.skill_gain, 0)," \
+    " coalesce(p.skill, r.skill), coalesce(p.balance, r.balance)" \
+    " FROM" BATTENLEY_LINE_STEPS "LEFT JOIN purchases AS p ON p.step_id = s.id" \
+    " LEFT JOIN practice AS r ON r.step_id = s.id WHERE s.kind IN (2, 3)"
+#define BATTENLEY_CAREER_TIP "(SELECT tip_step FROM careers WHERE id = :id)"
 
-constexpr const char* kMatches = BATTENLEY_MATCH_ROWS R"sql(
-WHERE s.career_id = :id AND s.superseded = 0
-ORDER BY s.match_number, s.id)sql";
+constexpr const char* kMatches =
+    BATTENLEY_RUNS_TO(BATTENLEY_CAREER_TIP) BATTENLEY_MATCH_ROWS " ORDER BY s.id";
 
-constexpr const char* kSpending = BATTENLEY_SPENDING_ROWS R"sql(
-WHERE s.career_id = :id AND s.superseded = 0 AND s.kind IN (2, 3)
-ORDER BY s.id)sql";
+constexpr const char* kSpending =
+    BATTENLEY_RUNS_TO(BATTENLEY_CAREER_TIP) BATTENLEY_SPENDING_ROWS " ORDER BY s.id";
 
-constexpr const char* kMatchesAfter = BATTENLEY_MATCH_ROWS BATTENLEY_AFTER_MARK R"sql(
-ORDER BY s.match_number, s.id)sql";
+constexpr const char* kMatchesAfter =
+    BATTENLEY_RUNS_TO_TIP BATTENLEY_MATCH_ROWS " WHERE s.id > :after ORDER BY s.id";
 
-constexpr const char* kSpendingAfter = BATTENLEY_SPENDING_ROWS BATTENLEY_AFTER_MARK R"sql(
-  AND s.kind IN (2, 3)
-ORDER BY s.id)sql";
+constexpr const char* kSpendingAfter =
+    BATTENLEY_RUNS_TO_TIP BATTENLEY_SPENDING_ROWS " AND s.id > :after ORDER BY s.id";
 
 #undef BATTENLEY_MATCH_ROWS
 #undef BATTENLEY_SPENDING_ROWS
-#undef BATTENLEY_AFTER_MARK
+#undef BATTENLEY_CAREER_TIP
 
-constexpr const char* kMarkOnLine = R"sql(
-SELECT superseded FROM steps WHERE id = :mark AND career_id = :id)sql";
+// Whether the mark is a step of the line ending at :tip.
+constexpr const char* kMarkOnLine =
+    BATTENLEY_RUNS_TO_TIP "SELECT 1 FROM" BATTENLEY_LINE_STEPS "WHERE s.id = :mark";
 
 constexpr const char* kLineTip = R"sql(
 SELECT coalesce(tip_step, 0) FROM careers WHERE id = :id)sql";
@@ -141,6 +138,7 @@ void readCareerRows(Store& d, const char* sql, CareerId id, const char* what, Re
 {
     QSqlQuery& q = d.query(sql);
     q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
+    q.bindValue(QStringLiteral(":career"), whole(static_cast<std::int64_t>(id)));
     if (!d.run(q)) {
         d.problem = QStringLiteral("The career's %1 could not be read: %2")
                         .arg(QLatin1String(what), q.lastError().text());
@@ -250,19 +248,19 @@ LineSince HistoryStore::lineSince(CareerId id, LineMark after) const
     if (!since.whole) {
         // A load may have carried the career on from before the mark.
         QSqlQuery& mark = d.query(kMarkOnLine);
+        mark.bindValue(QStringLiteral(":tip"), whole(last));
         mark.bindValue(QStringLiteral(":mark"), whole(static_cast<std::int64_t>(after)));
-        mark.bindValue(QStringLiteral(":id"), career);
         if (!d.run(mark))
             return failed(mark);
-        since.whole = !mark.next() || mark.value(0).toInt() != 0;
+        since.whole = !mark.next();
         mark.finish();
     }
 
-    // A whole line is read through the career's own index, a few new steps
-    // by their ids.
     const auto bind = [&](QSqlQuery& q) {
-        q.bindValue(QStringLiteral(":id"), career);
-        if (!since.whole) {
+        q.bindValue(QStringLiteral(":career"), career);
+        if (since.whole) {
+            q.bindValue(QStringLiteral(":id"), career);
+        } else {
             q.bindValue(QStringLiteral(":after"), whole(static_cast<std::int64_t>(after)));
             q.bindValue(QStringLiteral(":tip"), whole(last));
         }

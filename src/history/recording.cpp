@@ -36,14 +36,18 @@
 //
 // - Rows are lines with their own ending. Loading a saved game whose career
 //   ended by the rules, or whose career another running copy plays, starts a
-//   new career row beside it: a copy of the line up to the saved step, its
-//   base copied, continued from a saved game. The file then names the new
-//   row, so loading it again carries that one on.
+//   new career row beside it, continued from a saved game, its base copied:
+//   a branch refers to its parent's line up to the saved step (its tip is
+//   that step) and its own steps follow it, so branching writes one row
+//   whatever the line's length. A save's link stays with the career it
+//   was recorded for; loading it again goes on beside that career again.
 //
-// - Saved games known at every step. Each step keeps the saved game its
-//   record would be written as, and that file's digest; a career keeps the
-//   one it began from. A file saved at any step is known even when its save
-//   was never recorded.
+// - Saved games known at every step. Each step keeps the digest of the
+//   saved game its record would be written as, so a file saved at any step
+//   is known even when its save was never recorded. Only a line's tip keeps
+//   the saved game itself (a career keeps the one it began from): what a
+//   resume gives back. A load that carries a career on from an earlier step
+//   gives that step the loaded game.
 //
 // - Failures. A record that cannot be written is rolled back whole, the game
 //   goes on, and problem() names what was lost; later events are still tried.
@@ -127,12 +131,15 @@ UPDATE careers SET
     tip_step = :step, ending = 0, ended_at = NULL, claimed_by = :claim
 WHERE id = :id)sql";
 
+// A later save of the same bytes by the same career names its later step;
+// the link never moves to another career.
 constexpr const char* kSave = R"sql(
 INSERT INTO saved_games (digest, career_id, step_id, match_number, saved_at)
 VALUES (:digest, :career, :step, :number, :at)
 ON CONFLICT (digest) DO UPDATE SET
-    career_id = excluded.career_id, step_id = excluded.step_id,
-    match_number = excluded.match_number, saved_at = excluded.saved_at)sql";
+    step_id = excluded.step_id, match_number = excluded.match_number,
+    saved_at = excluded.saved_at
+WHERE saved_games.career_id = excluded.career_id)sql";
 
 // The saved game a new career starts from: two careers begun alike start
 // from the same bytes, and the first keeps them.
@@ -155,11 +162,12 @@ WHERE id = :id)sql";
 constexpr const char* kFindSave = R"sql(
 SELECT career_id, step_id, match_number FROM saved_games WHERE digest = :digest)sql";
 
-// A file saved at a step whose save was never recorded: the latest step
-// whose record it holds.
+// A file saved at a step whose save was never recorded: the first step
+// whose record it holds, the original career's rather than a copy an older
+// store made of its line.
 constexpr const char* kFindStep = R"sql(
 SELECT career_id, id, match_number FROM steps WHERE digest = :digest
-ORDER BY id DESC LIMIT 1)sql";
+ORDER BY id LIMIT 1)sql";
 
 constexpr const char* kCareerState =
     "SELECT ending, claimed_by, tip_step FROM careers WHERE id = :id";
@@ -174,35 +182,19 @@ SELECT :name, :city, :state, :country, :team, :started, :updated,
        :claim, start_saved_game
 FROM careers WHERE id = :from)sql";
 
-// The steps of the line that ends at a step, first first.
-constexpr const char* kLineSteps = BATTENLEY_LINE_TO_TIP R"sql(
-SELECT s.id, s.kind, s.match_number, s.at, s.digest, s.saved_game
-FROM steps AS s WHERE s.id IN (SELECT id FROM line) ORDER BY s.id)sql";
-
-constexpr const char* kCopyMatch = R"sql(
-INSERT INTO matches (step_id, score, catches, level, skill, rating, balance, bat_percentage,
-                     report_line, promoted, new_high_score, thousand_runs, bat_worn_out, bookie)
-SELECT :to, score, catches, level, skill, rating, balance, bat_percentage,
-       report_line, promoted, new_high_score, thousand_runs, bat_worn_out, bookie
-FROM matches WHERE step_id = :from)sql";
-
-constexpr const char* kCopyPurchase = R"sql(
-INSERT INTO purchases (step_id, price, skill, balance)
-SELECT :to, price, skill, balance FROM purchases WHERE step_id = :from)sql";
-
-constexpr const char* kCopyPractice = R"sql(
-INSERT INTO practice (step_id, practice_option, price, skill_gain, skill, balance)
-SELECT :to, practice_option, price, skill_gain, skill, balance
-FROM practice WHERE step_id = :from)sql";
-
 constexpr const char* kSetTip = "UPDATE careers SET tip_step = :tip WHERE id = :id";
 
-constexpr const char* kSupersedeAll = R"sql(
-UPDATE steps SET superseded = 1 WHERE career_id = :career AND superseded = 0)sql";
+// The career's own steps off the line it carries on are superseded, those
+// on it (the saved game's step and every one before it) live again.
+constexpr const char* kSupersedeOff = BATTENLEY_RUNS_TO_TIP R"sql(
+UPDATE steps SET superseded = 1
+WHERE career_id = :career AND superseded = 0
+  AND id NOT IN (SELECT s.id FROM)sql" BATTENLEY_LINE_STEPS ")";
 
-// The saved game's step and every step before it on its line.
-constexpr const char* kRestoreLine = BATTENLEY_LINE_TO_TIP R"sql(
-UPDATE steps SET superseded = 0 WHERE id IN (SELECT id FROM line))sql";
+constexpr const char* kRestoreLine = BATTENLEY_RUNS_TO_TIP R"sql(
+UPDATE steps SET superseded = 0
+WHERE career_id = :career AND superseded = 1
+  AND id IN (SELECT s.id FROM)sql" BATTENLEY_LINE_STEPS ")";
 
 constexpr const char* kCarryOn = R"sql(
 UPDATE careers SET
@@ -211,8 +203,9 @@ UPDATE careers SET
     claimed_by = :claim
 WHERE id = :id)sql";
 
-// The totals worked out again from the base and the rows of the line.
-constexpr const char* kRecount = R"sql(
+// The totals worked out again from the base and the rows of the line
+// ending at :tip.
+constexpr const char* kRecount = BATTENLEY_RUNS_TO_TIP R"sql(
 UPDATE careers SET
     (matches, runs, catches, high_score, fifties, hundreds, highest_level) = (
         SELECT careers.base_matches + count(m.step_id),
@@ -222,8 +215,7 @@ UPDATE careers SET
                careers.base_fifties + coalesce(sum(m.score >= 50), 0),
                careers.base_hundreds + coalesce(sum(m.score >= 100), 0),
                max(careers.base_level, careers.level, coalesce(max(m.level), 0))
-        FROM steps AS s JOIN matches AS m ON m.step_id = s.id
-        WHERE s.career_id = careers.id AND s.superseded = 0)
+        FROM)sql" BATTENLEY_LINE_STEPS R"sql(JOIN matches AS m ON m.step_id = s.id)
 WHERE id = :id)sql";
 
 constexpr const char* kOpenCareers = "SELECT id, claimed_by FROM careers WHERE ending = 0";
@@ -282,8 +274,7 @@ SavedBytes HistoryStore::Impl::savedGameAfter(std::int64_t career, const CareerR
 }
 
 std::int64_t HistoryStore::Impl::branch(std::int64_t from, const QVariant& tip,
-                                        const HomeDetails& home, const CareerRecord& loaded,
-                                        QVariant& newTip)
+                                        const HomeDetails& home, const CareerRecord& loaded)
 {
     const QString at = timeText(now());
     QSqlQuery& career = query(kBranchCareer);
@@ -292,48 +283,13 @@ std::int64_t HistoryStore::Impl::branch(std::int64_t from, const QVariant& tip,
     if (!run(career))
         return 0;
     const std::int64_t id = career.lastInsertId().toLongLong();
-    newTip = QVariant();
-    if (!tip.isNull()) {
-        struct Step {
-            std::int64_t id;
-            int kind;
-            std::int64_t number;
-            QString at;
-            SavedBytes saved;
-        };
-        std::vector<Step> line;
-        QSqlQuery& steps = query(kLineSteps);
-        steps.bindValue(QStringLiteral(":tip"), tip);
-        if (!run(steps))
-            return 0;
-        while (steps.next())
-            line.push_back({steps.value(0).toLongLong(),
-                            steps.value(1).toInt(),
-                            steps.value(2).toLongLong(),
-                            steps.value(3).toString(),
-                            {steps.value(4), steps.value(5)}});
-        steps.finish();
-        for (const Step& step : line) {
-            const std::int64_t copy =
-                addStep(id, newTip, step.kind, step.number, step.at, step.saved);
-            if (copy == 0)
-                return 0;
-            for (const char* sql : {kCopyMatch, kCopyPurchase, kCopyPractice}) {
-                QSqlQuery& q = query(sql);
-                q.bindValue(QStringLiteral(":to"), whole(copy));
-                q.bindValue(QStringLiteral(":from"), whole(step.id));
-                if (!run(q))
-                    return 0;
-            }
-            newTip = whole(copy);
-        }
-    }
     QSqlQuery& setTip = query(kSetTip);
-    setTip.bindValue(QStringLiteral(":tip"), newTip);
+    setTip.bindValue(QStringLiteral(":tip"), tip);
     setTip.bindValue(QStringLiteral(":id"), whole(id));
     QSqlQuery& recount = query(kRecount);
+    recount.bindValue(QStringLiteral(":tip"), tip);
     recount.bindValue(QStringLiteral(":id"), whole(id));
-    if (!run(setTip) || !run(recount))
+    if (!run(setTip) || !keepSavedGameAt(tip, savedBytesOf(loaded, home).bytes) || !run(recount))
         return 0;
     return id;
 }
@@ -485,18 +441,21 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
             leftAt.isNull() == tip.isNull() && leftAt.toLongLong() == tip.toLongLong();
         const bool laterLineLeft = !inPlayHere && !savedAtItsEnd;
         if (isFinal(ending) || ownedElsewhere || laterLineLeft) {
-            QVariant newTip;
-            const std::int64_t beside = d.branch(id, tip, home, loaded, newTip);
+            const std::int64_t beside = d.branch(id, tip, home, loaded);
             if (beside == 0)
                 return false;
             result.id = CareerId{beside};
-            return d.linkSave(sha256, beside, newTip, number, timeText(d.now()));
+            // The file stays its own career's; one the store had not
+            // linked yet names the step it was found at.
+            return d.linkSave(sha256, id, tip, number, timeText(d.now()), Impl::Link::IfNew);
         }
 
-        QSqlQuery& supersede = d.query(kSupersedeAll);
+        QSqlQuery& supersede = d.query(kSupersedeOff);
+        supersede.bindValue(QStringLiteral(":tip"), tip);
         supersede.bindValue(QStringLiteral(":career"), whole(id));
         QSqlQuery& restore = d.query(kRestoreLine);
         restore.bindValue(QStringLiteral(":tip"), tip);
+        restore.bindValue(QStringLiteral(":career"), whole(id));
         QSqlQuery& carryOn = d.query(kCarryOn);
         carryOn.bindValue(QStringLiteral(":tip"), tip);
         carryOn.bindValue(QStringLiteral(":at"), timeText(d.now()));
@@ -508,8 +467,11 @@ Continuation HistoryStore::continueSavedGame(const HomeDetails& home, const Care
         carryOn.bindValue(QStringLiteral(":claim"), d.claim());
         carryOn.bindValue(QStringLiteral(":id"), whole(id));
         QSqlQuery& recount = d.query(kRecount);
+        recount.bindValue(QStringLiteral(":tip"), tip);
         recount.bindValue(QStringLiteral(":id"), whole(id));
-        return d.run(supersede) && d.run(restore) && d.run(carryOn) && d.run(recount);
+        return d.run(supersede) && d.run(restore) && d.run(carryOn)
+            && d.keepSavedGameAt(tip, savedBytesOf(loaded, home).bytes) && d.tipLeft(leftAt)
+            && d.run(recount);
     });
     if (!done)
         return {};
@@ -579,7 +541,7 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
         totals.bindValue(QStringLiteral(":ended"), ending ? QVariant(at) : QVariant());
         totals.bindValue(QStringLiteral(":claim"), ending ? QVariant() : d.claim());
         totals.bindValue(QStringLiteral(":id"), whole(career));
-        return d.run(totals);
+        return d.run(totals) && d.tipLeft(tip);
     });
     if (done && ending)
         d.inProgress.erase(career);
@@ -612,7 +574,7 @@ bool HistoryStore::Impl::spend(std::int64_t career, const QString& what, int kin
         q.bindValue(QStringLiteral(":step"), whole(step));
         q.bindValue(QStringLiteral(":claim"), claim());
         q.bindValue(QStringLiteral(":id"), whole(career));
-        return run(q);
+        return run(q) && tipLeft(tip);
     });
 }
 

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Taking a career up again from its last recorded step.
 //
-// - What is given back. Every step keeps the saved game its record would be
-//   written as (a career keeps the one it began from), so the career comes
-//   back byte for byte as "Save Game" would have written it then.
+// - What is given back. A line's tip keeps the saved game its record would
+//   be written as (a career keeps the one it began from), so the career
+//   comes back byte for byte as "Save Game" would have written it then.
 //
 // - Older stores. Steps recorded before they kept their saved games hold
 //   none. Such a career is rebuilt from its last match's figures, and the
 //   bats and practice after it, when they are all known: the record's level
 //   counts start again at every promotion, so they are the matches after
 //   the last promotion, or the whole line of a career that began at the
-//   club. Otherwise it cannot be resumed, and the check says so. A rebuilt
-//   saved game is kept in its step, so the career's saves are known from
-//   then on.
+//   club. Otherwise it cannot be resumed, and the check says so. The check
+//   (the book asks it at every selection) only looks for the matches the
+//   rebuilding needs; the resume itself reads the line. A rebuilt saved
+//   game is kept in its step, so the career's saves are known from then on.
 //
 // - Who may resume. A career left (by the player, or by a run that ended
 //   without closing it). One the rules ended stays ended; one a running
@@ -39,14 +40,22 @@ FROM careers AS c LEFT JOIN steps AS s ON s.id = c.tip_step
 WHERE c.id = :id)sql";
 
 // The line that ends at the tip, with what each step left behind, first first.
-constexpr const char* kLineFigures = BATTENLEY_LINE_TO_TIP R"sql(
+constexpr const char* kLineFigures = BATTENLEY_RUNS_TO_TIP R"sql(
 SELECT s.kind, m.score, m.catches, m.level, m.skill, m.rating, m.balance, m.bat_percentage,
        m.promoted, coalesce(p.skill, r.skill), coalesce(p.balance, r.balance)
-FROM steps AS s
+FROM)sql" BATTENLEY_LINE_STEPS R"sql(
 LEFT JOIN matches AS m ON m.step_id = s.id
 LEFT JOIN purchases AS p ON p.step_id = s.id
 LEFT JOIN practice AS r ON r.step_id = s.id
-WHERE s.id IN (SELECT id FROM line) ORDER BY s.id)sql";
+ORDER BY s.id)sql";
+
+// What rebuilding needs of the line: a match, and unless the career began
+// at the club, a promotion that started the statistics again.
+constexpr const char* kLineHasMatch =
+    BATTENLEY_RUNS_TO_TIP "SELECT 1 FROM" BATTENLEY_LINE_STEPS "WHERE s.kind = 1 LIMIT 1";
+constexpr const char* kLineHasReset = BATTENLEY_RUNS_TO_TIP
+    "SELECT 1 FROM" BATTENLEY_LINE_STEPS
+    "JOIN matches AS m ON m.step_id = s.id WHERE m.promoted <> 0 AND m.level < 4 LIMIT 1";
 
 constexpr const char* kKeepRebuilt =
     "UPDATE steps SET saved_game = :bytes, digest = :digest WHERE id = :id";
@@ -200,7 +209,7 @@ std::optional<CareerRecord> rebuild(const std::vector<StepFigures>& line, bool b
 
 }  // namespace
 
-std::optional<Resumption> HistoryStore::Impl::resumption(std::int64_t id)
+std::optional<Resumption> HistoryStore::Impl::resumption(std::int64_t id, Rebuild rebuilding)
 {
     Impl& d = *this;
     using Bar = ResumeCheck::Bar;
@@ -247,6 +256,34 @@ std::optional<Resumption> HistoryStore::Impl::resumption(std::int64_t id)
     const QByteArray bytes = kept.toByteArray();
     if (!kept.isNull() && !bytes.isEmpty()) {
         found.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    } else if (rebuilding == Rebuild::CheckOnly) {
+        const auto lineHas = [&](const char* sql) -> std::optional<bool> {
+            QSqlQuery& q = d.query(sql);
+            q.bindValue(QStringLiteral(":tip"), found.tip);
+            if (!d.run(q))
+                return std::nullopt;
+            const bool has = q.next();
+            q.finish();
+            return has;
+        };
+        std::optional<bool> known = false;
+        if (!found.tip.isNull()) {
+            known = lineHas(kLineHasMatch);
+            if (known && *known && !beganAtClub)
+                known = lineHas(kLineHasReset);
+        }
+        if (!known)
+            return std::nullopt;
+        if (!*known) {
+            found.check = barred(
+                Bar::FiguresUnknown,
+                QStringLiteral("an older Battenley recorded it, and its last figures are not all "
+                               "known."));
+            return found;
+        }
+        found.rebuilt = true;
+        found.check = {Bar::None, {}};
+        return found;
     } else {
         std::vector<StepFigures> line;
         if (!found.tip.isNull()) {
@@ -291,7 +328,8 @@ ResumeCheck HistoryStore::checkResume(CareerId id) const
     if (!d.keeping)
         return {ResumeCheck::Bar::NotKept,
                 QStringLiteral("This career cannot be resumed: no career history is kept.")};
-    const std::optional<Resumption> found = d.resumption(static_cast<std::int64_t>(id));
+    const std::optional<Resumption> found =
+        d.resumption(static_cast<std::int64_t>(id), Impl::Rebuild::CheckOnly);
     if (!found)
         return {ResumeCheck::Bar::NotKept,
                 QStringLiteral("This career cannot be resumed: the career history could not be "

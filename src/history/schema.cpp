@@ -158,6 +158,35 @@ constexpr std::array<std::string_view, 6> kVersion3 = {
     "PRAGMA user_version = 3",
 };
 
+// Version 4: a line refers to the steps it shares instead of copying them.
+// Steps fall into runs: a step carries on its parent's run when it is the
+// first step after it, and begins a run of its own otherwise (a load or a
+// new career branching from a step that already has a follower). A run's id
+// is its first step's, its steps follow each other in id order, so a line
+// is a few runs each read up to a step, found from the tip. Only a tip
+// keeps its saved game; every step keeps the digest.
+constexpr std::array<std::string_view, 7> kVersion4 = {
+    "ALTER TABLE steps ADD COLUMN run INTEGER",
+    // Made for the runs to be found, dropped once they are.
+    "CREATE INDEX steps_by_parent ON steps (parent_id)",
+    R"sql(UPDATE steps SET run = found.run FROM (
+    WITH RECURSIVE found (id, run) AS (
+        SELECT id, id FROM steps WHERE parent_id IS NULL
+        UNION ALL
+        SELECT c.id,
+               CASE WHEN c.id = (SELECT min(o.id) FROM steps AS o WHERE o.parent_id = c.parent_id)
+                    THEN found.run ELSE c.id END
+        FROM found JOIN steps AS c ON c.parent_id = found.id)
+    SELECT id, run FROM found) AS found
+WHERE found.id = steps.id)sql",
+    "DROP INDEX steps_by_parent",
+    "CREATE INDEX steps_by_run ON steps (run, id)",
+    R"sql(UPDATE steps SET saved_game = NULL
+WHERE saved_game IS NOT NULL
+  AND id NOT IN (SELECT tip_step FROM careers WHERE tip_step IS NOT NULL))sql",
+    "PRAGMA user_version = 4",
+};
+
 constexpr std::array<std::string_view, 2> kTables1 = {"careers", "matches"};
 constexpr std::array<std::string_view, 6> kTables2 = {"careers",   "matches",  "steps",
                                                       "purchases", "practice", "saved_games"};
@@ -170,6 +199,7 @@ std::span<const std::string_view> stepTo(int version)
     case 1: return kVersion1;
     case 2: return kVersion2;
     case 3: return kVersion3;
+    case 4: return kVersion4;
     default: return {};
     }
 }
@@ -179,7 +209,8 @@ std::span<const std::string_view> tablesAt(int version)
     switch (version) {
     case 1: return kTables1;
     case 2:
-    case 3: return kTables2;
+    case 3:
+    case 4: return kTables2;
     default: return {};
     }
 }

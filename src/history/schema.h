@@ -14,7 +14,7 @@ namespace battenley::history::schema {
 // PRAGMA application_id of a Battenley history file ("BTNY").
 inline constexpr int kApplicationId = 0x42544E59;
 
-inline constexpr int kCurrentVersion = 3;
+inline constexpr int kCurrentVersion = 4;
 
 // The statements that take a file from version - 1 to `version` (1 to
 // kCurrentVersion), ending by stamping the new version.
@@ -25,8 +25,16 @@ std::span<const std::string_view> tablesAt(int version);
 
 }  // namespace battenley::history::schema
 
-// The opening of a query over a career's line: the table `line (id)` of the
-// step :tip and every step before it, walked back by their parents.
-#define BATTENLEY_LINE_TO_TIP \
-    "WITH RECURSIVE line (id) AS (SELECT :tip UNION ALL SELECT s.parent_id FROM steps AS s" \
-    " JOIN line ON s.id = line.id WHERE s.parent_id IS NOT NULL) "
+// The opening of a query over a line: the table `runs (run, upto)` of the
+// runs the line ending at the step `tip` (an SQL expression) goes through,
+// each to the last of its steps on the line. Its steps are then
+// `runs CROSS JOIN steps AS s ON s.run = runs.run AND s.id <= runs.upto`,
+// in line order by id.
+#define BATTENLEY_RUNS_TO(tip) \
+    "WITH RECURSIVE runs (run, upto) AS (SELECT run, id FROM steps WHERE id = " tip \
+    " UNION ALL SELECT p.run, p.id FROM runs JOIN steps AS f ON f.id = runs.run" \
+    " JOIN steps AS p ON p.id = f.parent_id) "
+#define BATTENLEY_LINE_STEPS \
+    " runs CROSS JOIN steps AS s ON s.run = runs.run AND s.id <= runs.upto "
+// The line ending at the step :tip.
+#define BATTENLEY_RUNS_TO_TIP BATTENLEY_RUNS_TO(":tip")

@@ -102,11 +102,16 @@ std::int64_t HistoryStore::Impl::addStep(std::int64_t career, const QVariant& pa
                                          std::int64_t matchNumber, const QString& at,
                                          const SavedBytes& saved)
 {
+    // The first step after its parent carries on the parent's run; any
+    // other begins its own.
     QSqlQuery& q = query(R"sql(
-INSERT INTO steps (career_id, parent_id, kind, match_number, at, digest, saved_game)
-VALUES (:career, :parent, :kind, :number, :at, :digest, :saved))sql");
+INSERT INTO steps (career_id, parent_id, kind, match_number, at, digest, saved_game, run)
+VALUES (:career, :parent, :kind, :number, :at, :digest, :saved,
+        (SELECT p.run FROM steps AS p WHERE p.id = :parent2
+         AND NOT EXISTS (SELECT 1 FROM steps AS q WHERE q.run = p.run AND q.id > p.id))))sql");
     q.bindValue(QStringLiteral(":career"), whole(career));
     q.bindValue(QStringLiteral(":parent"), parent);
+    q.bindValue(QStringLiteral(":parent2"), parent);
     q.bindValue(QStringLiteral(":kind"), kind);
     q.bindValue(QStringLiteral(":number"), whole(matchNumber));
     q.bindValue(QStringLiteral(":at"), at);
@@ -114,7 +119,34 @@ VALUES (:career, :parent, :kind, :number, :at, :digest, :saved))sql");
     q.bindValue(QStringLiteral(":saved"), saved.bytes);
     if (!run(q))
         return 0;
-    return q.lastInsertId().toLongLong();
+    const std::int64_t id = q.lastInsertId().toLongLong();
+    QSqlQuery& own = query("UPDATE steps SET run = id WHERE id = :id AND run IS NULL");
+    own.bindValue(QStringLiteral(":id"), whole(id));
+    return run(own) ? id : 0;
+}
+
+bool HistoryStore::Impl::keepSavedGameAt(const QVariant& step, const QVariant& bytes)
+{
+    if (step.isNull() || bytes.isNull())
+        return true;
+    QSqlQuery& q =
+        query("UPDATE steps SET saved_game = :bytes WHERE id = :id AND saved_game IS NULL");
+    q.bindValue(QStringLiteral(":bytes"), bytes);
+    q.bindValue(QStringLiteral(":id"), step);
+    return run(q);
+}
+
+bool HistoryStore::Impl::tipLeft(const QVariant& step)
+{
+    if (step.isNull())
+        return true;
+    QSqlQuery& q = query(R"sql(
+UPDATE steps SET saved_game = NULL
+WHERE id = :id AND saved_game IS NOT NULL
+  AND NOT EXISTS (SELECT 1 FROM careers WHERE tip_step = :id2))sql");
+    q.bindValue(QStringLiteral(":id"), step);
+    q.bindValue(QStringLiteral(":id2"), step);
+    return run(q);
 }
 
 std::optional<int> HistoryStore::Impl::versionInside()

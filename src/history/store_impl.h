@@ -36,7 +36,7 @@ struct Resumption;
 class HistoryStore::Impl {
 public:
     Impl(const QString& path, Clock clock);
-    ~Impl() { close(); }
+    ~Impl();
 
     // Opens, checks, moves aside and brings forward the file (opening.cpp).
     void open();
@@ -85,6 +85,11 @@ public:
     // A new step after the career's last one; its id, or 0.
     std::int64_t addStep(std::int64_t career, const QVariant& parent, int kind,
                          std::int64_t matchNumber, const QString& at, const SavedBytes& saved);
+    // Only a line's tip keeps its saved game (every step keeps the digest):
+    // `bytes` kept at `step` when it holds none, and the saved game of a
+    // step no career has for its tip any longer let go.
+    bool keepSavedGameAt(const QVariant& step, const QVariant& bytes);
+    bool tipLeft(const QVariant& step);
     // A career's row; its id, or 0 (recording.cpp).
     std::int64_t insertCareer(const HomeDetails& home, const CareerRecord& record, Origin origin);
     // Records a saved game, by its digest, as `career` at its step `step`
@@ -105,13 +110,16 @@ public:
     // another: its player's details are not known here).
     SavedBytes savedGameAfter(std::int64_t career, const CareerRecord& after) const;
     // A new career beside `from`, carrying on from its step `tip` (null:
-    // before its first) with a copy of its line up to there; its id, or 0,
-    // and in `newTip` the copy of `tip`.
+    // before its first): its line is `from`'s up to there, referred to,
+    // not copied. Its id, or 0.
     std::int64_t branch(std::int64_t from, const QVariant& tip, const HomeDetails& home,
-                        const CareerRecord& loaded, QVariant& newTip);
+                        const CareerRecord& loaded);
     // Whether the career can be resumed and from what saved game; nothing
     // when the store could not be read (resuming.cpp).
-    std::optional<Resumption> resumption(std::int64_t id);
+    // Checking only, a career an older store recorded is not rebuilt:
+    // whether it could be is told from the figures its line holds.
+    enum class Rebuild { Yes, CheckOnly };
+    std::optional<Resumption> resumption(std::int64_t id, Rebuild rebuild = Rebuild::Yes);
     // The file's version as it stands; nothing when it cannot be read.
     std::optional<int> versionInside();
 
@@ -140,6 +148,14 @@ private:
     enum class Claim { Ours, Others, Unknown };
     Claim claimOf(std::int64_t career);
     QString runsFolder() const { return path_ + QStringLiteral(".runs"); }
+    // The whole check of the file is made only when it changed since it
+    // last passed (opening.cpp): that file's stamp is kept beside it.
+    QString checkedPath() const { return path_ + QStringLiteral(".checked"); }
+    bool passedBefore() const;
+    std::optional<FileStamp> settledStamp() const;
+    bool wholeCheckPasses(QSqlQuery& q);
+    void rememberPassed(const FileStamp& before) const;
+    void checkOnClosing();
     void close();
 
     QString path_;

@@ -4,11 +4,13 @@
 // disk, the file deleted or replaced, a newer game taking it over.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 
 #include <vector>
 
 #include "history/faults.h"
+#include "history/file_identity.h"
 #include "history/schema.h"
 #include "support/history_fixture.h"
 #include "support/scratch_file_system.h"
@@ -82,6 +84,71 @@ TEST_F(HistoryTest, DamagedIndexFoundAtOpenIsPutAside)
     EXPECT_TRUE(store.hallOfFame().empty());
     EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("careers.sqlite.damaged-*")}).size(),
               1);
+}
+
+// A file that passed the whole check is remembered by its stamp, so that it
+// is not read through again at every start; a file changed since, even one
+// whose size and modification time were put back, is checked whole.
+TEST_F(HistoryTest, FileChangedSinceItLastPassedIsCheckedWholeAgain)
+{
+    {
+        auto store = openStore();
+        CareerRecord r = newRecord();
+        ASSERT_TRUE(play(*store, store->beginCareer(kRavi, r), r, 40));
+    }
+    const auto remembered = [&] {
+        QFile memory(path() + QStringLiteral(".checked"));
+        const QByteArray text = memory.open(QIODevice::ReadOnly) ? memory.readAll() : QByteArray();
+        return stampFromText(std::string_view(text.constData(), text.size()));
+    };
+    ASSERT_TRUE(remembered().has_value());
+    EXPECT_EQ(remembered(), stampOf(path()));
+    const QDateTime modified = QFileInfo(path()).lastModified();
+    const qint64 size = QFileInfo(path()).size();
+    {
+        RawFile file(path());
+        const QVariant ours = file.value(
+            QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'careers_by_ending'"));
+        const QVariant theirs = file.value(
+            QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'steps_by_digest'"));
+        ASSERT_TRUE(file.exec(QStringLiteral("PRAGMA writable_schema = ON")));
+        ASSERT_TRUE(
+            file.exec(QStringLiteral(
+                          "UPDATE sqlite_schema SET rootpage = ? WHERE name = 'careers_by_ending'"),
+                      {theirs}));
+        ASSERT_TRUE(file.exec(
+            QStringLiteral("UPDATE sqlite_schema SET rootpage = ? WHERE name = 'steps_by_digest'"),
+            {ours}));
+        ASSERT_TRUE(file.exec(QStringLiteral("PRAGMA writable_schema = OFF")));
+    }
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(path()).size(), size);
+    ASSERT_EQ(QFileInfo(path()).lastModified(), modified);
+
+    HistoryStore store(path(), clock());
+    EXPECT_TRUE(store.keeping()) << store.problem().toStdString();
+    EXPECT_TRUE(store.notice().contains(QStringLiteral("was damaged")))
+        << store.notice().toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("careers.sqlite.damaged-*")}).size(),
+              1);
+}
+
+// The stamp's text reads back as written, and nothing else reads as one.
+TEST(FileStamps, TextReadsBackAndAnythingElseIsNoStamp)
+{
+    const FileStamp stamp{2049, 1234567, 40960, 1700000000123456789, 1700000000987654321};
+    EXPECT_EQ(stampFromText(stampText(stamp)), stamp);
+    std::string text = stampText(stamp);
+    for (const std::string& bad : std::vector<std::string>{
+             std::string(), text.substr(0, text.size() - 1),
+             text.substr(0, text.size() - 1) + " 7\n", "battenley-history-checked 1 1 2 3 4\n",
+             "battenley-history-checked 1 1 2 3 4 x\n", "battenley-history-checked 1 1  2 3 4 5\n",
+             "other-file 1 1 2 3 4 5\n"})
+        EXPECT_FALSE(stampFromText(bad).has_value()) << bad;
 }
 
 // Deleted, or another file put in its place, while a career is played: the

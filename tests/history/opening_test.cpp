@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "history/schema.h"
+#include "save/saved_game.h"
 #include "support/history_fixture.h"
 
 namespace battenley::history::testing {
@@ -168,6 +169,71 @@ TEST_F(HistoryTest, VersionOneFileIsBroughtForwardWithItsData)
     HistoryStore fresh(folder.filePath(QStringLiteral("fresh.sqlite")), clock());
     ASSERT_TRUE(fresh.keeping());
     EXPECT_EQ(shapeOf(path()), shapeOf(folder.filePath(QStringLiteral("fresh.sqlite"))));
+}
+
+// Version 3 kept a saved game at every step and gave a career going on
+// beside another a copy of its line. Brought forward, only tips keep their
+// saved games, lines read as they did, and a file saved on the copied part
+// names the original career.
+TEST_F(HistoryTest, VersionThreeFileIsBroughtForwardKeepingOnlyTipsSavedGames)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId first = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, first, r, 20));
+    const CareerRecord afterOne = r;
+    ASSERT_TRUE(play(*store, first, r, 50));
+    ASSERT_TRUE(play(*store, first, r, 80));
+    ASSERT_TRUE(store->endCareer(first, Ending::Left, r));
+    store.reset();
+    {
+        // As the older game wrote it: a career beside the first with a copy
+        // of its first two steps, and a saved game at every step.
+        RawFile file(path());
+        for (const char* sql : {
+                 "CREATE TEMP TABLE c AS SELECT * FROM careers WHERE id = 1",
+                 "UPDATE c SET id = 2, origin = 1",
+                 "INSERT INTO careers SELECT * FROM c",
+                 "INSERT INTO steps (career_id, parent_id, kind, match_number, at, digest)"
+                 " SELECT 2, NULL, kind, match_number, at, digest FROM steps WHERE id = 1",
+                 "INSERT INTO steps (career_id, parent_id, kind, match_number, at, digest)"
+                 " SELECT 2, 4, kind, match_number, at, digest FROM steps WHERE id = 2",
+                 "CREATE TEMP TABLE m AS SELECT * FROM matches WHERE step_id IN (1, 2)",
+                 "UPDATE m SET step_id = step_id + 3",
+                 "INSERT INTO matches SELECT * FROM m",
+                 "UPDATE careers SET tip_step = 5, matches = 2, runs = 70, high_score = 50,"
+                 " fifties = 1, hundreds = 0, catches = 0 WHERE id = 2",
+                 "UPDATE steps SET saved_game = CAST('an older saved game' AS BLOB)"
+                 " WHERE saved_game IS NULL",
+                 "DROP INDEX steps_by_run",
+                 "ALTER TABLE steps DROP COLUMN run",
+                 "PRAGMA user_version = 3",
+             })
+            ASSERT_TRUE(file.exec(QString::fromUtf8(sql))) << sql << file.lastError().toStdString();
+    }
+    auto later = openStore();
+    RawFile file(path());
+    EXPECT_EQ(file.value(QStringLiteral("PRAGMA user_version")).toInt(), schema::kCurrentVersion);
+    EXPECT_EQ(file.value(QStringLiteral("SELECT group_concat(id) FROM steps"
+                                        " WHERE saved_game IS NOT NULL ORDER BY id"))
+                  .toString(),
+              QStringLiteral("3,5"));
+    EXPECT_EQ(scoresOf(later->matches(first)), (std::vector<std::int64_t>{20, 50, 80}));
+    EXPECT_EQ(scoresOf(later->matches(CareerId{2})), (std::vector<std::int64_t>{20, 50}));
+    expectWhole();
+
+    const QByteArray digest = HistoryStore::digestOf(writeSavedGame({afterOne, kRavi}));
+    ASSERT_EQ(file.value(QStringLiteral("SELECT digest FROM steps WHERE id = 1")).toByteArray(),
+              digest);
+    const Continuation loaded = later->continueSavedGame(kRavi, afterOne, digest);
+    ASSERT_TRUE(loaded.known);
+    EXPECT_EQ(scoresOf(later->matches(loaded.id)), (std::vector<std::int64_t>{20}));
+    const std::vector<QVariantList> link = file.rows(
+        QStringLiteral("SELECT career_id, step_id FROM saved_games WHERE digest = ?"), {digest});
+    ASSERT_EQ(link.size(), 1u);
+    EXPECT_EQ(link[0][0].toLongLong(), 1);
+    EXPECT_EQ(link[0][1].toLongLong(), 1);
+    expectWhole();
 }
 
 // A file that is not a history is put aside whole, never deleted, and a new

@@ -486,6 +486,61 @@ TEST_F(HistoryTest, EndingStaysWithItsLineAndAnEarlierSavePlaysOnBesideIt)
     expectWhole();
 }
 
+// A career going on beside another refers to the other's line up to the
+// saved step instead of copying it, and the save stays with the career it
+// was recorded for.
+TEST_F(HistoryTest, BranchRefersToItsParentsLineAndTheSaveStaysWithItsCareer)
+{
+    auto store = openStore();
+    CareerRecord r = newRecord();
+    const CareerId fired = store->beginCareer(kRavi, r);
+    ASSERT_TRUE(play(*store, fired, r, 31));
+    ASSERT_TRUE(play(*store, fired, r, 64));
+    const CareerRecord saved = r;
+    const QByteArray digest = HistoryStore::digestOf(writeSavedGame({saved, kRavi}));
+    ASSERT_TRUE(store->recordSave(fired, digest));
+    ASSERT_TRUE(play(*store, fired, r, 2, 0, {}, PressEnd::Fired));
+
+    const Continuation beside = store->continueSavedGame(kRavi, saved, digest);
+    ASSERT_NE(beside.id, CareerId::None) << store->problem().toStdString();
+    ASSERT_NE(beside.id, fired);
+    RawFile file(path());
+    const auto count = [&](const char* sql, CareerId id) {
+        return file.value(QString::fromUtf8(sql), {static_cast<qlonglong>(id)}).toInt();
+    };
+    const char* kOwnSteps = "SELECT count(*) FROM steps WHERE career_id = ?";
+    const char* kSaveOf = "SELECT count(*) FROM saved_games WHERE career_id = ?";
+    EXPECT_EQ(count(kOwnSteps, beside.id), 0);
+    EXPECT_EQ(count(kSaveOf, fired), 2);  // its start and the save
+    EXPECT_EQ(count(kSaveOf, beside.id), 0);
+    EXPECT_EQ(scoresOf(store->matches(beside.id)), (std::vector<std::int64_t>{31, 64}));
+    EXPECT_TRUE(store->lineSince(beside.id, LineMark::Start).whole);
+    expectWhole();
+
+    // Played on, and saved again with the same bytes: its own steps follow
+    // the shared ones, and the file stays the first career's.
+    ASSERT_TRUE(store->recordSave(beside.id, digest));
+    EXPECT_EQ(count(kSaveOf, beside.id), 0);
+    CareerRecord onward = saved;
+    ASSERT_TRUE(play(*store, beside.id, onward, 88));
+    EXPECT_EQ(count(kOwnSteps, beside.id), 1);
+    const LineSince line = store->lineSince(beside.id, LineMark::Start);
+    EXPECT_EQ(scoresOf(line.matches), (std::vector<std::int64_t>{31, 64, 88}));
+    EXPECT_EQ(line.matches.back().number, 3);
+    EXPECT_EQ(scoresOf(store->matches(fired)), (std::vector<std::int64_t>{31, 64, 2}));
+    EXPECT_EQ(store->career(beside.id)->runs, 183);
+    expectWhole();
+
+    // A branch of the branch, from a file saved on the shared part, still
+    // reads the whole line.
+    ASSERT_TRUE(store->endCareer(beside.id, Ending::Left, onward));
+    const Continuation again = store->continueSavedGame(kRavi, saved, digest);
+    EXPECT_NE(again.id, beside.id);
+    EXPECT_EQ(scoresOf(store->matches(again.id)), (std::vector<std::int64_t>{31, 64}));
+    EXPECT_EQ(scoresOf(store->matches(beside.id)), (std::vector<std::int64_t>{31, 64, 88}));
+    expectWhole();
+}
+
 // Two careers begun alike start from the same saved game: it stays the
 // first one's.
 TEST_F(HistoryTest, TwoCareersBegunAlikeLeaveTheStartingSaveWithTheFirst)
@@ -539,10 +594,11 @@ TEST_F(HistoryTest, FileSavedAtAnyStepIsKnownWithoutItsSaveRecorded)
     expectWhole();
 }
 
-// Every step keeps, byte for byte, the saved game "Save Game" would write at
-// that moment, and the career the one it started from: enough to give a
-// left career back exactly as it stood.
-TEST_F(HistoryTest, EveryStepKeepsTheSavedGameOfItsRecord)
+// Every step keeps the digest of the saved game "Save Game" would write at
+// that moment; the line's tip keeps that saved game byte for byte, and the
+// career the one it started from: enough to give a left career back exactly
+// as it stood, without a saved game for every match.
+TEST_F(HistoryTest, EveryStepKeepsTheDigestOfItsRecordAndTheTipItsSavedGame)
 {
     auto store = openStore();
     CareerRecord r = newRecord();
@@ -569,9 +625,13 @@ TEST_F(HistoryTest, EveryStepKeepsTheSavedGameOfItsRecord)
         {static_cast<qlonglong>(id)});
     ASSERT_EQ(steps.size(), expected.size());
     for (std::size_t n = 0; n < steps.size(); ++n) {
-        EXPECT_EQ(steps[n][0].toByteArray().toStdString(), expected[n]) << "step " << n;
         EXPECT_EQ(steps[n][1].toByteArray(), HistoryStore::digestOf(expected[n])) << "step " << n;
+        if (n + 1 < steps.size()) {
+            EXPECT_TRUE(steps[n][0].isNull()) << "step " << n;
+        }
     }
+    EXPECT_EQ(steps.back()[0].toByteArray().toStdString(), expected.back());
+    expectWhole();
 }
 
 TEST_F(HistoryTest, CallerMistakesAreRefusedWithAMessageAndChangeNothing)

@@ -123,12 +123,12 @@ QStringList faultsIn(const QString& path)
                                  max(c.base_high_score, coalesce(max(m.score), c.base_high_score)),
                                  c.base_fifties + coalesce(sum(m.score >= 50), 0),
                                  c.base_hundreds + coalesce(sum(m.score >= 100), 0)
-                          FROM steps AS s JOIN matches AS m ON m.step_id = s.id
-                          WHERE s.career_id = c.id AND s.superseded = 0))sql"},
+                          FROM line JOIN matches AS m ON m.step_id = line.id
+                          WHERE line.career = c.id))sql"},
         {"a career below a level one of its matches reached",
-         R"sql(SELECT c.id FROM careers AS c JOIN steps AS s ON s.career_id = c.id
-               JOIN matches AS m ON m.step_id = s.id
-               WHERE s.superseded = 0 AND m.level > c.highest_level)sql"},
+         R"sql(SELECT c.id FROM careers AS c JOIN line ON line.career = c.id
+               JOIN matches AS m ON m.step_id = line.id
+               WHERE m.level > c.highest_level)sql"},
         {"a career whose live steps are not one line ending at its last step",
          R"sql(SELECT c.id FROM careers AS c
                WHERE (SELECT count(*) FROM steps WHERE career_id = c.id AND superseded = 0)
@@ -139,9 +139,9 @@ QStringList faultsIn(const QString& path)
                           WHERE s.parent_id IS NOT NULL)
                       SELECT count(*) FROM line JOIN steps AS s ON s.id = line.id
                       WHERE s.career_id = c.id AND s.superseded = 0))sql"},
-        {"a career whose live matches are not numbered 1, 2, 3, ...",
-         R"sql(SELECT s.career_id FROM steps AS s WHERE s.kind = 1 AND s.superseded = 0
-               GROUP BY s.career_id
+        {"a career whose line's matches are not numbered 1, 2, 3, ...",
+         R"sql(SELECT line.career FROM line JOIN steps AS s ON s.id = line.id WHERE s.kind = 1
+               GROUP BY line.career
                HAVING count(*) != max(s.match_number) OR count(DISTINCT s.match_number) != count(*)
                    OR min(s.match_number) != 1)sql"},
         {"a step numbered apart from its line's matches",
@@ -152,12 +152,33 @@ QStringList faultsIn(const QString& path)
                                          OR ending NOT BETWEEN 0 AND 6)sql"},
         {"a saved game pointing at another career's step or at the wrong match",
          R"sql(SELECT g.digest FROM saved_games AS g LEFT JOIN steps AS s ON s.id = g.step_id
-               WHERE (g.step_id IS NOT NULL AND (s.career_id != g.career_id
-                                                 OR s.match_number != g.match_number))
+               WHERE (g.step_id IS NOT NULL
+                      AND ((s.career_id != g.career_id
+                            AND NOT EXISTS (SELECT 1 FROM line WHERE line.career = g.career_id
+                                                                 AND line.id = g.step_id))
+                           OR s.match_number != g.match_number))
                   OR (g.step_id IS NULL AND g.match_number != 0))sql"},
+        {"a saved game kept at a step that is no line's tip",
+         R"sql(SELECT id FROM steps WHERE saved_game IS NOT NULL
+                                     AND id NOT IN (SELECT tip_step FROM careers
+                                                    WHERE tip_step IS NOT NULL))sql"},
+        {"a step in another run than its parent's that does not begin its own",
+         R"sql(SELECT s.id FROM steps AS s LEFT JOIN steps AS p ON p.id = s.parent_id
+               WHERE s.run IS NOT s.id AND s.run IS NOT p.run)sql"},
+        {"a run whose steps do not follow each other",
+         R"sql(SELECT s.id FROM steps AS s
+               WHERE s.run != s.id
+                 AND s.parent_id IS NOT (SELECT max(o.id) FROM steps AS o
+                                          WHERE o.run = s.run AND o.id < s.id))sql"},
     };
+    // Every career's line, walked back from its tip by the steps' parents.
+    const QString line = QStringLiteral(
+        "WITH RECURSIVE line (career, id) AS ("
+        " SELECT id, tip_step FROM careers WHERE tip_step IS NOT NULL"
+        " UNION ALL SELECT line.career, s.parent_id FROM line JOIN steps AS s ON s.id = line.id"
+        " WHERE s.parent_id IS NOT NULL) ");
     for (const auto& [what, sql] : checks) {
-        const std::vector<QVariantList> broken = file.rows(QString::fromUtf8(sql));
+        const std::vector<QVariantList> broken = file.rows(line + QString::fromUtf8(sql));
         if (!file.lastError().isEmpty()) {
             faults << QStringLiteral("%1: the check failed: %2")
                           .arg(QString::fromUtf8(what), file.lastError());
