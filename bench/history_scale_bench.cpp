@@ -178,6 +178,38 @@ BENCHMARK(BM_BranchAtLoad)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+// Loading the last save of a career left at its end: the career itself
+// carries on, its line marked and its totals counted again, in one
+// transaction.
+void BM_CarryOnAtLoad(benchmark::State& state)
+{
+    ScaleStore& s = store(state.range(0));
+    QTemporaryDir other;
+    const QString copy = other.filePath(QStringLiteral("careers.sqlite"));
+    QFile::copy(s.path, copy);
+    HistoryStore history(copy);
+    CareerRecord record = bench::startingRecord();
+    const CareerId left = history.beginCareer(bench::kHome, record);
+    bench::recordMatches(history, left, record, static_cast<int>(s.matches), 9,
+                         [](int, int) { return MatchEvents{}; });
+    const QByteArray digest = HistoryStore::digestOf(writeSavedGame({record, bench::kHome}));
+    history.recordSave(left, digest);
+    history.endCareer(left, Ending::Left, record);
+    for (auto _ : state) {
+        const Continuation carried = history.continueSavedGame(bench::kHome, record, digest);
+        if (carried.id != left)
+            state.SkipWithError("the career did not carry on");
+        state.PauseTiming();
+        history.endCareer(left, Ending::Left, record);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CarryOnAtLoad)
+    ->ArgName("matches")
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace battenley::history
 
