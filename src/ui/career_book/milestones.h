@@ -49,7 +49,9 @@ struct Milestone {
 };
 
 // Reads a line match by match, so that a page following play adds a match
-// without reading the career again.
+// without reading the career again. Runs in all are the start's plus the
+// line's scores; the matches a continued career came with are not in the
+// log, so its longest run counts from the first match on the line.
 class MilestoneReader {
 public:
     explicit MilestoneReader(CareerStart start = {});
