@@ -411,6 +411,111 @@ private slots:
                  QStringLiteral("City"));
     }
 
+    // The milestones follow play match by match, read the same when the
+    // whole line is read afresh, agree with the log, and the hall of fame
+    // lists them in the career's tooltip.
+    void milestonesFollowTheLog()
+    {
+        StatisticsScreen& statistics = f->newCareer();
+        CareerBookWindow& book = openBook(statistics);
+        for (int score : {21, 22, 23, 24, 25, 26, 21, 22, 23, 24, 25, 26})
+            playScore(*f, score, true);
+        playScore(*f, 55);
+        playScore(*f, 3);
+
+        const QTableView& log = *tableNamed(book, career_book::kMatchesTable);
+        QCOMPARE(rowTexts(log, 1).mid(0, 2), (QStringList{"13", "55"}));
+        QVERIFY(rowTexts(log, 2)[career_book::MatchEvent].startsWith(QStringLiteral("Promoted")));
+        const QStringList expected{"12 | Promoted to City", "13 | First fifty: 55",
+                                   "13 | Best score: 55",
+                                   "13 | Longest run without a score under 10: 13 matches, "
+                                   "from match 1"};
+        const auto shown = [](const QWidget& window) {
+            const QTableView* table = tableNamed(window, career_book::kMilestonesTable);
+            QStringList rows;
+            for (int row = 0; table && row < table->model()->rowCount(); ++row)
+                rows << rowTexts(*table, row).join(QStringLiteral(" | "));
+            return rows;
+        };
+        const QTableView& milestones = *tableNamed(book, career_book::kMilestonesTable);
+        QCOMPARE(milestones.accessibleName(), QStringLiteral("Milestones"));
+        QCOMPARE(shown(book), expected);
+
+        // A book opened now reads the whole line at once.
+        CareerBookWindow fresh(f->game.history(), [this] { return f->game.placeInPlay(); });
+        fresh.show();
+        showThisCareer(fresh);
+        QCOMPARE(fresh.shownCareer(), f->game.placeInPlay());
+        QCOMPARE(shown(fresh), expected);
+
+        // The hall of fame's row names them, and a match more is heard.
+        const QTableView& fame = hallOfFame(book);
+        QStringList lines{QStringLiteral("Milestones:")};
+        for (const QString& row : expected)
+            lines << QStringLiteral("Match %1").arg(QString(row).replace(" | ", ": "));
+        QCOMPARE(fame.model()->index(0, career_book::FameRuns).data(Qt::ToolTipRole).toString(),
+                 lines.join(QLatin1Char('\n')));
+        playScore(*f, 60);
+        QVERIFY(fame.model()
+                    ->index(0, career_book::FamePlayer)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(QStringLiteral("Match 15: Best score: 60")));
+    }
+
+    // A career that ends while the book is open shows its page, with its
+    // ending and totals, even from the hall of fame with another career
+    // chosen; the ending's box is the game's own, shown once.
+    void careerThatEndsShowsItsPage_data()
+    {
+        QTest::addColumn<bool>("fired");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("fired") << true << "Fired (Club)";
+        QTest::newRow("left through Exit To Menu") << false << "Left";
+    }
+
+    void careerThatEndsShowsItsPage()
+    {
+        QFETCH(bool, fired);
+        QFETCH(QString, ending);
+        StatisticsScreen& first = f->newCareer();
+        playScore(*f, 20);
+        const CareerId ann = f->game.placeInPlay();
+        press(statistics_design::exitToMenu.in(first));
+        StatisticsScreen& statistics = f->newCareer(QStringLiteral("Bea"));
+        CareerBookWindow& book = openBook(statistics);
+        playScore(*f, 30);
+        const CareerId bea = f->game.placeInPlay();
+        book.showCareer(ann);
+        QCOMPARE(book.shownCareer(), ann);
+        const QTableView& fame = hallOfFame(book);
+        QCOMPARE(fame.model()->rowCount(), 2);
+
+        f->dialogs.boxes.clear();
+        if (fired) {
+            f->game.career()->change([](CareerRecord& c) { c.matches.set(30); });
+            playScore(*f, 4);
+            QCOMPARE(f->dialogs.titles().size(), 1);
+        } else {
+            press(statistics_design::exitToMenu.in(statistics));
+            QVERIFY(f->dialogs.boxes.empty());
+        }
+        QCOMPARE(f->game.placeInPlay(), CareerId::None);
+
+        QCOMPARE(book.findChild<QTabWidget*>()->currentIndex(), 0);
+        QCOMPARE(book.shownCareer(), bea);
+        QVERIFY(labelText(book, career_book::kCareerTitle).startsWith(QStringLiteral("Bea ")));
+        QVERIFY2(
+            labelText(book, career_book::kCareerState).startsWith(ending + QStringLiteral(" on ")),
+            qPrintable(labelText(book, career_book::kCareerState)));
+        QCOMPARE(labelText(book, "Matches"), fired ? QStringLiteral("2") : QStringLiteral("1"));
+        QCOMPARE(labelText(book, "High Score"), QStringLiteral("30"));
+        QVERIFY(rowTexts(*tableNamed(book, career_book::kMatchesTable), 0)[career_book::MatchEvent]
+                    .endsWith(ending));
+        const QTableView& milestones = *tableNamed(book, career_book::kMilestonesTable);
+        QCOMPARE(rowTexts(milestones, 0), (QStringList{"1", "Best score: 30"}));
+    }
+
     void endedCareerKeepsItsEndingAndANewOneFollows_data()
     {
         QTest::addColumn<int>("prepare");

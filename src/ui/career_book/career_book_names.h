@@ -9,6 +9,8 @@
 namespace battenley::ui::career_book {
 
 inline constexpr char kMatchesTable[] = "Matches";
+inline constexpr char kMilestonesTable[] = "Milestones";
+inline constexpr char kCareerTables[] = "Matches and milestones";
 inline constexpr char kHallOfFameTable[] = "Hall Of Fame";
 inline constexpr char kScoresChart[] = "Scores";
 inline constexpr char kSkillChart[] = "Skill and Rating";
@@ -37,6 +39,7 @@ enum MatchColumn {
     MatchEvent,
     MatchColumnCount
 };
+enum MilestoneColumn { MilestoneMatch, MilestoneWhat, MilestoneColumnCount };
 enum FameColumn {
     FamePlayer,
     FameTeam,

@@ -54,6 +54,36 @@ QStringList matchEvents(const history::MatchEntry& match)
     return events;
 }
 
+QString milestoneText(const Milestone& milestone)
+{
+    using Kind = Milestone::Kind;
+    switch (milestone.kind) {
+    case Kind::FirstFifty: return QStringLiteral("First fifty: %1").arg(milestone.value);
+    case Kind::FirstHundred: return QStringLiteral("First hundred: %1").arg(milestone.value);
+    case Kind::Runs: return QStringLiteral("%1 runs in all").arg(milestone.value);
+    case Kind::Promoted:
+        return QStringLiteral("Promoted to %1").arg(levelName(static_cast<int>(milestone.value)));
+    case Kind::Captain: return QStringLiteral("Made captain");
+    case Kind::BestScore: return QStringLiteral("Best score: %1").arg(milestone.value);
+    case Kind::LongestRun:
+        return milestone.value == 1
+            ? QStringLiteral("Longest run without a score under %1: 1 match").arg(kRunScore)
+            : QStringLiteral("Longest run without a score under %1: %2 matches, from match %3")
+                  .arg(kRunScore)
+                  .arg(milestone.value)
+                  .arg(milestone.firstMatch);
+    }
+    return {};
+}
+
+QString milestoneLines(const std::vector<Milestone>& milestones)
+{
+    QStringList lines;
+    for (const Milestone& milestone : milestones)
+        lines << QStringLiteral("Match %1: %2").arg(milestone.match).arg(milestoneText(milestone));
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString spendingText(const history::SpendingEntry& spent)
 {
     const QString price = QStringLiteral("Rs. %1").arg(spent.price, 0, 'f', 0);

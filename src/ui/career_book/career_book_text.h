@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "history/history_store.h"
+#include "ui/career_book/milestones.h"
 
 namespace battenley::ui::career_book {
 
@@ -24,6 +25,13 @@ QString endingText(const history::CareerSummary& career);
 // again at each promotion), "1000 runs", "Bat worn out", "Bookie taken" or
 // "Bookie refused". Empty for a match that brought nothing.
 QStringList matchEvents(const history::MatchEntry& match);
+
+// A milestone as the page lists it: "First fifty: 57", "2000 runs in all",
+// "Promoted to State", "Made captain", "Best score: 131", "Longest run
+// without a score under 10: 14 matches, from match 3".
+QString milestoneText(const Milestone& milestone);
+// A career's milestones, one a line, each with its match: for a tooltip.
+QString milestoneLines(const std::vector<Milestone>& milestones);
 
 // Money spent between matches, as the match log lists it: "New bat for Rs.
 // 4000", "Nets practice for Rs. 10000, skill +2".

@@ -7,15 +7,18 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <algorithm>
 
 #include "ui/career_book/book_placement.h"
 #include "ui/career_book/book_widgets.h"
+#include "ui/career_book/career_book_text.h"
 #include "ui/career_book/career_page.h"
 #include "ui/career_book/hall_of_fame_model.h"
 #include "ui/career_book/hall_of_fame_page.h"
+#include "ui/career_book/milestones.h"
 #include "ui/career_book/outlook_panel.h"
 #include "ui/look/pictures.h"
 #include "ui/shared/career_history.h"
@@ -67,6 +70,14 @@ CareerBookWindow::CareerBookWindow(CareerHistory& history,
 
     careerPage_ = new CareerPage;
     fame_ = new HallOfFamePage;
+    fame_->setMilestoneSource([this](CareerId id) {
+        history::HistoryStore& store = history_.store();
+        const std::optional<CareerSummary> career = store.career(id);
+        if (!career)
+            return QString();
+        const std::vector<history::MatchEntry> line = store.matches(id);
+        return milestoneLines(milestonesOf(startOf(*career, line), line));
+    });
     tabs_ = new QTabWidget;
     tabs_->addTab(careerPage_, QStringLiteral("&This Career"));
     tabs_->addTab(fame_, QStringLiteral("&Hall Of Fame"));
@@ -212,6 +223,17 @@ void CareerBookWindow::pageShown()
 
 void CareerBookWindow::refresh()
 {
+    // Heard even while hidden: the career in play that is no longer in play
+    // (it ended, or another took its place) is the one to show next, ahead
+    // of any career chosen in the hall of fame.
+    const CareerId inPlay = placeInPlay_();
+    const CareerId ended =
+        inPlayBefore_ != inPlay && inPlay == CareerId::None ? inPlayBefore_ : CareerId::None;
+    if (inPlayBefore_ != inPlay && inPlayBefore_ != CareerId::None)
+        chosen_ = CareerId::None;
+    inPlayBefore_ = inPlay;
+    if (inPlay != CareerId::None)
+        lastInPlay_ = inPlay;
     if (!isVisible()) {
         stale_ = true;
         return;
@@ -224,8 +246,15 @@ void CareerBookWindow::refresh()
     }
     showStatus(store);
     tabs_->setVisible(store.keeping());
-    if (const CareerId inPlay = placeInPlay_(); inPlay != CareerId::None)
-        lastInPlay_ = inPlay;
+    // A career that ends while the book is open shows its page, with its
+    // ending and totals, whichever page was on show.
+    if (ended != CareerId::None && tabs_->currentWidget() != careerPage_)
+        if (const std::optional<CareerSummary> career = store.career(ended);
+            career && HallOfFameModel::listed(*career)) {
+            const QSignalBlocker quiet(tabs_);  // this refresh reads the page
+            tabs_->setCurrentWidget(careerPage_);
+            careerBehind_ = true;
+        }
 
     // Only the page on show; the other notes it is behind.
     if (tabs_->currentWidget() == careerPage_) {

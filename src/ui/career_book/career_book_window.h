@@ -3,7 +3,8 @@
 // and not modal, holding two pages: "This Career" (one career's charts,
 // totals, log and outlook) and "Hall Of Fame" (every career the history
 // keeps). Choosing a career in the hall of fame shows it under "This
-// Career" until the player goes back to the career in play.
+// Career" until the player goes back to the career in play, or until the
+// career in play ends: then the book turns to that career's page.
 //
 // It only reads the history; the game never waits for it. After an event it
 // brings up to date only the page on show, and that page reads only what the
@@ -98,6 +99,7 @@ private:
     history::CareerId shown_ = history::CareerId::None;
     history::CareerId chosen_ = history::CareerId::None;  // picked in the hall of fame
     history::CareerId lastInPlay_ = history::CareerId::None;
+    history::CareerId inPlayBefore_ = history::CareerId::None;  // at the last refresh
     bool stale_ = true;         // the whole book, read afresh when next shown
     bool careerBehind_ = true;  // "This Career" missed events while hidden
     bool fameBehind_ = true;    // the hall of fame missed events while hidden

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "ui/career_book/book_widgets.h"
@@ -16,6 +17,7 @@
 #include "ui/career_book/career_book_text.h"
 #include "ui/career_book/career_charts.h"
 #include "ui/career_book/match_log_model.h"
+#include "ui/career_book/milestone_model.h"
 #include "ui/career_book/outlook_panel.h"
 #include "ui/shared/text.h"
 
@@ -82,14 +84,20 @@ CareerPage::CareerPage(QWidget* parent) : QWidget(parent), charts_(std::make_uni
                                 + 4 * logTable_->verticalHeader()->defaultSectionSize()
                                 + 2 * logTable_->frameWidth());
 
+    milestones_ = new MilestoneModel(this);
+    milestoneTable_ = table(kMilestonesTable, milestones_);
+    // The log and the milestones share the room under the charts.
+    auto* logAndMilestones = named(new QTabWidget, kCareerTables);
+    logAndMilestones->addTab(logTable_, QStringLiteral("&Matches, newest first"));
+    logAndMilestones->addTab(milestoneTable_, QStringLiteral("Mi&lestones"));
+
     auto* charts = new QSplitter(Qt::Horizontal);
     charts->addWidget(charts_->scoresView());
     charts->addWidget(charts_->skillView());
     charts->setChildrenCollapsible(false);
     auto* chartsAndLog = new QSplitter(Qt::Vertical);
     chartsAndLog->addWidget(charts);
-    chartsAndLog->addWidget(
-        page(column({buddyLabel(QStringLiteral("&Matches, newest first"), logTable_), logTable_})));
+    chartsAndLog->addWidget(logAndMilestones);
     chartsAndLog->setStretchFactor(0, 3);
     chartsAndLog->setStretchFactor(1, 2);
     chartsAndLog->setSizes({600, 400});
@@ -137,9 +145,12 @@ void CareerPage::follow(history::HistoryStore& store, const std::optional<Career
         callOpen_ =
             !since.matches.empty() && since.matches.back().bookie == MatchEvents::Bookie::Offered;
     if (another || since.whole) {
+        // The whole line with today's totals: what the career came with.
+        milestones_->reset(startOf(*career, since.matches), since.matches);
         charts_->reset(since.matches);
         log_->reset(std::move(since.matches), std::move(since.spending));
     } else {
+        milestones_->append(since.matches);
         charts_->append(since.matches);
         log_->append(std::move(since.matches), std::move(since.spending));
     }
@@ -147,8 +158,10 @@ void CareerPage::follow(history::HistoryStore& store, const std::optional<Career
     log_->setEnding(career->ending == history::Ending::InProgress || career->id == inPlay
                         ? QString()
                         : endingText(*career));
-    if (another)
+    if (another) {
         logTable_->resizeColumnsToContents();
+        milestoneTable_->resizeColumnToContents(MilestoneMatch);
+    }
     showTitle(*career, inPlay);
     showFigures(&*career);
 }
@@ -165,6 +178,7 @@ void CareerPage::showNone()
     showFigures(nullptr);
     log_->reset({}, {});
     log_->setEnding({});
+    milestones_->reset({}, {});
     charts_->reset({});
 }
 

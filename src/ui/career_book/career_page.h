@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "This Career": one career's title and state, its totals, its charts, its
-// match log and, for the career in play, the outlook.
+// match log and milestones and, for the career in play, the outlook.
 //
 // The page remembers how far along the career's line it has read: following
 // play it reads only what the line gained since, one match after a press,
@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 
 namespace battenley::ui {
@@ -27,6 +28,7 @@ namespace career_book {
 
 class CareerCharts;
 class MatchLogModel;
+class MilestoneModel;
 
 class CareerPage : public QWidget {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
     // The career on show; none when there is none.
     history::CareerId career() const { return career_; }
     OutlookPanel& outlook() const { return *outlook_; }
+    const MilestoneModel& milestones() const { return *milestones_; }
 
 signals:
     // "Back to the Current Career" was pressed.
@@ -63,6 +66,8 @@ private:
     std::unique_ptr<CareerCharts> charts_;
     MatchLogModel* log_ = nullptr;
     QTableView* logTable_ = nullptr;
+    MilestoneModel* milestones_ = nullptr;
+    QTableView* milestoneTable_ = nullptr;
     OutlookPanel* outlook_ = nullptr;
 };
 

@@ -34,9 +34,32 @@ bool HallOfFameModel::listed(const CareerSummary& career)
     return career.matches > 0 || career.ending == history::Ending::InProgress;
 }
 
+void HallOfFameModel::setMilestoneSource(MilestoneSource source)
+{
+    milestoneSource_ = std::move(source);
+    milestones_.clear();
+}
+
+QString HallOfFameModel::milestonesOf(CareerId id) const
+{
+    if (!milestoneSource_)
+        return {};
+    auto kept = milestones_.find(id);
+    if (kept == milestones_.end()) {
+        const QString lines = milestoneSource_(id);
+        kept = milestones_
+                   .emplace(id,
+                            lines.isEmpty() ? QStringLiteral("No milestones yet")
+                                            : QStringLiteral("Milestones:\n%1").arg(lines))
+                   .first;
+    }
+    return kept->second;
+}
+
 void HallOfFameModel::setCareers(const std::vector<CareerSummary>& careers)
 {
     beginResetModel();
+    milestones_.clear();
     careers_.clear();
     std::copy_if(careers.begin(), careers.end(), std::back_inserter(careers_), &listed);
     endResetModel();
@@ -45,6 +68,8 @@ void HallOfFameModel::setCareers(const std::vector<CareerSummary>& careers)
 void HallOfFameModel::update(const CareerSummary& career)
 {
     const std::optional<int> row = rowOf(career.id);
+    if (!row || careers_[static_cast<std::size_t>(*row)] != career)
+        milestones_.erase(career.id);
     if (!listed(career)) {
         if (row) {
             beginRemoveRows({}, *row, *row);
@@ -122,6 +147,7 @@ QVariant HallOfFameModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return display(c, index.column());
     case kSortRole: return sortValue(c, index.column());
     case kCareerRole: return QVariant::fromValue(static_cast<qint64>(c.id));
+    case Qt::ToolTipRole: return milestonesOf(c.id);
     case Qt::TextAlignmentRole:
         return numeric(index.column()) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
                                        : QVariant();

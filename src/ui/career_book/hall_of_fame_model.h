@@ -4,11 +4,15 @@
 // is not listed (the store keeps it).
 //
 // Rows are read once when the book opens; after that an event changes the
-// row of the career it happened to, or adds it.
+// row of the career it happened to, or adds it. A row's tooltip lists the
+// career's milestones, read from its line only when asked for.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QString>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,6 +24,11 @@ class HallOfFameModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit HallOfFameModel(QObject* parent = nullptr);
+
+    // A career's milestones, one a line, read when a row's tooltip is
+    // asked for and kept until the career's row changes.
+    using MilestoneSource = std::function<QString(history::CareerId)>;
+    void setMilestoneSource(MilestoneSource source);
 
     // Whether the hall of fame lists the career.
     static bool listed(const history::CareerSummary& career);
@@ -50,7 +59,11 @@ private:
     QVariant sortValue(const history::CareerSummary& career, int column) const;
     void rowChanged(int row);
 
+    QString milestonesOf(history::CareerId id) const;
+
     std::vector<history::CareerSummary> careers_;
+    MilestoneSource milestoneSource_;
+    mutable std::map<history::CareerId, QString> milestones_;
     history::CareerId inPlay_ = history::CareerId::None;
     Qt::SortOrder initialOrder_ = Qt::DescendingOrder;
 };

@@ -114,6 +114,11 @@ HallOfFamePage::HallOfFamePage(QWidget* parent) : QWidget(parent)
     setTabOrder(resume_, showSelected_);
 }
 
+void HallOfFamePage::setMilestoneSource(std::function<QString(history::CareerId)> source)
+{
+    careers_->setMilestoneSource(std::move(source));
+}
+
 void HallOfFamePage::setResumeCheck(ResumeCheck check)
 {
     resumeCheck_ = std::move(check);

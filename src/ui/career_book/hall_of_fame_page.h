@@ -39,6 +39,8 @@ public:
     // follows it for the selected row.
     using ResumeCheck = std::function<history::ResumeCheck(history::CareerId)>;
     void setResumeCheck(ResumeCheck check);
+    // Each row's tooltip: the career's milestones.
+    void setMilestoneSource(std::function<QString(history::CareerId)> source);
     // Checks the selected career again (the history changed).
     void updateResume();
 
