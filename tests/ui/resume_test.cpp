@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -139,6 +140,45 @@ private slots:
         QVERIFY(carryOn->isEnabled());
         QVERIFY2(carryOn->toolTip().startsWith(QStringLiteral("Continue Ann's career (")),
                  qPrintable(carryOn->toolTip()));
+    }
+
+    // The hall of fame opens with the career played last picked, ready to
+    // resume; one that cannot be resumed says why beside the button.
+    void hallOfFamePicksTheCareerPlayedLastAndSaysWhyNot()
+    {
+        f->newCareer(QStringLiteral("Ann"));
+        f->game.career()->change([](CareerRecord& r) {
+            r.matches.set(30);
+            r.totalRuns.set(100);
+        });
+        playScore(*f, 10);  // fired
+        QVERIFY(f->shown<MenuScreen>());
+        f->newCareer(QStringLiteral("Bea"));
+        playScore(*f, 12);
+        const CareerId bea = f->game.placeInPlay();
+        press(statistics_design::exitToMenu.in(*f->game.find<StatisticsScreen>()));
+
+        f->game.showCareerBook();
+        CareerBookWindow& book = *f->game.careerBook();
+        auto* table = book.findChild<QTableView*>(QLatin1String(career_book::kHallOfFameTable));
+        auto* resume = book.findChild<QPushButton*>(QLatin1String(career_book::kResumeCareer));
+        auto* why = book.findChild<QLabel*>(QLatin1String(career_book::kResumeWhy));
+        QVERIFY(table && resume && why);
+        QCOMPARE(CareerId{table->currentIndex()
+                              .siblingAtColumn(0)
+                              .data(career_book::kCareerRole)
+                              .toLongLong()},
+                 bea);
+        QVERIFY(resume->isEnabled());
+        QCOMPARE(why->text(), QString());
+
+        const CareerId ann = store().hallOfFame().at(0).id == bea ? store().hallOfFame().at(1).id
+                                                                  : store().hallOfFame().at(0).id;
+        selectInHallOfFame(book, ann);
+        QVERIFY(!resume->isEnabled());
+        QCOMPARE(
+            why->text(),
+            QStringLiteral("This career cannot be resumed: it ended when the player was fired."));
     }
 
     void exitToMenuThenResumeGivesTheCareerBackExactly()

@@ -21,6 +21,7 @@ inline constexpr char kSummary[] = "Summary";
 inline constexpr char kBackToCurrent[] = "Back to the career in play";
 inline constexpr char kShowSelected[] = "Show the selected career";
 inline constexpr char kResumeCareer[] = "Resume the selected career";
+inline constexpr char kResumeWhy[] = "Whether the selected career can be resumed";
 inline constexpr char kSortColumn[] = "Sort by";
 inline constexpr char kSortOrder[] = "Order";
 inline constexpr char kCloseBook[] = "Close";

@@ -101,12 +101,17 @@ HallOfFamePage::HallOfFamePage(QWidget* parent) : QWidget(parent)
         connect(resume, &QAction::triggered, this, &HallOfFamePage::resumeRequested);
         menu.exec(table_->viewport()->mapToGlobal(at));
     });
+    // Why a career cannot be resumed is said on the page, not only in a
+    // tooltip on a greyed button.
+    resumeWhy_ = named(new QLabel, kResumeWhy);
+    resumeWhy_->setWordWrap(true);
+    resumeWhy_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     updateResume();
 
     setLayout(
         column({row({buddyLabel(QStringLiteral("Sort &by:"), sortColumn_), sortColumn_,
                      buddyLabel(QStringLiteral("&Order:"), sortOrder_), sortOrder_, Stretch{}}),
-                Growing{table_}, row({Stretch{}, resume_, showSelected_})}));
+                Growing{table_}, row({Growing{resumeWhy_}, resume_, showSelected_})}));
     // Tab goes down the page as it reads, not in the order things were made.
     setTabOrder(sortColumn_, sortOrder_);
     setTabOrder(sortOrder_, table_);
@@ -142,14 +147,39 @@ void HallOfFamePage::updateResume()
     resume_->setEnabled(resumable);
     resume_->setToolTip(why);
     resume_->setAccessibleDescription(why);
+    resumeWhy_->setText(why);
 }
+
+namespace {
+
+// The career played last: one in progress (the latest begun), else the one
+// that ended last.
+CareerId mostRecent(const std::vector<history::CareerSummary>& careers)
+{
+    const history::CareerSummary* latest = nullptr;
+    const auto later = [](const history::CareerSummary& a, const history::CareerSummary& b) {
+        const bool aGoesOn = a.ending == history::Ending::InProgress;
+        const bool bGoesOn = b.ending == history::Ending::InProgress;
+        if (aGoesOn != bGoesOn)
+            return aGoesOn;
+        return aGoesOn ? a.startedAt > b.startedAt : a.endedAt > b.endedAt;
+    };
+    for (const history::CareerSummary& career : careers)
+        if (!latest || later(career, *latest))
+            latest = &career;
+    return latest ? latest->id : CareerId::None;
+}
+
+}  // namespace
 
 void HallOfFamePage::setCareers(const std::vector<history::CareerSummary>& careers)
 {
     const CareerId before = selected();
     careers_->setCareers(careers);
     table_->resizeColumnsToContents();
-    select(before);
+    // Until the player picks a row, the career played last is the one
+    // picked, so Resume works at once.
+    select(before != CareerId::None ? before : mostRecent(careers));
 }
 
 void HallOfFamePage::update(const history::CareerSummary& career) { careers_->update(career); }

@@ -12,6 +12,7 @@
 #include "history/history_store.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -64,6 +65,7 @@ private:
     QComboBox* sortOrder_ = nullptr;
     QPushButton* showSelected_ = nullptr;
     QPushButton* resume_ = nullptr;
+    QLabel* resumeWhy_ = nullptr;  // beside the button: why not, or which career
     ResumeCheck resumeCheck_;
 };
 
