@@ -73,6 +73,11 @@ struct CareerSummary {
     std::string skill;
     std::string rating;
     std::string balance;
+    // A line that goes on beside another career (a saved game of it loaded
+    // where that one could not carry on): which career, and after how many
+    // of its matches. None for any other.
+    CareerId branchedFrom = CareerId::None;
+    std::int64_t branchedAtMatch = 0;
 
     bool operator==(const CareerSummary&) const = default;
 };

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kSummaryColumns = R"sql(
 SELECT id, player_name, city, state, country, team, started_at, ended_at, ending, origin,
        level, highest_level, matches, runs, catches, high_score, fifties, hundreds,
-       skill, rating, balance
+       skill, rating, balance, branched_from, branched_at_match
 FROM careers)sql";
 
 constexpr const char* kHallOfFame = " ORDER BY runs DESC, high_score DESC, started_at, id";
@@ -126,6 +126,8 @@ CareerSummary summaryOf(const QSqlQuery& q)
     s.skill = textOf(q.value(18));
     s.rating = textOf(q.value(19));
     s.balance = textOf(q.value(20));
+    s.branchedFrom = CareerId{q.value(21).toLongLong()};
+    s.branchedAtMatch = q.value(22).toLongLong();
     return s;
 }
 }  // namespace

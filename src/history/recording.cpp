@@ -184,6 +184,15 @@ FROM careers WHERE id = :from)sql";
 
 constexpr const char* kSetTip = "UPDATE careers SET tip_step = :tip WHERE id = :id";
 
+// Where a new line parted from the career it goes on beside, numbered as
+// the statistics screen numbers that career's matches.
+constexpr const char* kSetBranchPoint = R"sql(
+UPDATE careers SET
+    branched_from = :from,
+    branched_at_match = (SELECT base_matches FROM careers WHERE id = :from2)
+        + coalesce((SELECT match_number FROM steps WHERE id = :tip), 0)
+WHERE id = :id)sql";
+
 // The career's own steps off the line it carries on are superseded, those
 // on it (the saved game's step and every one before it) live again.
 constexpr const char* kSupersedeOff = BATTENLEY_RUNS_TO_TIP R"sql(
@@ -286,10 +295,16 @@ std::int64_t HistoryStore::Impl::branch(std::int64_t from, const QVariant& tip,
     QSqlQuery& setTip = query(kSetTip);
     setTip.bindValue(QStringLiteral(":tip"), tip);
     setTip.bindValue(QStringLiteral(":id"), whole(id));
+    QSqlQuery& branchPoint = query(kSetBranchPoint);
+    branchPoint.bindValue(QStringLiteral(":from"), whole(from));
+    branchPoint.bindValue(QStringLiteral(":from2"), whole(from));
+    branchPoint.bindValue(QStringLiteral(":tip"), tip);
+    branchPoint.bindValue(QStringLiteral(":id"), whole(id));
     QSqlQuery& recount = query(kRecount);
     recount.bindValue(QStringLiteral(":tip"), tip);
     recount.bindValue(QStringLiteral(":id"), whole(id));
-    if (!run(setTip) || !keepSavedGameAt(tip, savedBytesOf(loaded, home).bytes) || !run(recount))
+    if (!run(setTip) || !run(branchPoint) || !keepSavedGameAt(tip, savedBytesOf(loaded, home).bytes)
+        || !run(recount))
         return 0;
     return id;
 }

@@ -165,8 +165,12 @@ constexpr std::array<std::string_view, 6> kVersion3 = {
 // is its first step's, its steps follow each other in id order, so a line
 // is a few runs each read up to a step, found from the tip. Only a tip
 // keeps its saved game; every step keeps the digest.
-constexpr std::array<std::string_view, 7> kVersion4 = {
+constexpr std::array<std::string_view, 9> kVersion4 = {
     "ALTER TABLE steps ADD COLUMN run INTEGER",
+    // A career going on beside another names it and the match it parted at
+    // (NULL for one that branched before these were kept).
+    "ALTER TABLE careers ADD COLUMN branched_from INTEGER",
+    "ALTER TABLE careers ADD COLUMN branched_at_match INTEGER",
     // Made for the runs to be found, dropped once they are.
     "CREATE INDEX steps_by_parent ON steps (parent_id)",
     R"sql(UPDATE steps SET run = found.run FROM (

@@ -207,6 +207,8 @@ TEST_F(HistoryTest, VersionThreeFileIsBroughtForwardKeepingOnlyTipsSavedGames)
                  " WHERE saved_game IS NULL",
                  "DROP INDEX steps_by_run",
                  "ALTER TABLE steps DROP COLUMN run",
+                 "ALTER TABLE careers DROP COLUMN branched_from",
+                 "ALTER TABLE careers DROP COLUMN branched_at_match",
                  "PRAGMA user_version = 3",
              })
             ASSERT_TRUE(file.exec(QString::fromUtf8(sql))) << sql << file.lastError().toStdString();

@@ -479,6 +479,8 @@ TEST_F(HistoryTest, EndingStaysWithItsLineAndAnEarlierSavePlaysOnBesideIt)
     // keeps its match.
     const Continuation again = later->continueSavedGame(kRavi, saved, digest);
     EXPECT_NE(again.id, beside.id);
+    EXPECT_EQ(store->career(again.id)->branchedFrom, fired);
+    EXPECT_EQ(store->career(again.id)->branchedAtMatch, 2);
     EXPECT_NE(again.id, fired);
     EXPECT_EQ(later->hallOfFame().size(), 3u);
     EXPECT_EQ(scoresOf(later->matches(again.id)), (std::vector<std::int64_t>{31, 64}));
@@ -515,6 +517,10 @@ TEST_F(HistoryTest, BranchRefersToItsParentsLineAndTheSaveStaysWithItsCareer)
     EXPECT_EQ(count(kSaveOf, beside.id), 0);
     EXPECT_EQ(scoresOf(store->matches(beside.id)), (std::vector<std::int64_t>{31, 64}));
     EXPECT_TRUE(store->lineSince(beside.id, LineMark::Start).whole);
+    // It names the career it parted from and where, for the hall of fame.
+    EXPECT_EQ(store->career(beside.id)->branchedFrom, fired);
+    EXPECT_EQ(store->career(beside.id)->branchedAtMatch, 2);
+    EXPECT_EQ(store->career(fired)->branchedFrom, CareerId::None);
     expectWhole();
 
     // Played on, and saved again with the same bytes: its own steps follow
@@ -536,6 +542,8 @@ TEST_F(HistoryTest, BranchRefersToItsParentsLineAndTheSaveStaysWithItsCareer)
     ASSERT_TRUE(store->endCareer(beside.id, Ending::Left, onward));
     const Continuation again = store->continueSavedGame(kRavi, saved, digest);
     EXPECT_NE(again.id, beside.id);
+    EXPECT_EQ(store->career(again.id)->branchedFrom, fired);
+    EXPECT_EQ(store->career(again.id)->branchedAtMatch, 2);
     EXPECT_EQ(scoresOf(store->matches(again.id)), (std::vector<std::int64_t>{31, 64}));
     EXPECT_EQ(scoresOf(store->matches(beside.id)), (std::vector<std::int64_t>{31, 64, 88}));
     expectWhole();

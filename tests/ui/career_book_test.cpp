@@ -603,6 +603,41 @@ private slots:
         QVERIFY(labelText(book, career_book::kCareerTitle).startsWith(QStringLiteral("Bea ")));
     }
 
+    // A saved game of a career the rules ended goes on as a row of its own:
+    // marked, and its tooltip says whose career it parted from and where.
+    void aCareerGoingOnBesideAnotherIsMarkedWithWhereItParted()
+    {
+        StatisticsScreen& statistics = f->newCareer();
+        playScore(*f, 20);
+        playScore(*f, 24);
+        const QString file = f->inFolder(QStringLiteral("two.gam"));
+        QCOMPARE(f->saveAs(statistics, file), QStringLiteral("Game saved"));
+        const QString club = statistics_design::teamBox.in(statistics)->text();
+        f->game.career()->change([](CareerRecord& c) { c.matches.set(30); });
+        playScore(*f, 4);  // fired
+        QCOMPARE(f->game.placeInPlay(), CareerId::None);
+
+        f->dialogs.files = {file};
+        press(menu_design::loadGame.in(*f->game.find<MenuScreen>()));
+        CareerBookWindow& book = openBook(*f->game.find<StatisticsScreen>());
+        const QTableView& fame = hallOfFame(book);
+        QCOMPARE(fame.model()->rowCount(), 2);
+        QStringList players = columnTexts(fame, career_book::FamePlayer);
+        players.sort();
+        QCOMPARE(players, (QStringList{QStringLiteral("Ann"), QStringLiteral("\u21AA Ann")}));
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex player = fame.model()->index(row, career_book::FamePlayer);
+            const QString tip = player.data(Qt::ToolTipRole).toString();
+            if (player.data().toString() == QStringLiteral("Ann"))
+                QVERIFY2(!tip.contains(QStringLiteral("beside")), qPrintable(tip));
+            else
+                QVERIFY2(tip.startsWith(
+                             QStringLiteral("Goes on beside Ann's career (%1, began ").arg(club))
+                             && tip.contains(QStringLiteral(") from its match 2: ")),
+                         qPrintable(tip));
+        }
+    }
+
     void savingAndLoadingKeepsOneCareer()
     {
         StatisticsScreen& savedFrom = f->newCareer();

@@ -40,6 +40,20 @@ void HallOfFameModel::setMilestoneSource(MilestoneSource source)
     milestones_.clear();
 }
 
+QString HallOfFameModel::originOf(const CareerSummary& c) const
+{
+    const auto from = std::find_if(careers_.begin(), careers_.end(), [&](const CareerSummary& o) {
+        return c.branchedFrom != CareerId::None && o.id == c.branchedFrom;
+    });
+    if (from == careers_.end())
+        return QStringLiteral("Continued from a saved game.");
+    return QStringLiteral("Goes on beside %1's career (%2, began %3) from its match %4: a saved "
+                          "game of it was loaded where that career could not carry on.")
+        .arg(toQString(from->home.name), toQString(from->team),
+             from->startedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+        .arg(c.branchedAtMatch);
+}
+
 QString HallOfFameModel::milestonesOf(CareerId id) const
 {
     if (!milestoneSource_)
@@ -147,7 +161,10 @@ QVariant HallOfFameModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return display(c, index.column());
     case kSortRole: return sortValue(c, index.column());
     case kCareerRole: return QVariant::fromValue(static_cast<qint64>(c.id));
-    case Qt::ToolTipRole: return milestonesOf(c.id);
+    case Qt::ToolTipRole:
+        if (index.column() == FamePlayer && c.origin == history::Origin::ContinuedFromSavedGame)
+            return QStringLiteral("%1\n\n%2").arg(originOf(c), milestonesOf(c.id));
+        return milestonesOf(c.id);
     case Qt::TextAlignmentRole:
         return numeric(index.column()) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
                                        : QVariant();
@@ -165,7 +182,12 @@ QVariant HallOfFameModel::data(const QModelIndex& index, int role) const
 QVariant HallOfFameModel::display(const CareerSummary& c, int column) const
 {
     switch (column) {
-    case FamePlayer: return toQString(c.home.name);
+    // A mark tells a career that goes on from a saved game from the one
+    // it was saved from; the tooltip says where.
+    case FamePlayer:
+        return c.origin == history::Origin::ContinuedFromSavedGame
+            ? QStringLiteral("\u21AA %1").arg(toQString(c.home.name))
+            : toQString(c.home.name);
     case FameTeam: return toQString(c.team);
     case FameMatches: return QString::number(c.matches);
     case FameRuns: return QString::number(c.runs);
@@ -187,6 +209,7 @@ QVariant HallOfFameModel::sortValue(const CareerSummary& c, int column) const
     case FameHighScore: return static_cast<double>(c.highScore);
     case FameHighestLevel: return c.highestLevel;
     case FameEnded: return c.endedAt.isValid() ? c.endedAt.toMSecsSinceEpoch() : qint64{0};
+    case FamePlayer: return toQString(c.home.name).toCaseFolded();  // by name, mark or not
     default: return display(c, column).toString().toCaseFolded();
     }
 }

@@ -60,6 +60,8 @@ private:
     void rowChanged(int row);
 
     QString milestonesOf(history::CareerId id) const;
+    // Where a career continued from a saved game came from.
+    QString originOf(const history::CareerSummary& career) const;
 
     std::vector<history::CareerSummary> careers_;
     MilestoneSource milestoneSource_;
