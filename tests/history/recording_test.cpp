@@ -479,8 +479,8 @@ TEST_F(HistoryTest, EndingStaysWithItsLineAndAnEarlierSavePlaysOnBesideIt)
     // keeps its match.
     const Continuation again = later->continueSavedGame(kRavi, saved, digest);
     EXPECT_NE(again.id, beside.id);
-    EXPECT_EQ(store->career(again.id)->branchedFrom, fired);
-    EXPECT_EQ(store->career(again.id)->branchedAtMatch, 2);
+    EXPECT_EQ(later->career(again.id)->branchedFrom, fired);
+    EXPECT_EQ(later->career(again.id)->branchedAtMatch, 2);
     EXPECT_NE(again.id, fired);
     EXPECT_EQ(later->hallOfFame().size(), 3u);
     EXPECT_EQ(scoresOf(later->matches(again.id)), (std::vector<std::int64_t>{31, 64}));
@@ -542,6 +542,7 @@ TEST_F(HistoryTest, BranchRefersToItsParentsLineAndTheSaveStaysWithItsCareer)
     ASSERT_TRUE(store->endCareer(beside.id, Ending::Left, onward));
     const Continuation again = store->continueSavedGame(kRavi, saved, digest);
     EXPECT_NE(again.id, beside.id);
+    EXPECT_EQ(store->career(again.id)->branchedFrom, fired);
     EXPECT_EQ(store->career(again.id)->branchedFrom, fired);
     EXPECT_EQ(store->career(again.id)->branchedAtMatch, 2);
     EXPECT_EQ(scoresOf(store->matches(again.id)), (std::vector<std::int64_t>{31, 64}));
