@@ -260,6 +260,16 @@ void bindCareerStart(QSqlQuery& q, const HomeDetails& home, const CareerRecord& 
     q.bindValue(QStringLiteral(":claim"), claim);
 }
 
+// How a press left the career's row: in progress and claimed by this run,
+// or ended at `at` and claimed by nobody.
+void bindEnding(QSqlQuery& q, std::optional<Ending> ending, const QString& at,
+                const QVariant& claim)
+{
+    q.bindValue(QStringLiteral(":ending"), static_cast<int>(ending.value_or(Ending::InProgress)));
+    q.bindValue(QStringLiteral(":ended"), ending ? QVariant(at) : QVariant());
+    q.bindValue(QStringLiteral(":claim"), ending ? QVariant() : claim);
+}
+
 }  // namespace
 
 bool HistoryStore::Impl::linkSave(const QVariant& digest, std::int64_t career, const QVariant& step,
@@ -551,10 +561,7 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
         totals.bindValue(QStringLiteral(":fifty"), score >= 50 ? 1 : 0);
         totals.bindValue(QStringLiteral(":hundred"), score >= 100 ? 1 : 0);
         totals.bindValue(QStringLiteral(":step"), whole(step));
-        totals.bindValue(QStringLiteral(":ending"),
-                         static_cast<int>(ending.value_or(Ending::InProgress)));
-        totals.bindValue(QStringLiteral(":ended"), ending ? QVariant(at) : QVariant());
-        totals.bindValue(QStringLiteral(":claim"), ending ? QVariant() : d.claim());
+        bindEnding(totals, ending, at, d.claim());
         totals.bindValue(QStringLiteral(":id"), whole(career));
         return d.run(totals) && d.tipLeft(tip);
     });
@@ -728,10 +735,7 @@ bool HistoryStore::recordBookieAnswer(CareerId id, const CareerRecord& after,
         QSqlQuery& careerRow = d.query(kAnswerInCareer);
         careerRow.bindValue(QStringLiteral(":balance"), bytesOf(after.balance.text()));
         careerRow.bindValue(QStringLiteral(":at"), at);
-        careerRow.bindValue(QStringLiteral(":ending"),
-                            static_cast<int>(ending.value_or(Ending::InProgress)));
-        careerRow.bindValue(QStringLiteral(":ended"), ending ? QVariant(at) : QVariant());
-        careerRow.bindValue(QStringLiteral(":claim"), ending ? QVariant() : d.claim());
+        bindEnding(careerRow, ending, at, d.claim());
         careerRow.bindValue(QStringLiteral(":id"), whole(career));
         return d.run(keeps) && d.run(careerRow);
     });

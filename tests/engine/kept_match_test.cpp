@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/career_record.h"
+#include "doubles/boxed_matches.h"
 #include "doubles/draws.h"
 #include "doubles/fake_player_view.h"
 #include "doubles/record_builder.h"
@@ -54,103 +55,7 @@ void expectSameEvents(const MatchEvents& a, const MatchEvents& b)
     EXPECT_EQ(a.bookie, b.bookie);
 }
 
-const HomeDetails kHome{"Ravi", "Pune", "Maharashtra", "India"};
-
-CareerRecord ravi() { return RecordBuilder().playerName("Ravi").teamName("SPC Club"); }
-
-struct Case {
-    const char* name;
-    std::function<CareerRecord()> record;
-    std::optional<double> score;  // none: a worn-out bat repeats the last draw
-    std::vector<float> restOfDraws;
-    std::deque<Answer> answers;
-    PressEnd end;
-};
-
-const Case kCases[] = {
-    {"plain",
-     [] { return RecordBuilder(ravi()).highScore("100"); },
-     12,
-     {kOneCatch, kNoBookie},
-     {},
-     PressEnd::Played},
-    {"new high score", [] { return ravi(); }, 57, {kNoCatch, kNoBookie}, {}, PressEnd::Played},
-    {"promotion to the city team",
-     [] {
-         return RecordBuilder(ravi()).totalRuns(250).matches(11).rating("13").skill("60").highScore(
-             "100");
-     },
-     25,
-     {kTwoCatches, kPromote, kNoBookie},
-     {},
-     PressEnd::Played},
-    {"captaincy",
-     [] {
-         return RecordBuilder(ravi())
-             .level(3)
-             .caption("Level : Country")
-             .teamName("India")
-             .totalRuns(250)
-             .matches(11)
-             .rating("13")
-             .skill("60")
-             .highScore("100");
-     },
-     25,
-     {kNoCatch, kPromote, kNoBookie},
-     {},
-     PressEnd::Played},
-    {"retirement",
-     [] {
-         return RecordBuilder(ravi())
-             .level(4)
-             .caption("Level : Country")
-             .matches(200)
-             .totalRuns(6000)
-             .rating("100")
-             .highScore("100");
-     },
-     30,
-     {kNoCatch},
-     {},
-     PressEnd::Retired},
-    {"worn-out bat, no money",
-     [] { return RecordBuilder(ravi()).bat("5").balance("2499"); },
-     std::nullopt,
-     {kNoCatch},
-     {},
-     PressEnd::NoMoneyForBat},
-    {"worn-out bat, money for another",
-     [] { return RecordBuilder(ravi()).bat("5").balance("2500"); },
-     std::nullopt,
-     {kNoCatch, kNoBookie},
-     {},
-     PressEnd::Played},
-    {"fired",
-     [] { return RecordBuilder().matches(30).totalRuns(454).highScore("50"); },
-     10,
-     {kNoCatch},
-     {},
-     PressEnd::Fired},
-    {"bookie refused",
-     [] { return RecordBuilder(ravi()).highScore("100").balance("100"); },
-     12,
-     {kNoCatch, kBookie},
-     {Answer::Cancel},
-     PressEnd::Played},
-    {"bookie taken, innocent",
-     [] { return RecordBuilder(ravi()).highScore("100").balance("100"); },
-     12,
-     {kNoCatch, kBookie, kInnocent},
-     {Answer::Ok},
-     PressEnd::Played},
-    {"bookie taken, guilty",
-     [] { return RecordBuilder(ravi()).highScore("100").balance("100"); },
-     12,
-     {kNoCatch, kBookie, kGuilty},
-     {Answer::Ok},
-     PressEnd::FoundGuilty},
-};
+const HomeDetails kHome{"Kabir", "Pune", "Maharashtra", "India"};
 
 struct Pressed {
     CareerRecord record;
@@ -160,17 +65,14 @@ struct Pressed {
     PressEnd end = PressEnd::Played;
 };
 
-// Plays the case's press, kept by `keeper` or by nobody.
-void press(const Case& c, Pressed& out, ListeningKeeper* keeper)
+// Plays the match's press, kept by `keeper` or by nobody.
+void press(const BoxedMatch& match, Pressed& out, ListeningKeeper* keeper)
 {
-    out.record = c.record();
+    out.record = match.record();
     out.view.watched = &out.record;
-    out.view.answers = c.answers;
-    if (c.score)
-        out.random.script.push_back(
-            drawForScore(*c.score, out.record.skill.strictValue().value(),
-                         out.record.batPercentage.strictValue().value() - 5));
-    out.random.script.insert(out.random.script.end(), c.restOfDraws.begin(), c.restOfDraws.end());
+    out.view.answers.assign(match.answers.begin(), match.answers.end());
+    const std::vector<float> draws = match.draws();
+    out.random.script.assign(draws.begin(), draws.end());
     CareerRun run;
     PressContext context{out.random, out.view, kHome, run, keeper};
     out.end = playNextMatch(out.record, context);
@@ -180,16 +82,17 @@ void press(const Case& c, Pressed& out, ListeningKeeper* keeper)
 
 TEST(KeptMatch, ThePlayerSeesTheSamePressAndTheKeeperHearsItBeforeTheFirstBox)
 {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
+    for (const BoxedMatch& match : boxedMatches()) {
+        SCOPED_TRACE(match.name);
         Pressed unkept;
-        press(c, unkept, nullptr);
+        press(match, unkept, nullptr);
         Pressed kept;
         ListeningKeeper keeper(kept.view);
-        press(c, kept, &keeper);
+        press(match, kept, &keeper);
 
         // The same for the player, and the same questions of the generator.
-        EXPECT_EQ(kept.end, c.end);
+        EXPECT_EQ(kept.end, match.end);
+        EXPECT_EQ(kept.view.titles(), match.titles);
         EXPECT_EQ(kept.end, unkept.end);
         EXPECT_EQ(kept.view.calls, unkept.view.calls);
         ASSERT_EQ(kept.view.messages.size(), unkept.view.messages.size());
@@ -206,7 +109,7 @@ TEST(KeptMatch, ThePlayerSeesTheSamePressAndTheKeeperHearsItBeforeTheFirstBox)
         ASSERT_EQ(keeper.drawn.size(), 1u);
         const Heard& drawn = keeper.drawn[0];
         EXPECT_EQ(drawn.viewCallsBefore, 0u);
-        const bool offered = !c.answers.empty();
+        const bool offered = match.bookieBox >= 0;
         if (!offered) {
             EXPECT_EQ(drawn.after, kept.record) << "the record as the boxes leave it";
             EXPECT_EQ(drawn.end, kept.end);
@@ -242,7 +145,7 @@ TEST(KeptMatch, AnOfferPutAgainCountsAsInTheMatch)
         {Answer::Ok, {kGuilty}, PressEnd::FoundGuilty, "61600", MatchEvents::Bookie::Taken},
     };
     for (const auto& c : cases) {
-        CareerRecord record = RecordBuilder(ravi()).balance("1600");
+        CareerRecord record = RecordBuilder(kabir()).balance("1600");
         FakePlayerView view;
         view.answers = {c.answer};
         ScriptedRandom random;

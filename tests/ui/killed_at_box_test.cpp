@@ -105,9 +105,10 @@ private slots:
             whole.game.history().open();
             QVERIFY2(loadBoxedMatch(whole, match, whole.folder.path()), match.name);
             playBoxedMatch(whole, match);
-            QCOMPARE(whole.dialogs.titles(), QStringList(match.titles.begin(), match.titles.end()));
+            QCOMPARE(whole.dialogs.titles(), titlesOf(match));
             const Outcome played = outcomeOf(whole);
-            QCOMPARE(played.summary.ending, match.ending.value_or(history::Ending::InProgress));
+            const std::optional<history::Ending> ending = history::endingOf(match.end);
+            QCOMPARE(played.summary.ending, ending.value_or(history::Ending::InProgress));
             QCOMPARE(played.matches.size(), std::size_t{1});
 
             for (int box = 0; box < static_cast<int>(match.titles.size()); ++box, ++rounds) {
@@ -123,7 +124,7 @@ private slots:
                              qPrintable(where + QStringLiteral(": ")
                                         + QString::fromUtf8(child.readAllStandardError())));
                 const QByteArray said = child.readLine().trimmed();
-                QCOMPARE(QString::fromUtf8(said), QStringLiteral("box ") + match.titles[box]);
+                QCOMPARE(QString::fromUtf8(said), QStringLiteral("box ") + titlesOf(match)[box]);
                 child.kill();
                 QVERIFY2(child.waitForFinished(30000) && child.exitStatus() == QProcess::CrashExit,
                          qPrintable(where));
@@ -137,20 +138,18 @@ private slots:
                 QCOMPARE(careers.size(), std::size_t{1});
                 const history::CareerId id = careers[0].id;
                 const bool answered = match.bookieBox < 0 || box > match.bookieBox;
-                if (match.ending && answered) {
+                if (ending && answered) {
                     // Ended by the match: nothing to resume, nothing to draw again.
                     QCOMPARE(store.checkResume(id).bar, history::ResumeCheck::Bar::EndedByRules);
                 } else {
                     next.game.show<MenuScreen>();
                     // The verdict on money taken is drawn when the answer is given.
-                    next.draws.script.assign(match.restOfDraws.end() - (match.ending ? 1 : 0),
-                                             match.restOfDraws.end());
+                    next.draws.script.assign(match.verdict.begin(), match.verdict.end());
                     next.dialogs.answers.assign(match.answers.begin(), match.answers.end());
                     next.game.resumeCareer(id);
                     const QStringList asked = next.dialogs.titles();
                     if (box == match.bookieBox)
-                        QCOMPARE(asked,
-                                 QStringList(match.titles.begin() + box, match.titles.end()));
+                        QCOMPARE(asked, titlesOf(match).mid(box));
                     else
                         QVERIFY2(asked.isEmpty(),
                                  qPrintable(where + QStringLiteral(": ")
@@ -161,7 +160,7 @@ private slots:
                 QVERIFY2(differs.isEmpty(), qPrintable(where + QStringLiteral(": ") + differs));
             }
         }
-        QCOMPARE(rounds, 13);
+        QCOMPARE(rounds, 15);
     }
 };
 
