@@ -11,6 +11,7 @@
 #include "platform/system_information.h"
 #include "ui/shared/qt_dialogs.h"
 #include "ui/shell/game.h"
+#include "ui/shell/running_copy.h"
 
 int main(int argc, char* argv[])
 {
@@ -28,11 +29,14 @@ int main(int argc, char* argv[])
     battenley::SystemClock clock;
     battenley::Random random(clock);
     battenley::ui::QtDialogs dialogs;
+    // Held until the program ends: a copy started meanwhile is the next.
+    const battenley::ui::RunningCopy copy;
     battenley::ui::Game game(
         {.dialogs = dialogs,
          .random = random,
          .endProgram = [] { QCoreApplication::exit(0); },
-         .startSystemInformation = battenley::platform::startSystemInformationTool});
+         .startSystemInformation = battenley::platform::startSystemInformationTool,
+         .copy = copy.number()});
     // bench/startup.sh times the start-up: with BATTENLEY_STARTUP_PROBE set the
     // game prints the monotonic time (ns) at which the splash was first drawn
     // and ends there.

@@ -170,12 +170,9 @@ private slots:
         QVERIFY(statistics.isVisible());
         QCOMPARE(statistics.pos(), placed);
 
-        // A screen built afresh is centred again.
+        // A screen built afresh comes back there too.
         press(statistics_design::exitToMenu.in(statistics));
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        StatisticsScreen& next = f->newCareer();
-        QVERIFY(qAbs(next.frameGeometry().center().x() - area.center().x()) <= 1);
-        QVERIFY(qAbs(next.frameGeometry().center().y() - area.center().y()) <= 1);
+        QCOMPARE(f->newCareer().pos(), placed);
     }
 
     void promotionBoxesComeOverClearedStatistics()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/career_book/book_placement.h"
 
+#include <QCoreApplication>
+#include <QSettings>
+
 #include <algorithm>
 #include <optional>
 
@@ -75,6 +78,33 @@ QRect placeBeside(const QRect& screen, const QList<QRect>& game, QSize preferred
                     leastCovering = here;
     }
     return leastCovering;
+}
+
+bool bookPlaceKept()
+{
+    // The key the book keeps its place under (career_book_window.cpp).
+    const QSettings kept(QSettings::UserScope, QCoreApplication::applicationName(),
+                         QCoreApplication::applicationName());
+    return !kept.value(QStringLiteral("CareerBook/geometry")).toByteArray().isEmpty();
+}
+
+std::optional<QPoint> roomForBook(const QRect& screen, const QRect& game, QSize preferred,
+                                  QSize minimum)
+{
+    const QSize least = minimum.boundedTo(screen.size());
+    const QSize wanted = preferred.boundedTo(screen.size()).expandedTo(least);
+    const QRect on = game.intersected(screen);
+    const bool roomAcross =
+        std::max(screen.right() - on.right(), on.left() - screen.left()) >= wanted.width();
+    const bool roomDown =
+        std::max(screen.bottom() - on.bottom(), on.top() - screen.top()) >= wanted.height();
+    if (roomAcross || roomDown)
+        return std::nullopt;
+    const int bookWidth = std::min(wanted.width(), screen.width() - game.width());
+    const int top = clamped(game.top(), screen.top(), screen.bottom() - game.height() + 1);
+    if (bookWidth < least.width())
+        return std::nullopt;
+    return QPoint(screen.left() + (screen.width() - game.width() - bookWidth) / 2, top);
 }
 
 }  // namespace battenley::ui::career_book

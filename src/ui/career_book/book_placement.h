@@ -6,8 +6,11 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <optional>
 
 namespace battenley::ui::career_book {
 
@@ -15,5 +18,18 @@ namespace battenley::ui::career_book {
 // `preferred` the book's size when there is room for it and `minimum` the
 // least it can be and still be used.
 QRect placeBeside(const QRect& screen, const QList<QRect>& game, QSize preferred, QSize minimum);
+
+// The size the book opens at where the screen has room for it.
+constexpr QSize kBookPreferredSize(1040, 760);
+
+// Whether the player has left the book somewhere the game keeps.
+bool bookPlaceKept();
+
+// Where the game's window moves so that the book, opened after it, fits
+// beside it: the two side by side, centred together across the screen.
+// None when the book fits already, or when even at its least size it
+// would not fit beside the game's window anywhere (moving it gains nothing).
+std::optional<QPoint> roomForBook(const QRect& screen, const QRect& game, QSize preferred,
+                                  QSize minimum);
 
 }  // namespace battenley::ui::career_book

@@ -2,11 +2,10 @@
 #include "ui/screens/screen.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "ui/layout/builder.h"
+#include "ui/shared/window_places.h"
 
 namespace battenley::ui {
 
@@ -29,22 +28,19 @@ void Screen::showInPlace()
         activateWindow();
         return;
     }
-    // Nothing else centres a window when no window manager runs. The frame
+    // Nothing else places a window when no window manager runs. The frame
     // is known once the window is shown, so it is placed again then.
-    centre();
+    placeFirst();
     show();
-    centre();
+    placeFirst();
     placed_ = true;
     activateWindow();
 }
 
-void Screen::centre()
+void Screen::placeFirst()
 {
-    if (const QScreen* display = QGuiApplication::primaryScreen()) {
-        QRect placed = frameGeometry();
-        placed.moveCenter(display->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    placedAt_ = host_.places().firstPlace(self_, frameGeometry().size());
+    move(placedAt_);
 }
 
 QWidget* Screen::firstFocus() const
@@ -59,6 +55,21 @@ void Screen::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     closeBoxPressed();
+}
+
+void Screen::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Only where the player (or the window manager) puts a shown window
+    // counts, not where the game itself placed it.
+    if (placed_ && isVisible() && frameGeometry().topLeft() != placedAt_)
+        host_.places().moved(self_, frameGeometry());
+}
+
+void Screen::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    host_.places().keep();
 }
 
 void Screen::showEvent(QShowEvent* event)

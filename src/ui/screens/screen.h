@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the eleven windows have in common: built from a design, centred
-// when first shown and where the player left them after that, the first control in keyboard order
+// What the eleven windows have in common: built from a design, placed by
+// the game's WindowPlaces when first shown and where the player left them
+// after that, the first control in keyboard order
 // focused the first time, and a close box that does what the screen's own button does.
 #pragma once
 
@@ -17,8 +18,8 @@ class Screen : public QWidget {
 public:
     Screen(ScreenHost& host, ScreenId self, const WindowDesign& design);
 
-    // Shows the window: centred on the screen's free area the first time,
-    // where it was when hidden after that; a window already shown is only
+    // Shows the window: where WindowPlaces says the first time, where it
+    // was when hidden after that; a window already shown is only
     // brought to the front.
     void showInPlace();
 
@@ -64,15 +65,18 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    void centre();
+    void placeFirst();
 
     ScreenHost& host_;
     ScreenId self_;
     const WindowDesign& design_;
     bool focusPlaced_ = false;
     bool placed_ = false;
+    QPoint placedAt_;  // where the game put its frame
 };
 
 }  // namespace battenley::ui

@@ -3,8 +3,10 @@
 // so that tests can read each prompt and give each answer.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -32,6 +34,20 @@ public:
     // accepts only a file that exists.
     virtual std::optional<QString> openFileName(const FileDialogSpec& spec) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogSpec& spec) = 0;
+
+    // Where each message box comes up from now on: centred on the point
+    // `centre` gives when the box opens, or over the active window when it
+    // gives none.
+    void placeBoxesBy(std::function<std::optional<QPoint>()> centre)
+    {
+        boxCentre_ = std::move(centre);
+    }
+
+protected:
+    std::optional<QPoint> boxCentre() const { return boxCentre_ ? boxCentre_() : std::nullopt; }
+
+private:
+    std::function<std::optional<QPoint>()> boxCentre_;
 };
 
 // A box with one OK button and no icon.

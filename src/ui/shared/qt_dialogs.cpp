@@ -33,6 +33,25 @@ private:
     QPointer<QWidget> window_;
 };
 
+// A message box whose frame is centred on a point once its size is known:
+// QMessageBox settles its size as it is shown.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    std::optional<QPoint> centre;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!centre)
+            return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(*centre);
+        move(frame.topLeft());
+    }
+};
+
 std::optional<QString> runFileDialog(const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
 {
     const BoxOwner owner;
@@ -72,9 +91,10 @@ Answer QtDialogs::message(const Message& message)
         escape = QMessageBox::No;
         break;
     }
-    QMessageBox box(
+    CentredBox box(
         message.icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
         toQString(message.title), toQString(message.prompt.text()), buttons, owner.window());
+    box.centre = boxCentre();
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(byDefault);

@@ -29,9 +29,14 @@ enum class ScreenId {
     About,
 };
 
+class WindowPlaces;
+
 class ScreenHost {
 public:
     virtual ~ScreenHost() = default;
+
+    // Where the game's windows open.
+    virtual WindowPlaces& places() = 0;
 
     virtual Dialogs& dialogs() = 0;
     virtual RandomSource& random() = 0;

@@ -11,6 +11,7 @@
 #include "core/checked.h"
 #include "match/press.h"
 #include "save/saved_game.h"
+#include "ui/career_book/book_placement.h"
 #include "ui/career_book/career_book_window.h"
 #include "ui/look/pictures.h"
 #include "ui/screens/about_screen.h"
@@ -67,8 +68,10 @@ Game::Game(GameServices services)
                        recordedInPress_ = true;
                    else
                        emit historyRecorded();
-               })
+               }),
+      places_(services_.copy)
 {
+    services_.dialogs.placeBoxesBy([this] { return places_.boxCentre(); });
     // The menu's Continue names the career left last, which any event may
     // change.
     connect(this, &Game::historyRecorded, this, [this] {
@@ -79,6 +82,8 @@ Game::Game(GameServices services)
 
 Game::~Game()
 {
+    places_.keep();
+    services_.dialogs.placeBoxesBy({});
     careerBook_.reset();
     std::apply([](auto&... slot) { (slot.reset(), ...); }, screens_);
     for (const QPointer<QWidget>& closed : closing_)
@@ -144,11 +149,34 @@ void Game::showCareerBook()
             return request;
         });
     }
+    if (!careerBook_->isVisible() && !bookShown_)
+        makeRoomForBook();
+    bookShown_ = true;
     // Between careers there is no career to show: the book opens on the
     // hall of fame, where one can be resumed.
     if (!career() && !careerBook_->isVisible())
         careerBook_->showHallOfFame();
     careerBook_->showOrRaise();
+}
+
+void Game::makeRoomForBook()
+{
+    if (career_book::bookPlaceKept())
+        return;
+    QWidget* game = nullptr;
+    if (shownScreen<StatisticsScreen>())
+        game = find<StatisticsScreen>();
+    else if (shownScreen<MenuScreen>())
+        game = find<MenuScreen>();
+    if (!game)
+        return;
+    const QRect frame = game->frameGeometry();
+    const std::optional<QRect> area = freeAreaUnder(frame);
+    if (!area)
+        return;
+    if (const std::optional<QPoint> moved = career_book::roomForBook(
+            *area, frame, career_book::kBookPreferredSize, careerBook_->minimumSizeHint()))
+        game->move(*moved);
 }
 
 void Game::setOutlookCareers(std::int64_t careers)

@@ -27,6 +27,7 @@
 #include "ui/shared/career_in_play.h"
 #include "ui/shared/dialogs.h"
 #include "ui/shared/screen_host.h"
+#include "ui/shared/window_places.h"
 
 namespace battenley::ui {
 
@@ -51,6 +52,9 @@ struct GameServices {
     std::function<bool()> startSystemInformation;  // the system-information tool
     // The career history's file; empty: CareerHistory::defaultPath().
     QString historyPath = {};
+    // This copy's number among the game's running copies (RunningCopy):
+    // each opens its windows a step away from the one before.
+    int copy = 0;
 };
 
 class Game : public QObject, public ScreenHost {
@@ -76,6 +80,7 @@ public:
     void reportCareerError(const char* what) override;
 
     Dialogs& dialogs() override { return services_.dialogs; }
+    WindowPlaces& places() override { return places_; }
     RandomSource& random() override { return services_.random; }
     bool startSystemInformation() override { return services_.startSystemInformation(); }
 
@@ -185,11 +190,21 @@ private:
         discard(slot.release());
     }
     void discard(QWidget* screen);
+    // Before the book first opens with no place kept: the game's window
+    // moved aside where the screen has no room for the book beside it.
+    void makeRoomForBook();
+    template <class S>
+    bool shownScreen() const
+    {
+        const S* screen = find<S>();
+        return screen && screen->isVisible();
+    }
     void afterSplashDrawn(QWidget& splash);
 
     GameServices services_;
     CareerHistory history_;
     CareerInPlay career_;
+    WindowPlaces places_;
     std::tuple<std::unique_ptr<SplashScreen>, std::unique_ptr<TitleScreen>,
                std::unique_ptr<IntroductionScreen>, std::unique_ptr<MenuScreen>,
                std::unique_ptr<DetailsScreen>, std::unique_ptr<ClubOfferScreen>,
@@ -211,6 +226,7 @@ private:
     bool pressing_ = false;
     bool recordedInPress_ = false;
     std::unique_ptr<CareerBookWindow> careerBook_;
+    bool bookShown_ = false;
     std::int64_t outlookCareers_ = kDefaultOutlookCareers;
 };
 

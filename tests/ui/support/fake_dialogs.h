@@ -18,6 +18,7 @@ struct ShownBox {
     QString title;
     Buttons buttons;
     Icon icon;
+    std::optional<QPoint> centre;  // where the box would be centred
 };
 
 struct FileRequest {
@@ -38,7 +39,7 @@ public:
     Answer message(const Message& message) override
     {
         boxes.push_back({toQString(message.prompt.text()), toQString(message.title),
-                         message.buttons, message.icon});
+                         message.buttons, message.icon, boxCentre()});
         if (onBox)
             onBox(boxes.back());
         if (answers.empty())

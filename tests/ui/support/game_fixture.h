@@ -59,14 +59,17 @@ struct GameFixture {
     // The career history in a folder of the fixture's own.
     GameFixture() : GameFixture(QString()) { }
     // The career history at `historyAt` instead, when it is not empty.
-    explicit GameFixture(const QString& historyAt)
+    // As this running copy of the game (0: the first).
+    explicit GameFixture(const QString& historyAt, int copy = 0)
         : historyPath(historyAt.isEmpty() ? historyFolder.filePath(QStringLiteral("careers.sqlite"))
-                                          : historyAt)
+                                          : historyAt),
+          copy(copy)
     {
     }
 
     QTemporaryDir historyFolder;
     QString historyPath;
+    int copy = 0;
     // A clock that stands still at 12:34:56.25; the draws a test sets out
     // come first, the seeded generator gives the rest.
     battenley::testing::FakeClock clock{45296.25};
@@ -84,7 +87,8 @@ struct GameFixture {
                        ++systemInformationCalls;
                        return systemInformationStarts;
                    },
-               .historyPath = historyPath}};
+               .historyPath = historyPath,
+               .copy = copy}};
 
     template <class S>
     bool shown() const
