@@ -176,7 +176,7 @@ void HallOfFamePage::setCareers(const std::vector<history::CareerSummary>& caree
 {
     const CareerId before = selected();
     careers_->setCareers(careers);
-    table_->resizeColumnsToContents();
+    fitColumns(table_);
     // Until the player picks a row, the career played last is the one
     // picked, so Resume works at once.
     select(before != CareerId::None ? before : mostRecent(careers));
