@@ -184,7 +184,12 @@ void HallOfFamePage::setCareers(const std::vector<history::CareerSummary>& caree
 
 void HallOfFamePage::update(const history::CareerSummary& career) { careers_->update(career); }
 
-void HallOfFamePage::setInPlay(CareerId id) { careers_->setInPlay(id); }
+void HallOfFamePage::setInPlay(CareerId id)
+{
+    careers_->setInPlay(id);
+    // Its row is bold: wider than when the columns were last fitted.
+    fitColumns(table_);
+}
 
 CareerId HallOfFamePage::selected() const
 {
