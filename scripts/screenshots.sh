@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Draws each of the game's eleven screens, the Career Book's two tabs and the book
+# Draws each of the game's eleven screens, the Career Book's three pages and the book
 # beside the statistics screen (the whole screen)
 # under a virtual X display and saves a PNG of each into the folder given
 # (default: build/screenshots), then the same at twice the scale into its

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStyleOptionHeader>
 #include <QTabWidget>
@@ -62,8 +61,10 @@ QStringList columnTexts(const QTableView& table, int column)
 
 QString labelText(const QWidget& window, const char* name)
 {
+    // As read: a space that keeps words on one line is a space.
     const auto* label = window.findChild<QLabel*>(QLatin1String(name));
-    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    return label ? label->text().replace(QChar(0x00a0), QLatin1Char(' '))
+                 : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
 QXYSeries* seriesNamed(const QWidget& window, const char* chart, const QString& name)
@@ -83,10 +84,16 @@ QList<QPointF> pointsOf(const QWidget& window, const char* chart, const QString&
     return series ? series->points() : QList<QPointF>{};
 }
 
+// The book's page named `name`, on show.
+void showPage(const QWidget& book, const char* name)
+{
+    book.findChild<QTabWidget*>()->setCurrentWidget(book.findChild<QWidget*>(QLatin1String(name)));
+}
+
 // The hall of fame, on show: a page off show catches up when it is shown.
 QTableView& hallOfFame(const QWidget& book)
 {
-    book.findChild<QTabWidget*>()->setCurrentIndex(1);
+    showPage(book, career_book::kHallOfFamePage);
     return *tableNamed(book, career_book::kHallOfFameTable);
 }
 
@@ -694,7 +701,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&book));
         QTest::keyClick(&book, Qt::Key_H, Qt::AltModifier);
         auto* tabs = book.findChild<QTabWidget*>();
-        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(tabs->currentWidget()->objectName(), QLatin1String(career_book::kHallOfFamePage));
         QTableView* fame = tableNamed(book, career_book::kHallOfFameTable);
         fame->setFocus();
         QTest::keyClick(fame, Qt::Key_Home, Qt::ControlModifier);
@@ -1130,7 +1137,7 @@ private slots:
         QVERIFY(qint64{covered.width()} * covered.height() < qint64{data.width()} * data.height());
         QVERIFY(book.screen()->availableGeometry().contains(book.frameGeometry()));
 
-        book.findChild<QTabWidget*>()->setCurrentIndex(1);
+        showPage(book, career_book::kHallOfFamePage);
         const QRect left(QPoint(40, 30), book.minimumSize() + QSize(20, 10));
         book.setGeometry(left);
         book.close();
@@ -1139,11 +1146,13 @@ private slots:
         f = std::make_unique<GameInFolder>();
         CareerBookWindow& again = openBook(f->newCareer());
         QCOMPARE(again.geometry(), left);
-        QCOMPARE(again.findChild<QTabWidget*>()->currentIndex(), 1);
+        QCOMPARE(again.findChild<QTabWidget*>()->currentWidget()->objectName(),
+                 QLatin1String(career_book::kHallOfFamePage));
     }
 
-    // At its least size nothing is cut off: both charts whole, beside the
-    // outlook; when it grows, the room goes to the charts and the log.
+    // At its least size nothing is cut off: both charts whole, side by
+    // side, and the outlook whole on its own page; when it grows, the room
+    // goes to the charts and the log.
     void usableAtItsLeastSizeAndGrowsWhereItMatters()
     {
         StatisticsScreen& data = f->newCareer();
@@ -1152,16 +1161,21 @@ private slots:
         book.resize(book.minimumSize());
         QTRY_COMPARE(book.size(), book.minimumSize());
         QVERIFY(book.minimumSize().width() <= 760 && book.minimumSize().height() <= 600);
-        auto* outlookArea = book.outlook().parentWidget()->parentWidget();
-        QVERIFY(qobject_cast<QScrollArea*>(outlookArea));
-        const QRect outlookAt(outlookArea->mapTo(&book, QPoint()), outlookArea->size());
-        for (const char* chart : {career_book::kScoresChart, career_book::kSkillChart}) {
-            const auto* view = book.findChild<QChartView*>(QLatin1String(chart));
-            const QRect at(view->mapTo(&book, QPoint()), view->size());
-            QVERIFY2(book.rect().contains(at), chart);
-            QVERIFY2(!at.intersects(outlookAt), chart);
-            QVERIFY2(view->width() >= view->minimumWidth() && view->height() >= 150, chart);
+        const auto placeOf = [&](const QWidget* widget) {
+            return QRect(widget->mapTo(&book, QPoint()), widget->size());
+        };
+        const auto* scores = book.findChild<QChartView*>(QLatin1String(career_book::kScoresChart));
+        const auto* skill = book.findChild<QChartView*>(QLatin1String(career_book::kSkillChart));
+        QVERIFY(!placeOf(scores).intersects(placeOf(skill)));
+        for (const QChartView* view : {scores, skill}) {
+            QVERIFY2(book.rect().contains(placeOf(view)), qPrintable(view->objectName()));
+            QVERIFY2(view->width() >= view->minimumWidth() && view->height() >= 150,
+                     qPrintable(view->objectName()));
         }
+        showPage(book, career_book::kOutlookPanel);
+        QVERIFY(book.outlook().isVisible());
+        QVERIFY(book.rect().contains(placeOf(&book.outlook())));
+        showThisCareer(book);
 
         const auto heightOf = [&](const char* name) {
             return book.findChild<QWidget*>(QLatin1String(name))->height();
@@ -1180,13 +1194,19 @@ private slots:
         QVERIFY(log.height() > logHeight + 50);
     }
 
-    // The state line breaks between words, never inside a date.
+    // The state line breaks between sentences, never inside a date or a
+    // phrase; a screen reader hears plain spaces.
     void stateLineNeverWrapsInsideADate()
     {
         StatisticsScreen& data = f->newCareer();
         playScore(*f, 20);
         CareerBookWindow& book = openBook(data);
-        const QString state = labelText(book, career_book::kCareerState);
+        const QString state = labelNamed(book, career_book::kCareerState)->text();
+        // A line may break only between sentences.
+        QVERIFY2(!QString(state).replace(QStringLiteral(". "), QString()).contains(u' '),
+                 qPrintable(state));
+        QCOMPARE(heard(labelNamed(book, career_book::kCareerState)),
+                 QString(state).replace(QChar(0x00a0), u' '));
         const QRegularExpression moment(QStringLiteral("\\d{4}-\\d{2}-\\d{2}(.)\\d{2}:\\d{2}"));
         const QRegularExpressionMatch found = moment.match(state);
         QVERIFY2(found.hasMatch(), qPrintable(state));

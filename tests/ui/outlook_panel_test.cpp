@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "outlook/coach.h"
@@ -86,10 +87,13 @@ QLabel* label(const OutlookPanel& panel, const char* name)
 class OutlookPanelTest : public ScreenTest {
     Q_OBJECT
 
+    // The book, turned to its outlook page.
     CareerBookWindow& openBook()
     {
         press(statistics_design::openCareerBook.in(statistics()));
-        return *f->game.careerBook();
+        CareerBookWindow& book = *f->game.careerBook();
+        book.findChild<QTabWidget*>()->setCurrentWidget(&book.outlook());
+        return book;
     }
 
     StatisticsScreen& statistics() { return *f->game.find<StatisticsScreen>(); }

@@ -355,10 +355,12 @@ private slots:
         // "This Career" says there is none in play.
         auto* tabs = book->findChild<QTabWidget*>();
         const int fame = tabs->currentIndex();
-        tabs->setCurrentIndex(1 - fame);
+        tabs->setCurrentWidget(book->findChild<QWidget*>(QLatin1String(career_book::kCareerPage)));
         auto* state = book->findChild<QLabel*>(QLatin1String(career_book::kCareerState));
-        QVERIFY2(state->text().contains(QStringLiteral("No career is in play.")),
-                 qPrintable(state->text()));
+        // As read: its phrases are held together by no-break spaces.
+        const auto stateRead = [state] { return state->text().replace(QChar(0x00a0), u' '); };
+        QVERIFY2(stateRead().contains(QStringLiteral("No career is in play.")),
+                 qPrintable(stateRead()));
         tabs->setCurrentIndex(fame);
 
         QPushButton* resume = selectInHallOfFame(*book, id);
@@ -372,7 +374,7 @@ private slots:
         // "This Career" shows it at once, as the one in play.
         QCOMPARE(currentPage(*book)->objectName(), QLatin1String(career_book::kCareerPage));
         QCOMPARE(book->shownCareer(), id);
-        QVERIFY(state->text().startsWith(QStringLiteral("In play now.")));
+        QVERIFY(stateRead().startsWith(QStringLiteral("In play now.")));
         // The career in play cannot be resumed twice.
         QTest::qWait(0);
         tabs->setCurrentIndex(fame);

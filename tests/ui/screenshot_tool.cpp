@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws each of the eleven screens with a career on it, then the Career
-// Book's two tabs over a history of three careers (with the outlook of the
+// Book's three pages over a history of three careers (with the outlook of the
 // one in play), and saves a PNG of each into the folder given (default:
 // screenshots).
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "doubles/record_builder.h"
 #include "support/game_fixture.h"
 #include "support/scripted_career.h"
+#include "ui/career_book/career_book_names.h"
 #include "ui/career_book/career_book_window.h"
 #include "ui/career_book/outlook_panel.h"
 
@@ -148,9 +149,15 @@ int main(int argc, char* argv[])
     CareerBookWindow& window = *book.game.careerBook();
     // The outlook at its full count, worked out before the picture.
     allSaved = QTest::qWaitFor([&] { return !window.outlook().busy(); }, 120000) && allSaved;
-    allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-ThisCareer")) && allSaved;
-    window.findChild<QTabWidget*>()->setCurrentIndex(1);
-    allSaved = save(window, folder, ++number, QStringLiteral("CareerBook-HallOfFame")) && allSaved;
+    // Each page at the size the book opens at where the screen has room.
+    window.resize(CareerBookWindow::preferredSize());
+    auto* pages = window.findChild<QTabWidget*>();
+    for (const auto& [page, name] : {std::pair{career_book::kCareerPage, "CareerBook-ThisCareer"},
+                                     {career_book::kOutlookPanel, "CareerBook-YourOutlook"},
+                                     {career_book::kHallOfFamePage, "CareerBook-HallOfFame"}}) {
+        pages->setCurrentWidget(window.findChild<QWidget*>(QLatin1String(page)));
+        allSaved = save(window, folder, ++number, QLatin1String(name)) && allSaved;
+    }
     // The book beside the statistics screen, as the player sees them: the
     // whole screen.
     window.findChild<QTabWidget*>()->setCurrentIndex(0);
@@ -161,5 +168,5 @@ int main(int argc, char* argv[])
     const bool sideSaved = window.screen()->grabWindow(0).save(side);
     qInfo("%s %s", sideSaved ? "saved" : "could not save", qPrintable(side));
     allSaved = sideSaved && allSaved;
-    return allSaved && number == 14 ? 0 : 1;
+    return allSaved && number == 15 ? 0 : 1;
 }

@@ -41,7 +41,19 @@ W* named(W* widget, const char* name)
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy);
 
-// A read-only table of whole rows, one selected at a time.
+// A read-only table of whole rows, one selected at a time. A text too long
+// for its cell is cut in the middle ("Azad Mai…ssociation"), and the cell's
+// tooltip shows it whole, before whatever tooltip the model gives it. The
+// columns keep within the table's width as it changes (see fitColumns).
 QTableView* table(const char* name, QAbstractItemModel* model);
+
+// Each column as wide as its heading and the rows near the top where there
+// is room; where there is not, the widest are cut down to the same width,
+// never below their heading's.
+void fitColumns(QTableView* view);
+
+// A cell's tooltip: its whole text when the cell cuts it, then the model's
+// own tooltip for it (unless that says the same).
+QString cellToolTip(const QString& text, bool cut, const QString& modelTip);
 
 }  // namespace battenley::ui::career_book

@@ -32,8 +32,9 @@ using history::CareerSummary;
 
 namespace {
 
-// The size the book opens at where the screen has room for it.
-constexpr QSize kPreferredSize(1040, 760);
+// The size the book opens at where the screen has room for it: beside the
+// statistics screen on a 1366 x 768 laptop.
+constexpr QSize kPreferredSize(780, 700);
 
 // Where the book is kept between runs, in the game's settings.
 const QString kGeometryKey = QStringLiteral("CareerBook/geometry");
@@ -69,6 +70,7 @@ CareerBookWindow::CareerBookWindow(CareerHistory& history,
     status_->hide();
 
     careerPage_ = new CareerPage;
+    outlook_ = new OutlookPanel;
     fame_ = new HallOfFamePage;
     fame_->setMilestoneSource([this](CareerId id) {
         history::HistoryStore& store = history_.store();
@@ -80,8 +82,12 @@ CareerBookWindow::CareerBookWindow(CareerHistory& history,
     });
     tabs_ = new QTabWidget;
     tabs_->addTab(careerPage_, QStringLiteral("&This Career"));
+    // The outlook and the coach have a page of their own: beside the
+    // charts neither had room to be read.
+    tabs_->addTab(outlook_, QStringLiteral("&Your Outlook"));
     tabs_->addTab(fame_, QStringLiteral("&Hall Of Fame"));
-    tabs_->setCurrentIndex(std::clamp(settings().value(kPageKey, 0).toInt(), 0, 1));
+    tabs_->setCurrentIndex(
+        std::clamp(settings().value(kPageKey, 0).toInt(), 0, tabs_->count() - 1));
     connect(tabs_, &QTabWidget::currentChanged, this, &CareerBookWindow::pageShown);
     connect(careerPage_, &CareerPage::backToCurrent, this, [this] { showCareer(CareerId::None); });
     connect(fame_, &HallOfFamePage::careerChosen, this, [this] {
@@ -128,7 +134,14 @@ CareerBookWindow::~CareerBookWindow()
         remember();
 }
 
-OutlookPanel& CareerBookWindow::outlook() const { return careerPage_->outlook(); }
+OutlookPanel& CareerBookWindow::outlook() const { return *outlook_; }
+
+QSize CareerBookWindow::preferredSize() { return kPreferredSize; }
+
+bool CareerBookWindow::careerSideShown() const
+{
+    return tabs_->currentWidget() == careerPage_ || tabs_->currentWidget() == outlook_;
+}
 
 void CareerBookWindow::showOrRaise()
 {
@@ -216,7 +229,7 @@ void CareerBookWindow::pageShown()
 {
     if (isVisible())
         remember();
-    const bool behind = tabs_->currentWidget() == careerPage_ ? careerBehind_ : fameBehind_;
+    const bool behind = careerSideShown() ? careerBehind_ : fameBehind_;
     if (behind && isVisible())
         refresh();
 }
@@ -248,7 +261,7 @@ void CareerBookWindow::refresh()
     tabs_->setVisible(store.keeping());
     // A career that ends while the book is open shows its page, with its
     // ending and totals, whichever page was on show.
-    if (ended != CareerId::None && tabs_->currentWidget() != careerPage_)
+    if (ended != CareerId::None && !careerSideShown())
         if (const std::optional<CareerSummary> career = store.career(ended);
             career && HallOfFameModel::listed(*career)) {
             const QSignalBlocker quiet(tabs_);  // this refresh reads the page
@@ -256,8 +269,9 @@ void CareerBookWindow::refresh()
             careerBehind_ = true;
         }
 
-    // Only the page on show; the other notes it is behind.
-    if (tabs_->currentWidget() == careerPage_) {
+    // Only the page on show; the other notes it is behind. The outlook is
+    // the career's: it follows with "This Career".
+    if (careerSideShown()) {
         refreshCareer(store);
         fameBehind_ = true;
     } else {

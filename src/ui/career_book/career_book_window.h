@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Career Book: a window of its own beside the game's screens, resizable
-// and not modal, holding two pages: "This Career" (one career's charts,
-// totals, log and outlook) and "Hall Of Fame" (every career the history
-// keeps). Choosing a career in the hall of fame shows it under "This
-// Career" until the player goes back to the career in play, or until the
-// career in play ends: then the book turns to that career's page.
+// and not modal, holding three pages: "This Career" (one career's charts,
+// totals and log), "Your Outlook" (the career in play's odds and the coach)
+// and "Hall Of Fame" (every career the history keeps). Choosing a career in the hall of fame shows
+// it under "This Career" until the player goes back to the career in play, or until the career in
+// play ends: then the book turns to that career's page.
 //
 // It only reads the history; the game never waits for it. After an event it
 // brings up to date only the page on show, and that page reads only what the
@@ -14,6 +14,7 @@
 // settings).
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -73,6 +74,9 @@ public:
     void setOutlookCareers(std::int64_t careers);
     OutlookPanel& outlook() const;
 
+    // The size the book opens at where the screen has room for it.
+    static QSize preferredSize();
+
 public slots:
     // Brings the page on show up to date. While the window is hidden it only
     // notes that it must, and reads the history afresh when next shown.
@@ -92,6 +96,8 @@ private:
     std::optional<history::CareerSummary> careerToShow(history::HistoryStore& store);
     void nameCareerTab(const std::optional<history::CareerSummary>& career);
     void updateOutlook();
+    // "This Career" or the outlook, which follow the same career.
+    bool careerSideShown() const;
 
     CareerHistory& history_;
     std::function<void(history::CareerId)> resume_;
@@ -110,6 +116,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     career_book::CareerPage* careerPage_ = nullptr;
     career_book::HallOfFamePage* fame_ = nullptr;
+    OutlookPanel* outlook_ = nullptr;
     OutlookSource outlookSource_;
 };
 

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -18,7 +17,6 @@
 #include "ui/career_book/career_charts.h"
 #include "ui/career_book/match_log_model.h"
 #include "ui/career_book/milestone_model.h"
-#include "ui/career_book/outlook_panel.h"
 #include "ui/shared/text.h"
 
 namespace battenley::ui::career_book {
@@ -42,6 +40,16 @@ QLabel* plainLabel(const char* name)
     return label;
 }
 
+// Each sentence of the state kept whole: the line may break only between
+// sentences, never inside "Began 2026-05-01 10:30" or "In play now".
+QString phrasesOnly(const QString& sentences)
+{
+    QStringList kept = sentences.split(QStringLiteral(". "));
+    for (QString& sentence : kept)
+        sentence.replace(QLatin1Char(' '), QChar(0x00a0));
+    return kept.join(QStringLiteral(". "));
+}
+
 }  // namespace
 
 CareerPage::CareerPage(QWidget* parent) : QWidget(parent), charts_(std::make_unique<CareerCharts>())
@@ -54,6 +62,7 @@ CareerPage::CareerPage(QWidget* parent) : QWidget(parent), charts_(std::make_uni
     title_->setFont(titleFont);
     state_ = plainLabel(kCareerState);
     state_->setWordWrap(true);
+    state_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     backToCurrent_ =
         named(new QPushButton(QStringLiteral("Back to the &Current Career")), kBackToCurrent);
     backToCurrent_->hide();
@@ -103,23 +112,10 @@ CareerPage::CareerPage(QWidget* parent) : QWidget(parent), charts_(std::make_uni
     chartsAndLog->setSizes({600, 400});
     chartsAndLog->setChildrenCollapsible(false);
 
-    outlook_ = new OutlookPanel;
-    auto* outlookArea = new QScrollArea;
-    outlookArea->setWidget(outlook_);
-    outlookArea->setWidgetResizable(true);
-    outlookArea->setFrameShape(QFrame::NoFrame);
-    outlookArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    outlookArea->setMinimumWidth(220);
-    auto* bookAndOutlook = new QSplitter(Qt::Horizontal);
-    bookAndOutlook->addWidget(chartsAndLog);
-    bookAndOutlook->addWidget(outlookArea);
-    bookAndOutlook->setStretchFactor(0, 3);
-    bookAndOutlook->setStretchFactor(1, 1);
-    bookAndOutlook->setSizes({600, 420});  // the outlook compares four ways
-    bookAndOutlook->setChildrenCollapsible(false);
-
-    setLayout(column({row({column({title_, state_}), Stretch{}, backToCurrent_}), summary,
-                      Growing{bookAndOutlook}}));
+    // The state has a line of its own, the whole page wide: its phrases
+    // never break inside (see showTitle).
+    setLayout(
+        column({row({title_, Stretch{}, backToCurrent_}), state_, summary, Growing{chartsAndLog}}));
     showNone();
 }
 
@@ -159,8 +155,8 @@ void CareerPage::follow(history::HistoryStore& store, const std::optional<Career
                         ? QString()
                         : endingText(*career));
     if (another) {
-        logTable_->resizeColumnsToContents();
-        milestoneTable_->resizeColumnToContents(MilestoneMatch);
+        fitColumns(logTable_);
+        fitColumns(milestoneTable_);
     }
     showTitle(*career, inPlay);
     showFigures(&*career);
@@ -175,6 +171,7 @@ void CareerPage::showNone()
     title_->setText(QStringLiteral("No career yet"));
     state_->setText(QStringLiteral(
         "A career is written down here from the moment its club offer is accepted."));
+    state_->setAccessibleName(state_->text());
     showFigures(nullptr);
     log_->reset({}, {});
     log_->setEnding({});
@@ -198,7 +195,9 @@ void CareerPage::showTitle(const CareerSummary& career, CareerId inPlay)
     state += QLatin1Char('.');
     if (inPlay == CareerId::None)
         state += QStringLiteral(" No career is in play.");
-    state_->setText(state);
+    state_->setText(phrasesOnly(state));
+    // Heard with plain spaces.
+    state_->setAccessibleName(state.replace(QChar(0x00a0), QLatin1Char(' ')));
 }
 
 void CareerPage::showFigures(const CareerSummary* career)

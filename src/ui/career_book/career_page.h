@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "This Career": one career's title and state, its totals, its charts, its
-// match log and milestones and, for the career in play, the outlook.
+// match log and milestones.
 //
 // The page remembers how far along the career's line it has read: following
 // play it reads only what the line gained since, one match after a press,
@@ -22,8 +22,6 @@ class QTableView;
 
 namespace battenley::ui {
 
-class OutlookPanel;
-
 namespace career_book {
 
 class CareerCharts;
@@ -43,7 +41,6 @@ public:
 
     // The career on show; none when there is none.
     history::CareerId career() const { return career_; }
-    OutlookPanel& outlook() const { return *outlook_; }
     const MilestoneModel& milestones() const { return *milestones_; }
 
 signals:
@@ -68,7 +65,6 @@ private:
     QTableView* logTable_ = nullptr;
     MilestoneModel* milestones_ = nullptr;
     QTableView* milestoneTable_ = nullptr;
-    OutlookPanel* outlook_ = nullptr;
 };
 
 }  // namespace career_book

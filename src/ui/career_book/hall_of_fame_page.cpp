@@ -176,7 +176,7 @@ void HallOfFamePage::setCareers(const std::vector<history::CareerSummary>& caree
 {
     const CareerId before = selected();
     careers_->setCareers(careers);
-    table_->resizeColumnsToContents();
+    fitColumns(table_);
     // Until the player picks a row, the career played last is the one
     // picked, so Resume works at once.
     select(before != CareerId::None ? before : mostRecent(careers));
@@ -184,7 +184,12 @@ void HallOfFamePage::setCareers(const std::vector<history::CareerSummary>& caree
 
 void HallOfFamePage::update(const history::CareerSummary& career) { careers_->update(career); }
 
-void HallOfFamePage::setInPlay(CareerId id) { careers_->setInPlay(id); }
+void HallOfFamePage::setInPlay(CareerId id)
+{
+    careers_->setInPlay(id);
+    // Its row is bold: wider than when the columns were last fitted.
+    fitColumns(table_);
+}
 
 CareerId HallOfFamePage::selected() const
 {

@@ -111,19 +111,24 @@ QVariant MatchLogModel::data(const QModelIndex& index, int role) const
     if (!entry.match)
         return spendingData(spending_[entry.index], index.column(), role);
     const MatchEntry& match = matches_[entry.index];
-    if (index.column() == MatchEvent && !ending_.isEmpty() && role == Qt::DisplayRole
-        && index.row() == rowOfLastMatch()) {
+    if (index.column() == MatchEvent && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
         QStringList events = matchEvents(match);
-        events << ending_;
-        return events.join(QStringLiteral(", "));
+        if (!ending_.isEmpty() && index.row() == rowOfLastMatch())
+            events << ending_;
+        const QString event = events.join(QStringLiteral(", "));
+        if (role == Qt::DisplayRole)
+            return event;
+        // The event, then the match report's line for it.
+        const QString report = toQString(match.reportLine);
+        if (event.isEmpty() || report.isEmpty())
+            return event.isEmpty() ? report : event;
+        return QStringLiteral("%1\n\n%2").arg(event, report);
     }
     return matchData(match, index.column(), role);
 }
 
 QVariant MatchLogModel::matchData(const MatchEntry& m, int column, int role) const
 {
-    if (role == Qt::ToolTipRole && column == MatchEvent && !m.reportLine.empty())
-        return toQString(m.reportLine);
     if (role != Qt::DisplayRole)
         return {};
     switch (column) {
@@ -141,6 +146,8 @@ QVariant MatchLogModel::matchData(const MatchEntry& m, int column, int role) con
 
 QVariant MatchLogModel::spendingData(const SpendingEntry& spent, int column, int role) const
 {
+    if (role == Qt::ToolTipRole && column == MatchEvent)
+        return spendingText(spent);
     if (role != Qt::DisplayRole)
         return {};
     switch (column) {

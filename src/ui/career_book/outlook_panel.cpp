@@ -197,6 +197,7 @@ OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
     auto* grid = new QGridLayout(figures_);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
     columns_.resize(kWays);
     int row = 0;
     for (std::size_t way = 0; way < kWays; ++way) {
@@ -294,18 +295,27 @@ OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
     connect(goalBox_, &QComboBox::activated, this,
             [this](int index) { setGoal(static_cast<CoachGoal>(index)); });
 
-    auto* busyRow = new QHBoxLayout;
-    busyRow->addWidget(busyText_);
-    busyRow->addWidget(busyBar_, 1);
+    // The figures the whole page wide, a way to a column; under them what
+    // the ways are beside what the coach found, so that a laptop's screen
+    // shows it all at once.
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(count_);
+    notes->addWidget(policy_);
+    notes->addWidget(ways_);
+    notes->addStretch(1);
+    coachBox->addStretch(1);
+    auto* notesAndCoach = new QHBoxLayout;
+    notesAndCoach->addLayout(notes, 1);
+    notesAndCoach->addWidget(coach_, 1);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(title);
+    titleRow->addWidget(busyText_);
+    titleRow->addWidget(busyBar_, 1);
     auto* box = new QVBoxLayout(this);
-    box->addWidget(title);
-    box->addLayout(busyRow);
+    box->addLayout(titleRow);
     box->addWidget(message_);
     box->addWidget(figures_);
-    box->addWidget(count_);
-    box->addWidget(policy_);
-    box->addWidget(ways_);
-    box->addWidget(coach_);
+    box->addLayout(notesAndCoach);
     box->addStretch(1);
     count_->hide();
     policy_->hide();
