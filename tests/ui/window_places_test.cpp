@@ -173,9 +173,11 @@ private slots:
         QFETCH(QRect, screen);
         QFETCH(QRect, game);
         QFETCH(std::optional<QPoint>, moved);
+        // A book that wants more than its opening size, so that each case
+        // below has to choose.
+        const QSize wanted(1040, 760);
         const QSize least(600, 400);
-        QCOMPARE(career_book::roomForBook(screen, game, career_book::kBookPreferredSize, least),
-                 moved);
+        QCOMPARE(career_book::roomForBook(screen, game, wanted, least), moved);
         if (moved) {
             // The book then fits beside it, within the screen.
             QVERIFY(screen.right() - (moved->x() + game.width() - 1) >= least.width());

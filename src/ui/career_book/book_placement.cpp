@@ -82,10 +82,9 @@ QRect placeBeside(const QRect& screen, const QList<QRect>& game, QSize preferred
 
 bool bookPlaceKept()
 {
-    // The key the book keeps its place under (career_book_window.cpp).
     const QSettings kept(QSettings::UserScope, QCoreApplication::applicationName(),
                          QCoreApplication::applicationName());
-    return !kept.value(QStringLiteral("CareerBook/geometry")).toByteArray().isEmpty();
+    return !kept.value(QString::fromLatin1(kBookGeometryKey)).toByteArray().isEmpty();
 }
 
 std::optional<QPoint> roomForBook(const QRect& screen, const QRect& game, QSize preferred,

@@ -19,8 +19,11 @@ namespace battenley::ui::career_book {
 // least it can be and still be used.
 QRect placeBeside(const QRect& screen, const QList<QRect>& game, QSize preferred, QSize minimum);
 
-// The size the book opens at where the screen has room for it.
-constexpr QSize kBookPreferredSize(1040, 760);
+// The size the book opens at where the screen has room for it: beside the
+// statistics screen on a 1366 x 768 laptop.
+constexpr QSize kBookPreferredSize(780, 700);
+// Where the book keeps its place between runs, in the game's settings.
+inline constexpr char kBookGeometryKey[] = "CareerBook/geometry";
 
 // Whether the player has left the book somewhere the game keeps.
 bool bookPlaceKept();

@@ -32,12 +32,8 @@ using history::CareerSummary;
 
 namespace {
 
-// The size the book opens at where the screen has room for it: beside the
-// statistics screen on a 1366 x 768 laptop.
-constexpr QSize kPreferredSize(780, 700);
-
-// Where the book is kept between runs, in the game's settings.
-const QString kGeometryKey = QStringLiteral("CareerBook/geometry");
+// Where the book is kept between runs (book_placement.h), and the page.
+const QString kGeometryKey = QString::fromLatin1(kBookGeometryKey);
 const QString kPageKey = QStringLiteral("CareerBook/page");
 
 QSettings settings()
@@ -136,7 +132,7 @@ CareerBookWindow::~CareerBookWindow()
 
 OutlookPanel& CareerBookWindow::outlook() const { return *outlook_; }
 
-QSize CareerBookWindow::preferredSize() { return kPreferredSize; }
+QSize CareerBookWindow::preferredSize() { return kBookPreferredSize; }
 
 bool CareerBookWindow::careerSideShown() const
 {
@@ -185,7 +181,7 @@ void CareerBookWindow::place()
     if (!display)
         return;
     const QRect at =
-        placeBeside(display->availableGeometry(), game, kPreferredSize, minimumSizeHint());
+        placeBeside(display->availableGeometry(), game, kBookPreferredSize, minimumSizeHint());
     resize(at.size());
     move(at.topLeft());
 }
