@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "career/progression.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -87,6 +88,31 @@ void enterLevel(CareerRecord& record, std::int16_t level, const HomeDetails& hom
     } else if (level == kCaptainLevel) {
         boxes.showMessage(kCaptaincy);
     }
+}
+
+namespace {
+
+// The team a level plays for: none below the city team's.
+const LevelEntry* entryOf(int level)
+{
+    if (level < 1)
+        return nullptr;
+    return &kLevels[static_cast<std::size_t>(std::min(level, 3) - 1)];
+}
+
+}  // namespace
+
+double levelSalary(int level)
+{
+    // The club pays what a new career's record holds.
+    const LevelEntry* entry = entryOf(level);
+    return entry ? entry->salary : CareerRecord().salary.lenientValue();
+}
+
+std::string_view levelCaption(int level)
+{
+    const LevelEntry* entry = entryOf(level);
+    return entry ? entry->caption : kCaptionClub;
 }
 
 bool retirementDue(const CareerRecord& record)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/career_record.h"
 #include "core/message.h"
@@ -22,6 +23,12 @@ bool promotionDue(std::int32_t matches, double rawAverage, double rating);
 // or the captaincy, and sets team name, salary, skill and caption.
 void enterLevel(CareerRecord& record, std::int16_t level, const HomeDetails& home,
                 MessageBoxes& boxes);
+
+// The salary a level's team pays and the caption it shows: the club's until
+// the first promotion, each new team's after it; the captaincy keeps the
+// international team's.
+double levelSalary(int level);
+std::string_view levelCaption(int level);
 
 // Retirement test: a captain past 200 matches.
 bool retirementDue(const CareerRecord& record);

@@ -24,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "career/progression.h"
 #include "core/number_rounding.h"
 #include "history/schema.h"
 #include "history/sql_values.h"
@@ -102,26 +103,6 @@ struct StepFigures {
     std::string spentBalance;
 };
 
-std::string_view captionOf(int level)
-{
-    switch (level) {
-    case 0: return kCaptionClub;
-    case 1: return kCaptionCity;
-    case 2: return kCaptionState;
-    default: return kCaptionCountry;
-    }
-}
-
-double salaryOf(int level)
-{
-    switch (level) {
-    case 0: return 1500;
-    case 1: return 2000;
-    case 2: return 2500;
-    default: return 3500;
-    }
-}
-
 }  // namespace
 
 // What the store knows of a career's chance to be resumed, and the saved
@@ -195,8 +176,8 @@ std::optional<CareerRecord> rebuild(const std::vector<StepFigures>& line, bool b
     record.balance.assign(last.balance);
     record.batPercentage.assign(last.bat);
     record.level = static_cast<std::int16_t>(last.level);
-    record.caption.assign(captionOf(last.level));
-    record.salary.set(salaryOf(last.level));
+    record.caption.assign(levelCaption(last.level));
+    record.salary.set(levelSalary(last.level));
     // Bats and practice after the last match.
     for (std::size_t i = *lastMatch + 1; i < line.size(); ++i) {
         record.skill.assign(line[i].spentSkill);

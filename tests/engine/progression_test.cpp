@@ -49,6 +49,24 @@ TEST(EnterLevel, EachLevelSignsTheHomeTeam)
     }
 }
 
+// What a level pays and shows, as entering it writes it: a career taken up
+// again from its figures alone is given the same.
+TEST(LevelTerms, AgreeWithWhatEnteringEachLevelWrites)
+{
+    const HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};
+    const CareerRecord atClub;
+    EXPECT_EQ(levelSalary(0), atClub.salary.lenientValue());
+    EXPECT_EQ(levelCaption(0), atClub.caption);
+    CareerRecord record = seasonInProgress();
+    for (std::int16_t level = 1; level <= 4; ++level) {
+        record.level = level;
+        FakePlayerView view;
+        enterLevel(record, level, home, view);
+        EXPECT_EQ(levelSalary(level), record.salary.lenientValue()) << "level " << level;
+        EXPECT_EQ(levelCaption(level), record.caption) << "level " << level;
+    }
+}
+
 TEST(EnterLevel, LevelBeyondCaptainClearsSilently)
 {
     CareerRecord record = seasonInProgress();
