@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/career_book/book_placement.h"
 
-#include <QCoreApplication>
-#include <QSettings>
-
 #include <algorithm>
 #include <optional>
+
+#include "ui/shared/game_settings.h"
 
 namespace battenley::ui::career_book {
 namespace {
@@ -82,9 +81,7 @@ QRect placeBeside(const QRect& screen, const QList<QRect>& game, QSize preferred
 
 bool bookPlaceKept()
 {
-    const QSettings kept(QSettings::UserScope, QCoreApplication::applicationName(),
-                         QCoreApplication::applicationName());
-    return !kept.value(QString::fromLatin1(kBookGeometryKey)).toByteArray().isEmpty();
+    return !gameSettings().value(QString::fromLatin1(kBookGeometryKey)).toByteArray().isEmpty();
 }
 
 std::optional<QPoint> roomForBook(const QRect& screen, const QRect& game, QSize preferred,

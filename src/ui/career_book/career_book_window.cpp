@@ -22,6 +22,7 @@
 #include "ui/career_book/outlook_panel.h"
 #include "ui/look/pictures.h"
 #include "ui/shared/career_history.h"
+#include "ui/shared/game_settings.h"
 #include "ui/shared/text.h"
 
 namespace battenley::ui {
@@ -35,12 +36,6 @@ namespace {
 // Where the book is kept between runs (book_placement.h), and the page.
 const QString kGeometryKey = QString::fromLatin1(kBookGeometryKey);
 const QString kPageKey = QStringLiteral("CareerBook/page");
-
-QSettings settings()
-{
-    return QSettings(QSettings::UserScope, QCoreApplication::applicationName(),
-                     QCoreApplication::applicationName());
-}
 
 }  // namespace
 
@@ -83,7 +78,7 @@ CareerBookWindow::CareerBookWindow(CareerHistory& history,
     tabs_->addTab(outlook_, QStringLiteral("&Your Outlook"));
     tabs_->addTab(fame_, QStringLiteral("&Hall Of Fame"));
     tabs_->setCurrentIndex(
-        std::clamp(settings().value(kPageKey, 0).toInt(), 0, tabs_->count() - 1));
+        std::clamp(gameSettings().value(kPageKey, 0).toInt(), 0, tabs_->count() - 1));
     connect(tabs_, &QTabWidget::currentChanged, this, &CareerBookWindow::pageShown);
     connect(careerPage_, &CareerPage::backToCurrent, this, [this] { showCareer(CareerId::None); });
     connect(fame_, &HallOfFamePage::careerChosen, this, [this] {
@@ -161,7 +156,7 @@ void CareerBookWindow::setResumer(std::function<void(CareerId)> resume)
 
 void CareerBookWindow::place()
 {
-    if (const QByteArray kept = settings().value(kGeometryKey).toByteArray();
+    if (const QByteArray kept = gameSettings().value(kGeometryKey).toByteArray();
         !kept.isEmpty() && restoreGeometry(kept))
         return;
     // The game's windows, and the screen they are on. No window manager
@@ -188,7 +183,7 @@ void CareerBookWindow::place()
 
 void CareerBookWindow::remember() const
 {
-    QSettings kept = settings();
+    QSettings kept = gameSettings();
     kept.setValue(kGeometryKey, saveGeometry());
     kept.setValue(kPageKey, tabs_->currentIndex());
 }

@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shared/window_places.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 
 #include <algorithm>
+
+#include "ui/shared/game_settings.h"
 
 namespace battenley::ui {
 namespace {
 
 // The statistics screen's frame as the first copy would have it.
 const QString kGameWindowKey = QStringLiteral("Windows/statistics");
-
-QSettings settings()
-{
-    return QSettings(QSettings::UserScope, QCoreApplication::applicationName(),
-                     QCoreApplication::applicationName());
-}
 
 QRect centredIn(QSize frame, QPoint centre)
 {
@@ -46,7 +40,7 @@ QRect keptWithin(QRect frame, const QRect& area)
 
 WindowPlaces::WindowPlaces(int copy) : copy_(std::max(copy, 0))
 {
-    if (const QVariant kept = settings().value(kGameWindowKey); kept.canConvert<QRect>()) {
+    if (const QVariant kept = gameSettings().value(kGameWindowKey); kept.canConvert<QRect>()) {
         if (const QRect frame = kept.toRect(); frame.isValid())
             gameWindow_ = frame.translated(copyOffset());
     }
@@ -98,7 +92,7 @@ void WindowPlaces::keep()
     if (!changed_ || !gameWindow_)
         return;
     changed_ = false;
-    settings().setValue(kGameWindowKey, gameWindow_->translated(-copyOffset()));
+    gameSettings().setValue(kGameWindowKey, gameWindow_->translated(-copyOffset()));
 }
 
 }  // namespace battenley::ui
