@@ -32,6 +32,7 @@
 #include "ui/screens/statistics_screen.h"
 #include "ui/shared/career_history.h"
 #include "ui/shared/career_in_play.h"
+#include "ui/shared/career_session.h"
 #include "ui/shell/game.h"
 
 namespace battenley::ui {
@@ -126,7 +127,7 @@ void BM_OpenCareerBook(benchmark::State& state)
     QTemporaryDir folder;
     const bool longCareer = state.range(0) == 1;
     const QString path = longCareer ? filledBeside().copyInto(folder) : filled().path;
-    CareerHistory history(path, {});
+    CareerHistory history(path);
     history.open();
     if (longCareer) {
         CareerRecord record = startingRecord();
@@ -159,16 +160,13 @@ void BM_MatchKeptBesideTheBook(benchmark::State& state)
     const auto open = static_cast<BookOpen>(state.range(0));
     QTemporaryDir folder;
     CareerBookWindow* following = nullptr;
-    CareerHistory history(filledBeside().copyInto(folder), [&] {
-        if (following)
-            following->refresh();
-    });
+    CareerSession session(filledBeside().copyInto(folder), [](const char*) {});
+    CareerHistory& history = session.history();
     history.open();
-    CareerInPlay career;
+    CareerInPlay& career = session.career();
     career.begin();
-    career.setHome(kHome);
     career.change([](CareerRecord& r) { r = startingRecord(); });
-    history.careerBegun(career);
+    session.clubAccepted(career.record().teamName, kHome);
     CareerRecord record = career.record();
     bench::recordMatches(history.store(), career.place(), record, kLongCareer, 7, bookEvents);
 
@@ -190,7 +188,10 @@ void BM_MatchKeptBesideTheBook(benchmark::State& state)
         playOn(record, score);
         const auto start = std::chrono::steady_clock::now();
         const double thread = threadMicroseconds();
-        history.matchPlayed(career.place(), record, MatchEvents{}, PressEnd::Played);
+        // What a press keeps, and the book's refresh on hearing of it.
+        history.store().recordMatch(career.place(), record, MatchEvents{}, PressEnd::Played);
+        if (following)
+            following->refresh();
         const double kept = threadMicroseconds();
         presses.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)

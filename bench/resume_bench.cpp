@@ -76,7 +76,7 @@ void BM_ResumeCareer(benchmark::State& state)
             break;
         }
         // Left again, for the next resume.
-        game.history().left(*game.career());
+        game.session().leave();
         game.close<StatisticsScreen>();
         game.show<MenuScreen>();
         QCoreApplication::processEvents();

@@ -19,10 +19,7 @@ BatStoreScreen::BatStoreScreen(ScreenHost& host)
 // career there is no record to charge.
 void BatStoreScreen::buy()
 {
-    if (CareerInPlay* career = host().career()) {
-        career->change(buyBat);
-        host().history().batBought(*career);
-    }
+    host().session().buyBat();
     host().closeScreen(ScreenId::BatStore);
 }
 

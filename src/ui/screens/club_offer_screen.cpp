@@ -18,13 +18,9 @@ ClubOfferScreen::ClubOfferScreen(ScreenHost& host)
 void ClubOfferScreen::acceptClub()
 {
     host().showScreen(ScreenId::Statistics);
-    CareerInPlay& career = *host().career();
-    const std::string club = toStdString(clubLabel_->text());
-    career.change([&](CareerRecord& record) { record.teamName = club; });
     host().hideScreen(ScreenId::ClubOffer);
     // The details as typed now belong to the career.
-    career.setHome(host().typedDetails());
-    host().history().careerBegun(career);
+    host().session().clubAccepted(toStdString(clubLabel_->text()), host().typedDetails());
 }
 
 // The offer stands for the rest of the run.

@@ -33,10 +33,9 @@ void DetailsScreen::setDetails(const HomeDetails& details)
 // Anything typed is accepted as it stands; only the name joins the record.
 void DetailsScreen::confirmDetails()
 {
-    CareerInPlay& career = host().careerOrNew();
+    host().careerOrNew();
     host().showScreen(ScreenId::ClubOffer);
-    const std::string name = toStdString(nameBox_->text());
-    career.change([&](CareerRecord& record) { record.playerName = name; });
+    host().session().nameChosen(toStdString(nameBox_->text()));
     host().hideScreen(ScreenId::Details);
 }
 

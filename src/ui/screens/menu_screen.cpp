@@ -18,7 +18,7 @@ MenuScreen::MenuScreen(ScreenHost& host)
 
 void MenuScreen::showLatestLeft()
 {
-    history::HistoryStore& store = host().history().store();
+    history::HistoryStore& store = host().session().history().store();
     const std::optional<history::CareerSummary> latest = store.latestLeft();
     QString says;
     bool can = false;
@@ -50,7 +50,8 @@ void MenuScreen::showEvent(QShowEvent* event)
 
 void MenuScreen::continueCareer()
 {
-    if (const std::optional<history::CareerSummary> latest = host().history().store().latestLeft())
+    if (const std::optional<history::CareerSummary> latest =
+            host().session().history().store().latestLeft())
         host().resumeCareer(latest->id);
 }
 

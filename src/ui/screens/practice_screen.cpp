@@ -34,25 +34,19 @@ void PracticeScreen::takePractice()
         return;
 
     // With no career there is no record to charge.
-    CareerInPlay* career = host().career();
-    if (!career) {
+    if (!host().career()) {
         host().closeScreen(ScreenId::Practice);
         return;
     }
-    CareerRecord practised = career->record();
     try {
-        practise(practised, chosen);
+        host().session().practise(chosen, [&] {
+            tell(host().dialogs(), kPracticeOptions[static_cast<std::size_t>(chosen)].message,
+                 kPracticeTitle);
+        });
     } catch (const CareerDataError& error) {
         host().reportCareerError(error.what());
         return;
     }
-    tell(host().dialogs(), kPracticeOptions[static_cast<std::size_t>(chosen)].message,
-         kPracticeTitle);
-    career->change([&](CareerRecord& record) {
-        record.skill = practised.skill;
-        record.balance = practised.balance;
-    });
-    host().history().practised(*career, chosen);
     host().closeScreen(ScreenId::Practice);
 }
 

@@ -46,7 +46,7 @@ void StatisticsScreen::buyNewBat() { SpendingScreen::open(host(), ScreenId::BatS
 // keeps it, as left.
 void StatisticsScreen::exitToMenu()
 {
-    host().history().left(career_);
+    host().session().leave();
     leaveFor(ScreenId::Menu);
 }
 

@@ -34,7 +34,7 @@ private:
     void aboutTheGame();
     void openCareerBook();
 
-    CareerInPlay& career_;
+    const CareerInPlay& career_;
     std::array<QLineEdit*, CareerRecord::kFieldCount> fieldBoxes_{};
 };
 

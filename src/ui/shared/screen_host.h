@@ -8,8 +8,8 @@
 
 #include "core/career_record.h"
 #include "core/random.h"
-#include "ui/shared/career_history.h"
 #include "ui/shared/career_in_play.h"
+#include "ui/shared/career_session.h"
 #include "ui/shared/dialogs.h"
 
 namespace battenley::ui {
@@ -40,7 +40,9 @@ public:
 
     virtual Dialogs& dialogs() = 0;
     virtual RandomSource& random() = 0;
-    virtual CareerHistory& history() = 0;
+    // The career in play and its history: every event the player causes
+    // goes through it.
+    virtual CareerSession& session() = 0;
 
     // Shows the screen, not modal, creating it first when needed; a screen
     // whose creation finds a record value the rules cannot use throws
@@ -52,11 +54,12 @@ public:
     // the career in play.
     virtual void closeScreen(ScreenId screen) = 0;
 
-    // The career in play; none when the statistics screen does not exist.
-    virtual CareerInPlay* career() = 0;
+    // The career in play, to read; none when the statistics screen does not
+    // exist. It changes only through the session.
+    virtual const CareerInPlay* career() = 0;
     // The career in play, begun (with the statistics screen created hidden)
     // when there is none.
-    virtual CareerInPlay& careerOrNew() = 0;
+    virtual const CareerInPlay& careerOrNew() = 0;
     // The home details as the player typed them on the details screen.
     virtual HomeDetails typedDetails() = 0;
 

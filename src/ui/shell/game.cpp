@@ -61,17 +61,13 @@ private:
 
 Game::Game(GameServices services)
     : services_(std::move(services)),
-      history_(services_.historyPath.isEmpty() ? CareerHistory::defaultPath()
+      session_(services_.historyPath.isEmpty() ? CareerHistory::defaultPath()
                                                : services_.historyPath,
-               [this] {
-                   if (pressing_)
-                       recordedInPress_ = true;
-                   else
-                       emit historyRecorded();
-               }),
+               [this](const char* what) { reportCareerError(what); }),
       places_(services_.copy)
 {
     services_.dialogs.placeBoxesBy([this] { return places_.boxCentre(); });
+    connect(&session_, &CareerSession::recorded, this, &Game::historyRecorded);
     // The menu's Continue names the career left last, which any event may
     // change.
     connect(this, &Game::historyRecorded, this, [this] {
@@ -108,7 +104,7 @@ void Game::afterSplashDrawn(QWidget& splash)
         if (shown)
             shown->setWindowIcon(windowIcon());
         loadGameFonts();
-        history_.open();
+        session_.history().open();
     };
     QWindow* window = splash.windowHandle();
     // Some platforms expose a window within show() itself.
@@ -121,8 +117,8 @@ void Game::afterSplashDrawn(QWidget& splash)
 void Game::exitGame()
 {
     // The career in play is left, to be resumed from the book.
-    if (career_.inPlay())
-        history_.left(career_);
+    if (inPlay())
+        session_.leave();
     std::apply([this](auto&... slot) { (this->discardSlot(slot), ...); }, screens_);
     if (careerBook_)
         careerBook_->hide();
@@ -132,8 +128,8 @@ void Game::exitGame()
 void Game::showCareerBook()
 {
     if (!careerBook_) {
-        careerBook_ =
-            std::make_unique<CareerBookWindow>(history_, [this] { return placeInPlay(); });
+        careerBook_ = std::make_unique<CareerBookWindow>(session_.history(),
+                                                         [this] { return placeInPlay(); });
         connect(this, &Game::historyRecorded, careerBook_.get(), &CareerBookWindow::refresh);
         careerBook_->setOutlookCareers(outlookCareers_);
         careerBook_->setResumer([this](history::CareerId id) { resumeCareer(id); });
@@ -188,49 +184,20 @@ void Game::setOutlookCareers(std::int64_t careers)
 
 void Game::playMatch()
 {
-    press(
-        [](CareerRecord& record, PressContext& context) { return playNextMatch(record, context); });
+    ScreensPlayerView view(*this);
+    session_.playMatch(services_.random, view);
 }
 
 void Game::answerBookieOffer()
 {
-    press([](CareerRecord& record, PressContext& context) {
-        return battenley::answerBookieOffer(record, context);
-    });
-}
-
-template <class Press>
-void Game::press(Press&& play)
-{
-    CareerInPlay* playing = career();
-    if (!playing)
-        return;
-    // The details of the accepted offer (or the loaded game) name the teams
-    // of a promotion.
-    const HomeDetails home = playing->home();
-    // An ending closes the statistics screen, and with it the career in play:
-    // what the press keeps is the career's that was in play when it began.
-    KeptCareer keeper(history_, history_.placeOf(*playing));
     ScreensPlayerView view(*this);
-    PressContext context{services_.random, view, home, playing->run(), &keeper};
-    pressing_ = true;
-    recordedInPress_ = false;
-    try {
-        play(playing->record(), context);
-    } catch (const CareerDataError& error) {
-        reportCareerError(error.what());
-    }
-    pressing_ = false;
-    if (CareerInPlay* still = career())
-        still->showChanges();
-    if (recordedInPress_)
-        emit historyRecorded();
+    session_.answerBookieOffer(services_.random, view);
 }
 
-CareerInPlay& Game::careerOrNew()
+const CareerInPlay& Game::careerOrNew()
 {
     screen<StatisticsScreen>();
-    return career_;
+    return session_.career();
 }
 
 HomeDetails Game::typedDetails() { return screen<DetailsScreen>().details(); }

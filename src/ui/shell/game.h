@@ -23,8 +23,8 @@
 #include "core/random.h"
 #include "outlook/outlook.h"
 #include "ui/look/fonts.h"
-#include "ui/shared/career_history.h"
 #include "ui/shared/career_in_play.h"
+#include "ui/shared/career_session.h"
 #include "ui/shared/dialogs.h"
 #include "ui/shared/screen_host.h"
 #include "ui/shared/window_places.h"
@@ -84,16 +84,17 @@ public:
     RandomSource& random() override { return services_.random; }
     bool startSystemInformation() override { return services_.startSystemInformation(); }
 
+    CareerSession& session() override { return session_; }
     // The career history; the store opens on first use if start-up has not
     // opened it yet.
-    CareerHistory& history() override { return history_; }
+    CareerHistory& history() { return session_.history(); }
 
     // The career in play, which exists while the statistics screen does.
-    CareerInPlay* career() override { return career_.inPlay() ? &career_ : nullptr; }
-    const CareerInPlay* career() const { return career_.inPlay() ? &career_ : nullptr; }
-    CareerInPlay& careerOrNew() override;
+    CareerInPlay* career() override { return inPlay() ? &session_.career() : nullptr; }
+    const CareerInPlay* career() const { return inPlay() ? &session_.career() : nullptr; }
+    const CareerInPlay& careerOrNew() override;
     // The career in play's place in the history; none between careers.
-    history::CareerId placeInPlay() const { return career_.place(); }
+    history::CareerId placeInPlay() const { return session_.placeInPlay(); }
     HomeDetails typedDetails() override;
 
     void saveGame() override;
@@ -131,7 +132,7 @@ public:
         if (!slot) {
             // The statistics screen holds the career in play: with it comes a new one.
             if constexpr (std::is_same_v<S, StatisticsScreen>)
-                career_.begin();
+                session_.career().begin();
             slot = std::make_unique<S>(*this);
         }
         return *slot;
@@ -175,9 +176,7 @@ signals:
     void historyRecorded();
 
 private:
-    // A press on the career in play, kept in the history as it goes.
-    template <class Press>
-    void press(Press&& play);
+    bool inPlay() const { return session_.career().inPlay(); }
 
     template <class S>
     void discardSlot(std::unique_ptr<S>& slot)
@@ -186,7 +185,7 @@ private:
             return;
         // With the statistics screen goes the career in play.
         if constexpr (std::is_same_v<S, StatisticsScreen>)
-            career_.end();
+            session_.career().end();
         discard(slot.release());
     }
     void discard(QWidget* screen);
@@ -202,8 +201,7 @@ private:
     void afterSplashDrawn(QWidget& splash);
 
     GameServices services_;
-    CareerHistory history_;
-    CareerInPlay career_;
+    CareerSession session_;
     WindowPlaces places_;
     std::tuple<std::unique_ptr<SplashScreen>, std::unique_ptr<TitleScreen>,
                std::unique_ptr<IntroductionScreen>, std::unique_ptr<MenuScreen>,
@@ -221,10 +219,6 @@ private:
     void forScreen(ScreenId screen, Action&& action);
 
     std::vector<QPointer<QWidget>> closing_;
-    // A press keeps its match before the player sees it; the book and the
-    // outlook read it once the press is over, as the player then sees it.
-    bool pressing_ = false;
-    bool recordedInPress_ = false;
     std::unique_ptr<CareerBookWindow> careerBook_;
     bool bookShown_ = false;
     std::int64_t outlookCareers_ = kDefaultOutlookCareers;

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <variant>
 
@@ -61,20 +60,16 @@ std::variant<QByteArray, QString> readWhole(const QString& path)
 
 void saveGame(Game& game)
 {
-    CareerInPlay& career = game.careerOrNew();
-    const SavedGame saved{career.record(), career.home()};
+    game.careerOrNew();
     const std::optional<QString> path =
         game.dialogs().saveFileName(savedGameDialog("Save Game As"));
     if (!path)
         return;
-
-    const std::string bytes = writeSavedGame(saved);
-    const auto whole = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    // The history knows the file before it exists: a game killed between the
-    // two, or a write that fails, leaves at most a digest with no file.
-    game.history().saved(career, history::HistoryStore::digestOf(bytes));
-    QSaveFile file(*path);
-    if (const std::optional<QString> failure = writeWhole(file, whole)) {
+    const std::optional<QString> failure = game.session().save([&](const QByteArray& bytes) {
+        QSaveFile file(*path);
+        return writeWhole(file, bytes);
+    });
+    if (failure) {
         refuse(game, QStringLiteral("The game could not be saved to %1: %2").arg(*path, *failure));
         return;
     }
@@ -130,13 +125,12 @@ void loadGame(Game& game)
     const SavedGame& saved = std::get<SavedGame>(loaded);
     // The loaded details replace what was typed, on the details screen too.
     game.screen<DetailsScreen>().setDetails(saved.home);
-    CareerInPlay& career = game.careerOrNew();
-    career.load(saved.home, saved.record);
+    game.careerOrNew();
+    game.session().load(saved,
+                        history::HistoryStore::digestOf(std::string_view(
+                            bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     game.hide<MenuScreen>();
     game.show<StatisticsScreen>();
-    game.history().loaded(career,
-                          history::HistoryStore::digestOf(std::string_view(
-                              bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     tell(game.dialogs(), "Game Loaded");
 }
 
@@ -148,7 +142,7 @@ void resumeCareer(Game& game, history::CareerId id)
         refuse(game, check.why);
         return;
     }
-    CareerInPlay* playing = game.career();
+    const CareerInPlay* playing = game.career();
     if (playing) {
         // Both careers named: two rows can look alike.
         const std::optional<history::CareerSummary> chosen = store.career(id);
@@ -165,41 +159,29 @@ void resumeCareer(Game& game, history::CareerId id)
         if (game.dialogs().message(leave) != Answer::Yes)
             return;
     }
-    // The chosen career is claimed before the one in play is left: should
-    // the claim fail (the file busy or gone, another copy quicker), the
-    // player keeps the career and screens they had.
-    const std::optional<std::string> bytes = store.resumeCareer(id);
-    if (!bytes) {
-        refuse(game, store.problem());
-        return;
-    }
-    // Read as the file "Save Game" would have written at that step; the
-    // store has read them once already.
-    auto resumed = readSavedGame(*bytes);
+    const bool leaving = playing != nullptr;
+    const auto resumed = game.session().resume(id, [&game, leaving](const SavedGame& saved) {
+        // The screens of the career left go; the statistics come for the
+        // one resumed.
+        if (leaving) {
+            game.close<MatchReportScreen>();
+            game.close<PracticeScreen>();
+            game.close<BatStoreScreen>();
+            game.close<StatisticsScreen>();
+        }
+        game.screen<DetailsScreen>().setDetails(saved.home);
+        game.careerOrNew();
+    });
     if (const LoadRefusal* refusal = std::get_if<LoadRefusal>(&resumed)) {
         tell(game.dialogs(), refusal->message, refusal->title);
         return;
     }
-    if (playing) {
-        game.history().left(*playing);
-        game.close<MatchReportScreen>();
-        game.close<PracticeScreen>();
-        game.close<BatStoreScreen>();
-        game.close<StatisticsScreen>();
-    }
-    const SavedGame& saved = std::get<SavedGame>(resumed);
-    game.screen<DetailsScreen>().setDetails(saved.home);
-    CareerInPlay& career = game.careerOrNew();
-    career.load(saved.home, saved.record);
-    game.history().resumed(career, id);
     game.hide<MenuScreen>();
     game.show<StatisticsScreen>();
     // The one thing a career can be resumed short of: the answer to a
     // bookie's call in its last match, put again now.
-    if (store.bookieWaiting(id))
+    if (std::get<CareerSession::Resumed>(resumed).bookieWaiting)
         game.answerBookieOffer();
-    // The book reads the resumed career once the statistics are up.
-    QTimer::singleShot(0, &game, [&game] { emit game.historyRecorded(); });
 }
 
 }  // namespace battenley::ui
