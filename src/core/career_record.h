@@ -46,8 +46,10 @@ struct CareerRecord {
     std::int16_t level = kClubLevel;    // saved as field 17
     std::string caption{kCaptionClub};  // names the level; field 22
 
-    static constexpr int kFieldCount = 16;
-    // Value n (1 to 16) as text, in saved-game order.
+    // The figures numbered 1 to 16 in the old game's order, as text. The
+    // statistics screen's boxes and a saved game's first fields each say
+    // how many of them they hold.
+    static constexpr int kNumberedFigures = 16;
     std::string_view fieldText(int n) const;
 
     bool operator==(const CareerRecord&) const = default;

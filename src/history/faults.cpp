@@ -98,4 +98,9 @@ QString reasonFor(const QSqlError& error, const QString& path)
     return QStringLiteral("%1 could not be used (%2).").arg(shown(path), error.text());
 }
 
+QString writtenByNewerVersion(const QString& path)
+{
+    return QStringLiteral("%1 was written by a newer version of Battenley.").arg(shown(path));
+}
+
 }  // namespace battenley::history

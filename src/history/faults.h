@@ -34,6 +34,9 @@ Fault faultOf(const QSqlError& error);
 QString reasonFor(const QSqlError& error, const QString& path);
 QString reasonFor(Fault fault, const QString& path);
 
+// A file whose version this game does not know: a later game moved it on.
+QString writtenByNewerVersion(const QString& path);
+
 // The file's name as the player's system writes it.
 QString shown(const QString& path);
 

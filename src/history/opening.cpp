@@ -127,8 +127,7 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
     if (!ours && !fresh)
         return Opened::Foreign;
     if (version > schema::kCurrentVersion)
-        return fail(
-            QStringLiteral("%1 was written by a newer version of Battenley.").arg(shown(path_)));
+        return fail(writtenByNewerVersion(path_));
 
     // Ours in name must be ours in shape: every table its version holds.
     for (std::string_view table : schema::tablesAt(version)) {
@@ -174,8 +173,7 @@ HistoryStore::Impl::Opened HistoryStore::Impl::openFile()
         }
         if (done && *inside > schema::kCurrentVersion) {
             runText(QStringLiteral("ROLLBACK"));
-            return fail(QStringLiteral("%1 was written by a newer version of Battenley.")
-                            .arg(shown(path_)));
+            return fail(writtenByNewerVersion(path_));
         }
         for (std::string_view sql : schema::stepTo(step)) {
             if (!done || *inside >= step)

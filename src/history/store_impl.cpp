@@ -177,8 +177,7 @@ HistoryStore::Impl::Standing HistoryStore::Impl::standing()
     if (*version != schema::kCurrentVersion) {
         // Only a newer game moves the version on while this one runs.
         keeping = false;
-        problem = kNotKept
-            + QStringLiteral("%1 was written by a newer version of Battenley.").arg(shown(path_));
+        problem = kNotKept + writtenByNewerVersion(path_);
         return Standing::Gone;
     }
     return Standing::Ours;

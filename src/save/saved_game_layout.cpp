@@ -7,7 +7,7 @@ namespace battenley {
 
 std::string_view savedText(const SavedGame& game, int n)
 {
-    if (n >= 1 && n <= CareerRecord::kFieldCount)
+    if (n >= 1 && n <= kSavedFigures)
         return game.record.fieldText(n);
     switch (n) {
     case 18: return game.home.name;

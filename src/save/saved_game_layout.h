@@ -10,6 +10,10 @@
 namespace battenley {
 
 inline constexpr int kSavedFieldCount = 22;
+// Fields 1 to 16 are the record's numbered figures; the level comes next.
+// A figure numbered after them is not saved here: field 17 is the level's.
+inline constexpr int kSavedFigures = 16;
+static_assert(kSavedFigures <= CareerRecord::kNumberedFigures);
 // The one field written as a bare number; every other field is a text.
 inline constexpr int kLevelField = 17;
 

@@ -12,7 +12,7 @@ TEST(CareerRecord, NewRecordHoldsTheDefaults)
     const CareerRecord record;
     const char* expected[] = {"",  "", "",  "",  "",  "0", "30", "1500",
                               "0", "", "0", "0", "0", "0", "0",  "100"};
-    for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
+    for (int n = 1; n <= CareerRecord::kNumberedFigures; ++n)
         EXPECT_EQ(record.fieldText(n), expected[n - 1]) << "field " << n;
     EXPECT_EQ(record.caption, "Level : Club");
     EXPECT_EQ(record.level, 0);

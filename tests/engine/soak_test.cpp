@@ -14,6 +14,7 @@
 #include "doubles/scripted_random.h"
 #include "match/press.h"
 #include "save/saved_game.h"
+#include "save/saved_game_layout.h"
 
 namespace battenley::testing {
 namespace {
@@ -113,7 +114,7 @@ TEST(Soak, HundredThousandPressesKeepEveryCareerWhole)
             const auto loaded = readSavedGame(writeSavedGame({record, home}));
             ASSERT_TRUE(std::holds_alternative<SavedGame>(loaded)) << "press " << press;
             const CareerRecord& back = std::get<SavedGame>(loaded).record;
-            for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
+            for (int n = 1; n <= kSavedFigures; ++n)
                 ASSERT_EQ(back.fieldText(n), record.fieldText(n))
                     << "press " << press << " field " << n;
             ASSERT_EQ(back.caption, record.caption);

@@ -79,7 +79,7 @@ QByteArray fileWithDetails(const QByteArray& detail)
 // its caption, and the counters set from them.
 void expectSameCareer(const CareerRecord& actual, const CareerRecord& expected)
 {
-    for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
+    for (int n = 1; n <= static_cast<int>(statistics_design::fieldBoxes.size()); ++n)
         QVERIFY2(actual.fieldText(n) == expected.fieldText(n),
                  statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].role);
     QCOMPARE(actual.caption, expected.caption);

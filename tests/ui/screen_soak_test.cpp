@@ -316,7 +316,7 @@ class ScreenSoakTest : public ScreenTest {
         if (!statistics)
             return;
         const CareerRecord& r = f->game.career()->record();
-        for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
+        for (int n = 1; n <= static_cast<int>(statistics_design::fieldBoxes.size()); ++n) {
             const QLineEdit* box =
                 statistics_design::fieldBoxes[static_cast<std::size_t>(n - 1)].in(*statistics);
             QVERIFY2(box->text() == toQString(r.fieldText(n)).left(box->maxLength()),
@@ -346,7 +346,7 @@ class ScreenSoakTest : public ScreenTest {
             levelSound && caption == expectedCaption(r.level),
             qPrintable(about(QStringLiteral("level %1 under \"%2\"").arg(r.level).arg(caption))));
         // Numbers, or empty where a new career leaves them so.
-        for (int n = 2; n <= CareerRecord::kFieldCount; ++n) {
+        for (int n = 2; n <= static_cast<int>(statistics_design::fieldBoxes.size()); ++n) {
             const std::string_view text = r.fieldText(n);
             const bool mayBeEmpty = n == 2 || n == 4 || n == 5 || n == 10;
             const bool sound = n == 3 || (mayBeEmpty && text.empty())
@@ -416,7 +416,7 @@ class ScreenSoakTest : public ScreenTest {
                 const SavedGame& saved = std::get<SavedGame>(read);
                 const StatisticsScreen& statistics = *f->game.find<StatisticsScreen>();
                 QVERIFY2(statistics.isVisible(), qPrintable(about("loaded career not shown")));
-                for (int n = 1; n <= CareerRecord::kFieldCount; ++n)
+                for (int n = 1; n <= static_cast<int>(statistics_design::fieldBoxes.size()); ++n)
                     QVERIFY2(
                         f->game.career()->record().fieldText(n) == saved.record.fieldText(n),
                         qPrintable(about(

@@ -67,10 +67,12 @@ BATTENLEY_CONTROL(QPushButton, openCareerBook, "Command7");
 
 // The career's sixteen fields in the record's order; matchScoreBox and
 // matchCatchesBox are kept for the report and never shown.
-inline constexpr std::array<Control<QLineEdit>, CareerRecord::kFieldCount> fieldBoxes{
+// Box n shows the record's figure n + 1.
+inline constexpr std::array fieldBoxes{
     nameBox,      averageBox, teamBox,     matchesBox,      matchScoreBox,   totalScoreBox,
     skillBox,     salaryBox,  balanceBox,  matchCatchesBox, totalCatchesBox, ratingBox,
     highScoreBox, fiftiesBox, hundredsBox, batPercentageBox};
+static_assert(fieldBoxes.size() <= CareerRecord::kNumberedFigures);
 
 // The window and its controls.
 extern const WindowDesign window;

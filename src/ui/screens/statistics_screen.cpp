@@ -25,9 +25,9 @@ StatisticsScreen::StatisticsScreen(ScreenHost& host)
 
 void StatisticsScreen::showRecord()
 {
-    for (int n = 1; n <= CareerRecord::kFieldCount; ++n) {
-        QLineEdit* box = fieldBoxes_[static_cast<std::size_t>(n - 1)];
-        const QString text = toQString(career_.record().fieldText(n));
+    for (std::size_t i = 0; i < fieldBoxes_.size(); ++i) {
+        QLineEdit* box = fieldBoxes_[i];
+        const QString text = toQString(career_.record().fieldText(static_cast<int>(i) + 1));
         if (box->text() != text) {
             box->setText(text);
             box->setCursorPosition(0);  // a long text shows its start

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "ui/designs/statistics_design.h"
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -35,7 +36,7 @@ private:
     void openCareerBook();
 
     const CareerInPlay& career_;
-    std::array<QLineEdit*, CareerRecord::kFieldCount> fieldBoxes_{};
+    std::array<QLineEdit*, statistics_design::fieldBoxes.size()> fieldBoxes_{};
 };
 
 }  // namespace battenley::ui
