@@ -5,6 +5,8 @@
 #include <array>
 #include <numeric>
 
+#include "outlook/seed_mix.h"
+
 namespace battenley {
 namespace {
 
@@ -25,10 +27,9 @@ constexpr std::array<GoalText, kCoachGoals> kGoalTexts = {{
 // The confirming careers come from another seed than the screening ones.
 std::uint64_t coachConfirmSeed(std::uint64_t seed)
 {
-    std::uint64_t z = seed + 0xA0761D6478BD642Fu;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
+    // Another offset than SplitMix64's step: not the outlook's first draw
+    // from the same seed.
+    return scrambleSeed(seed + 0xA0761D6478BD642Fu);
 }
 
 namespace {

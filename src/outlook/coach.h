@@ -94,10 +94,10 @@ struct CoachAdvice {
     bool operator==(const CoachAdvice&) const = default;
 };
 
-// Called between candidates with how many are done of how many.
 // The seed the confirming careers are played from.
 std::uint64_t coachConfirmSeed(std::uint64_t seed);
 
+// Called between candidates with how many are done of how many.
 using CoachProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 CoachAdvice coach(const CoachRequest& request, std::stop_token stop = {},

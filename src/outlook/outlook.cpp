@@ -13,21 +13,10 @@
 #include <vector>
 
 #include "core/checked.h"
+#include "outlook/seed_mix.h"
 
 namespace battenley {
 namespace {
-
-// SplitMix64: a small, well-mixed step for turning seeds into seeds.
-std::uint64_t splitMix(std::uint64_t& state)
-{
-    state += 0x9E3779B97F4A7C15u;
-    std::uint64_t z = state;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-}
-
-std::uint64_t mixed(std::uint64_t value) { return splitMix(value); }
 
 // The clock counts whole 1/1024 s, so every reading is exact in a double.
 constexpr std::uint64_t kTicksPerSecond = 1024;
@@ -114,7 +103,7 @@ ContinuationSeeds continuationSeeds(std::uint64_t baseSeed, std::int64_t index)
 {
     const auto chunk = static_cast<std::uint64_t>(index / kOutlookChunk);
     const auto place = static_cast<std::uint64_t>(index % kOutlookChunk);
-    std::uint64_t state = mixed(mixed(baseSeed) ^ mixed(chunk ^ 0x632BE59BD9B4E019u)) + place;
+    std::uint64_t state = mixSeed(mixSeed(baseSeed) ^ mixSeed(chunk ^ 0x632BE59BD9B4E019u)) + place;
     ContinuationSeeds seeds{};
     seeds.generator = static_cast<std::uint32_t>(splitMix(state) & 0xFFFFFF);
     seeds.clock = splitMix(state);

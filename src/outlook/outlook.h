@@ -123,6 +123,8 @@ struct OutlookRequest {
     std::uint64_t seed = 1;
     unsigned threads = 0;  // 0: one for each core
     std::int64_t matchCap = 100000;
+
+    bool operator==(const OutlookRequest&) const = default;
 };
 
 // A share of the careers, with its 95 % Wilson score interval.

@@ -15,6 +15,7 @@
 
 #include "outlook/coach.h"
 #include "outlook/honest_player.h"
+#include "outlook/outlook_runner.h"
 #include "support/screen_test.h"
 #include "support/scripted_career.h"
 #include "ui/career_book/career_book_window.h"
@@ -47,7 +48,7 @@ Outlook outlookNow(GameFixture& f, std::int64_t careers)
     request.record = f.game.career()->record();
     request.home = f.game.find<DetailsScreen>()->details();
     request.careers = careers;
-    request.seed = career_book::outlookSeed(request.record);
+    request.seed = outlookSeed(request.record);
     return simulateOutlook(request, HonestPlayer{});
 }
 
@@ -133,7 +134,7 @@ private slots:
         const Comparison comparison = compareWays(request, kComparedPolicies);
         QCOMPARE(*panel.shownComparison(), comparison);
         QCOMPARE(comparison.ways.front().outlook, expected);
-        const CoachAdvice advice = coach(career_book::coachRequestFor(request, panel.goal()));
+        const CoachAdvice advice = coach(coachRequestFor(request, panel.goal()));
         QCOMPARE(*panel.shownAdvice(), advice);
 
         // Every bar shows its share, and says it to a screen reader.
@@ -271,8 +272,7 @@ private slots:
         QVERIFY(panel.busy());
         QTRY_COMPARE(advised.size(), 2);
         QCOMPARE(*panel.shownComparison(), comparison);
-        QCOMPARE(*panel.shownAdvice(),
-                 coach(career_book::coachRequestFor(shownFor, CoachGoal::MostRuns)));
+        QCOMPARE(*panel.shownAdvice(), coach(coachRequestFor(shownFor, CoachGoal::MostRuns)));
         QVERIFY(label(panel, career_book::kCoachOdds)
                     ->text()
                     .startsWith(QStringLiteral("Score the most runs: ")));

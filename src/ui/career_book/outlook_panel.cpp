@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "outlook/honest_player.h"
 #include "ui/career_book/share_bar.h"
@@ -20,8 +21,6 @@
 namespace battenley::ui {
 
 using namespace career_book;
-
-std::atomic<int> OutlookPanel::liveWorkers_{0};
 
 namespace {
 
@@ -35,13 +34,6 @@ const char* const kEndingNames[kOutlookEndings] = {
 constexpr std::size_t kFirstRareEnding = static_cast<std::size_t>(OutlookEnding::StillPlaying);
 constexpr int kBarSteps = 1000;
 constexpr std::size_t kWays = kComparedPolicies.size();
-
-bool sameRequest(const OutlookRequest& a, const OutlookRequest& b)
-{
-    return a.record == b.record && a.home == b.home
-        && a.thousandRunBonusGiven == b.thousandRunBonusGiven && a.careers == b.careers
-        && a.seed == b.seed && a.matchCap == b.matchCap;
-}
 
 QLocale britishEnglish() { return QLocale(QLocale::English, QLocale::UnitedKingdom); }
 
@@ -132,30 +124,7 @@ QString goalFigureText(const GoalFigure& figure, CoachGoal goal)
 
 namespace career_book {
 
-std::uint64_t outlookSeed(const CareerRecord& record)
-{
-    // splitmix64 over what a match always changes.
-    std::uint64_t x =
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(record.matches.count())) << 32)
-        ^ static_cast<std::uint32_t>(record.totalRuns.count())
-        ^ (static_cast<std::uint64_t>(record.level) << 60);
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
 QString percentText(double share) { return QString::number(share * 100, 'f', 1) + u'%'; }
-
-CoachRequest coachRequestFor(const OutlookRequest& request, CoachGoal goal)
-{
-    CoachRequest coaching;
-    coaching.outlook = request;
-    coaching.goal = goal;
-    coaching.confirmCareers = request.careers;
-    coaching.screenCareers = std::max<std::int64_t>(1, request.careers / 10);
-    return coaching;
-}
 
 QString shareBarName(const char* row, std::size_t way)
 {
@@ -165,7 +134,18 @@ QString shareBarName(const char* row, std::size_t way)
 
 }  // namespace career_book
 
-OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
+OutlookPanel::OutlookPanel(QWidget* parent)
+    : QFrame(parent),
+      // What the runner reports is queued to this panel: handled between two
+      // of the window's events, or dropped unseen when the panel goes first.
+      runner_(
+          [this](std::function<void()> report) {
+              QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
+          },
+          {.compared = [this](const OutlookRequest& request,
+                              const Comparison& comparison) { compared(request, comparison); },
+           .advised = [this](const CoachAdvice& advice) { advised(advice); },
+           .failed = [this](OutlookStage stage) { failed(stage); }})
 {
     setObjectName(QLatin1String(kOutlookPanel));
     setAccessibleName(QLatin1String(kOutlookPanel));
@@ -322,18 +302,6 @@ OutlookPanel::OutlookPanel(QWidget* parent) : QFrame(parent)
     ways_->hide();
 }
 
-OutlookPanel::~OutlookPanel()
-{
-    // Every run is asked to stop, the worker to end; it is joined here. A
-    // result it posted dies with the panel.
-    for (Job& job : jobs_)
-        job.stop.request_stop();
-    if (worker_.joinable()) {
-        worker_.request_stop();
-        worker_.join();
-    }
-}
-
 void OutlookPanel::setCareers(std::int64_t careers)
 {
     careers_ = std::max<std::int64_t>(1, careers);
@@ -345,8 +313,8 @@ void OutlookPanel::setGoal(CoachGoal goal)
     if (goal == goal_)
         return;
     goal_ = goal;
-    if (running_)
-        start(*running_);
+    if (runner_.running())
+        start(*runner_.running());
     else if (shownRequest_)
         start(*shownRequest_);
 }
@@ -354,10 +322,9 @@ void OutlookPanel::setGoal(CoachGoal goal)
 void OutlookPanel::estimate(OutlookRequest request)
 {
     request.careers = careers_;
-    request.seed = outlookSeed(request.record);
-    if (running_ && sameRequest(*running_, request))
-        return;
-    if (!running_ && shownRequest_ && sameRequest(*shownRequest_, request))
+    seedFromRecord(request);
+    const std::optional<OutlookRequest>& onItsWay = runner_.running();
+    if (onItsWay ? *onItsWay == request : shownRequest_ == request)
         return;
     start(request);
 }
@@ -370,140 +337,29 @@ void OutlookPanel::showInPlayOnly()
 
 void OutlookPanel::cancel()
 {
-    stopRuns();
+    runner_.cancel();
     setBusy(false);
-}
-
-void OutlookPanel::stopRuns()
-{
-    ++generation_;  // whatever is on its way is stale now
-    for (Job& job : jobs_)
-        job.stop.request_stop();
-    running_.reset();
 }
 
 void OutlookPanel::start(const OutlookRequest& request)
 {
     // Busy throughout: the figures are not enabled between the old run and
     // the new one, which would tell every bar and a screen reader twice.
-    stopRuns();
-    const std::uint64_t generation = generation_;
-    running_ = request;
     setBusy(true, QStringLiteral("Working out the odds%1").arg(QChar(0x2026)));
-    ++liveWorkers_;
-    try {
-        jobs_.reserve(jobs_.size() + 1);  // so that a run handed over is always kept
-        std::stop_source stop;
-        handOver({generation, request, goal_, stop.get_token()});
-        jobs_.push_back({generation, std::move(stop)});
-    } catch (...) {
-        // No thread to work it out on: said on the panel, the game untouched.
-        --liveWorkers_;
-        running_.reset();
+    if (!runner_.start(request, goal_)) {
+        // Nothing could take it: said on the panel, the game untouched.
         setBusy(false);
         showMessage(QLatin1String(kOutlookFailed));
     }
 }
 
-void OutlookPanel::handOver(Run run)
+void OutlookPanel::compared(const OutlookRequest& request, const Comparison& comparison)
 {
-    {
-        const std::scoped_lock lock(queueMutex_);
-        queue_.push_back(std::move(run));
-    }
-    if (!worker_.joinable()) {
-        try {
-            worker_ = std::jthread([this](std::stop_token end) { work(std::move(end)); });
-        } catch (...) {
-            const std::scoped_lock lock(queueMutex_);
-            queue_.pop_back();
-            throw;
-        }
-    }
-    queued_.notify_one();
-}
-
-void OutlookPanel::work(std::stop_token end)
-{
-    for (;;) {
-        std::unique_lock lock(queueMutex_);
-        queued_.wait(lock, end, [this] { return !queue_.empty(); });
-        if (end.stop_requested()) {
-            // The panel goes: what was never started ends here.
-            liveWorkers_ -= static_cast<int>(queue_.size());
-            queue_.clear();
-            return;
-        }
-        const Run run = std::move(queue_.front());
-        queue_.pop_front();
-        lock.unlock();
-        play(run);
-    }
-}
-
-void OutlookPanel::play(const Run& run)
-{
-    // Queued: handled on the window's thread, or dropped unseen when the
-    // panel goes first (it joins this thread before then).
-    const auto post = [this](auto call) {
-        try {
-            QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-        } catch (...) {
-            // Nothing can be posted without memory; never end the game.
-        }
-    };
-    const std::uint64_t generation = run.generation;
-    std::optional<Comparison> comparison;
-    try {
-        if (run.stop.stop_requested())
-            comparison = Comparison{.ways = {}, .cancelled = true};  // overtaken while it waited
-        else
-            comparison = compareWays(run.request, kComparedPolicies, run.stop);
-    } catch (...) {
-        // Said on the panel; the game itself is untouched.
-    }
-    post([this, generation, comparison] { compared(generation, comparison); });
-    if (comparison && !comparison->cancelled) {
-        std::optional<CoachAdvice> advice;
-        try {
-            advice = coach(coachRequestFor(run.request, run.goal), run.stop);
-        } catch (...) {
-        }
-        post([this, generation, advice] { advised(generation, advice); });
-    }
-    // Ended before the window hears of it, so that no run it counts as
-    // ended still counts as alive.
-    --liveWorkers_;
-    post([this, generation] { jobEnded(generation); });
-}
-
-void OutlookPanel::jobEnded(std::uint64_t generation)
-{
-    // The worker is done with this run and free for the next.
-    const auto job = std::find_if(jobs_.begin(), jobs_.end(),
-                                  [&](const Job& j) { return j.generation == generation; });
-    if (job != jobs_.end())
-        jobs_.erase(job);
-}
-
-void OutlookPanel::compared(std::uint64_t generation, const std::optional<Comparison>& comparison)
-{
-    if (generation != generation_ || (comparison && comparison->cancelled)) {
-        ++dropped_;
-        return;
-    }
-    const OutlookRequest request = *running_;
-    if (!comparison || comparison->ways.empty()) {
-        running_.reset();
-        setBusy(false);
-        showMessage(QLatin1String(kOutlookFailed));
-        return;
-    }
     shownRequest_ = request;
-    shownComparison_ = *comparison;
-    shown_ = comparison->ways.front().outlook;
+    shownComparison_ = comparison;
+    shown_ = comparison.ways.front().outlook;
     shownAdvice_.reset();
-    showComparison(*comparison, request.record.level);
+    showComparison(comparison, request.record.level);
     // The coach goes on looking; the figures are final.
     setBusy(true, QStringLiteral("Looking for the best way%1").arg(QChar(0x2026)));
     figures_->setEnabled(true);
@@ -516,22 +372,25 @@ void OutlookPanel::compared(std::uint64_t generation, const std::optional<Compar
     emit outlookShown();
 }
 
-void OutlookPanel::advised(std::uint64_t generation, const std::optional<CoachAdvice>& advice)
+void OutlookPanel::advised(const CoachAdvice& advice)
 {
-    if (generation != generation_ || (advice && advice->cancelled)) {
-        ++dropped_;
-        return;
-    }
-    running_.reset();
     setBusy(false);
-    if (!advice) {
+    shownAdvice_ = advice;
+    showAdvice(advice);
+    emit adviceShown();
+}
+
+void OutlookPanel::failed(OutlookStage stage)
+{
+    setBusy(false);
+    switch (stage) {
+    case OutlookStage::Ways: showMessage(QLatin1String(kOutlookFailed)); break;
+    case OutlookStage::Coach:
+        // The figures stand; only the advice is missing.
         advice_->setText(QStringLiteral("The coach could not work out a better way."));
         advice_->setAccessibleName(advice_->text());
-        return;
+        break;
     }
-    shownAdvice_ = *advice;
-    showAdvice(*advice);
-    emit adviceShown();
 }
 
 void OutlookPanel::showComparison(const Comparison& comparison, std::int16_t levelHeld)
