@@ -21,13 +21,6 @@ QString wrongDigest(const QByteArray& sha256)
     return QStringLiteral("its digest is not a SHA-256 digest (32 bytes).");
 }
 
-// Whether an ending is one the rules gave, which stays with its line.
-bool endedByRules(int ending)
-{
-    return ending != static_cast<int>(Ending::InProgress)
-        && ending != static_cast<int>(Ending::Left);
-}
-
 }  // namespace
 
 bool HistoryStore::Impl::linkSave(const QVariant& digest, std::int64_t career, const QVariant& step,

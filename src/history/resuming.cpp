@@ -213,8 +213,7 @@ std::optional<Resumption> HistoryStore::Impl::resumption(std::int64_t id, Rebuil
     const std::string team = textOf(state.value(10));
     state.finish();
 
-    if (ending != static_cast<int>(Ending::InProgress)
-        && ending != static_cast<int>(Ending::Left)) {
+    if (endedByRules(ending)) {
         found.check = barred(Bar::EndedByRules,
                              QStringLiteral("it ended when %1.").arg(endedBecause(ending)));
         return found;

@@ -223,6 +223,14 @@ inline constexpr int kMatchStep = 1;
 inline constexpr int kBatStep = 2;
 inline constexpr int kPracticeStep = 3;
 
+// Whether a career's ending, as the file holds it, is one the rules gave:
+// it stays with its line, which is never resumed nor carried on.
+inline bool endedByRules(int ending)
+{
+    return ending != static_cast<int>(Ending::InProgress)
+        && ending != static_cast<int>(Ending::Left);
+}
+
 template <typename Body>
 bool HistoryStore::Impl::transact(const QString& what, Body&& body)
 {
