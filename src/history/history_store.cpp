@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The store's face: its parts are opening.cpp, recording.cpp and
-// reading.cpp, around the connection in store_impl.h.
+// The store's face: its parts are opening.cpp, recording*.cpp, resuming.cpp
+// and reading.cpp, around the connection in store_impl.h.
 #include "history/history_store.h"
 
 #include <QCryptographicHash>

@@ -28,7 +28,7 @@ constexpr const char* kHallOfFame = " ORDER BY runs DESC, high_score DESC, start
 constexpr const char* kOneCareer = " WHERE id = :id";
 // The career the player left last: the one to carry on.
 constexpr const char* kLatestLeft =
-    "SELECT id FROM careers WHERE ending = 6 ORDER BY ended_at DESC, id DESC LIMIT 1";
+    "SELECT id FROM careers WHERE ending = :left ORDER BY ended_at DESC, id DESC LIMIT 1";
 
 // A match row and a spending row, as matchOf and spendingOf read them, of
 // the line `runs` (a whole career's, or what came after a mark).
@@ -195,6 +195,7 @@ std::optional<CareerSummary> HistoryStore::latestLeft() const
     if (!d.keeping)
         return std::nullopt;
     QSqlQuery& q = d.query(kLatestLeft);
+    q.bindValue(QStringLiteral(":left"), static_cast<int>(Ending::Left));
     if (!d.run(q)) {
         d.problem = QStringLiteral("The career could not be read: %1").arg(q.lastError().text());
         return std::nullopt;

@@ -26,6 +26,8 @@
 
 #include "career/progression.h"
 #include "core/number_rounding.h"
+#include "history/recording_binds.h"
+#include "history/recording_sql.h"
 #include "history/schema.h"
 #include "history/sql_values.h"
 #include "history/store_impl.h"
@@ -58,15 +60,12 @@ constexpr const char* kLineHasReset = BATTENLEY_RUNS_TO_TIP
     "SELECT 1 FROM" BATTENLEY_LINE_STEPS
     "JOIN matches AS m ON m.step_id = s.id WHERE m.promoted <> 0 AND m.level < 4 LIMIT 1";
 
-constexpr const char* kKeepRebuilt =
-    "UPDATE steps SET saved_game = :bytes, digest = :digest WHERE id = :id";
-
 constexpr const char* kBookieWaiting = R"sql(
 SELECT m.bookie FROM careers AS c JOIN matches AS m ON m.step_id = c.tip_step
 WHERE c.id = :id)sql";
 
 constexpr const char* kTakeUp = R"sql(
-UPDATE careers SET ending = 0, ended_at = NULL, claimed_by = :claim, updated_at = :at
+UPDATE careers SET ending = :ending, ended_at = :ended, claimed_by = :claim, updated_at = :at
 WHERE id = :id)sql";
 
 QString endedBecause(int ending)
@@ -214,8 +213,7 @@ std::optional<Resumption> HistoryStore::Impl::resumption(std::int64_t id, Rebuil
     const std::string team = textOf(state.value(10));
     state.finish();
 
-    if (ending != static_cast<int>(Ending::InProgress)
-        && ending != static_cast<int>(Ending::Left)) {
+    if (endedByRules(ending)) {
         found.check = barred(Bar::EndedByRules,
                              QStringLiteral("it ended when %1.").arg(endedBecause(ending)));
         return found;
@@ -334,7 +332,7 @@ std::optional<std::string> HistoryStore::resumeCareer(CareerId id)
         if (!found->check.resumable())
             return true;  // nothing written
         if (found->rebuilt && !found->tip.isNull()) {
-            QSqlQuery& keep = d.query(kKeepRebuilt);
+            QSqlQuery& keep = d.query(sql::kStepKeeps);
             keep.bindValue(QStringLiteral(":bytes"), bytesOf(found->bytes));
             keep.bindValue(QStringLiteral(":digest"), digestOf(found->bytes));
             keep.bindValue(QStringLiteral(":id"), found->tip);
@@ -342,7 +340,7 @@ std::optional<std::string> HistoryStore::resumeCareer(CareerId id)
                 return false;
         }
         QSqlQuery& takeUp = d.query(kTakeUp);
-        takeUp.bindValue(QStringLiteral(":claim"), d.claim());
+        bindInPlay(takeUp, d.claim());
         takeUp.bindValue(QStringLiteral(":at"), timeText(d.now()));
         takeUp.bindValue(QStringLiteral(":id"), whole(career));
         return d.run(takeUp);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The store's connection and state, shared by its three parts: opening
-// (opening.cpp), recording events (recording.cpp) and reading for the book
-// (reading.cpp).
+// The store's connection and state, shared by its parts: opening
+// (opening.cpp), recording events (recording*.cpp), resuming (resuming.cpp)
+// and reading for the book (reading.cpp).
 #pragma once
 
+#include <QByteArray>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -79,6 +80,15 @@ public:
 
     // A caller's mistake: nothing written, and said so.
     bool refuse(const QString& what, const QString& why);
+    // Whether an event of the career may be written: history is kept, the
+    // event is well formed (`wrong` empty, else what is wrong with it) and
+    // the career is in play in this run. Refused, and said so, when not.
+    bool admits(std::int64_t career, const QString& what, const QString& wrong);
+    // One event written after the career's last step: admitted as above,
+    // then all or nothing as transactOnCareer, `body` given the career's
+    // tip (null: no step yet) and the matches on its line.
+    template <typename Body>
+    bool writeAtTip(std::int64_t career, const QString& what, const QString& wrong, Body&& body);
 
     // The career's last step and the number of matches on its line.
     bool tipOf(std::int64_t id, QVariant& tip, std::int64_t& matchNumber);
@@ -100,20 +110,51 @@ public:
     bool linkSave(const QVariant& digest, std::int64_t career, const QVariant& step,
                   std::int64_t matchNumber, const QString& at, Link how = Link::TakeOver);
     // Bats and practice take the same path: a step, its own row, the
-    // career's new figures (recording.cpp).
+    // career's new figures (recording_spending.cpp).
     template <typename Details>
-    bool spend(std::int64_t career, const QString& what, int kind, const CareerRecord& after,
-               Details&& details);
+    bool spend(std::int64_t career, const QString& what, const QString& wrong, int kind,
+               const CareerRecord& after, Details&& details);
 
     void finishAll();
     // The saved game of `after`, for a career of this run (nothing for
     // another: its player's details are not known here).
     SavedBytes savedGameAfter(std::int64_t career, const CareerRecord& after) const;
+
+    // Loading a saved game (recording_saves.cpp): where it was saved, then
+    // either a new line beside its career or that career carried on.
+    //
+    // Where a saved game was saved: its career, the step (null: before the
+    // first) and the matches on the line by then.
+    struct SavedAt {
+        std::int64_t career = 0;
+        QVariant step;
+        std::int64_t matchNumber = 0;
+    };
+    // The game saved with this digest: where its save was recorded, or else
+    // the first step whose record it holds; nothing when the store never saw
+    // it. False when the file could not be read.
+    bool findSavedGame(const QByteArray& sha256, std::optional<SavedAt>& found);
+    // How the career stands: its ending, the run claiming it and its tip.
+    struct CareerState {
+        int ending = 0;
+        QVariant claimedBy;
+        QVariant tip;  // null: no step yet
+    };
+    std::optional<CareerState> stateOf(std::int64_t career);
+    // Whether a load of the game saved at `saved` carries its career on.
+    // A career the rules ended, or one another running copy plays, does
+    // not, nor does one left elsewhere than where the file was saved.
+    bool carriesOn(const SavedAt& saved, const CareerState& career);
     // A new career beside `from`, carrying on from its step `tip` (null:
     // before its first): its line is `from`'s up to there, referred to,
     // not copied. Its id, or 0.
     std::int64_t branch(std::int64_t from, const QVariant& tip, const HomeDetails& home,
                         const CareerRecord& loaded);
+    // The career carried on from where the game was saved, its steps off
+    // that line superseded, its figures the loaded game's and its totals
+    // worked out again. `leftAt` is the tip it had.
+    bool carryOn(const SavedAt& saved, const QVariant& leftAt, const HomeDetails& home,
+                 const CareerRecord& loaded);
     // Whether the career can be resumed and from what saved game; nothing
     // when the store could not be read (resuming.cpp).
     // Checking only, a career an older store recorded is not rebuilt:
@@ -182,6 +223,14 @@ inline constexpr int kMatchStep = 1;
 inline constexpr int kBatStep = 2;
 inline constexpr int kPracticeStep = 3;
 
+// Whether a career's ending, as the file holds it, is one the rules gave:
+// it stays with its line, which is never resumed nor carried on.
+inline bool endedByRules(int ending)
+{
+    return ending != static_cast<int>(Ending::InProgress)
+        && ending != static_cast<int>(Ending::Left);
+}
+
 template <typename Body>
 bool HistoryStore::Impl::transact(const QString& what, Body&& body)
 {
@@ -221,6 +270,19 @@ bool HistoryStore::Impl::transactOnCareer(std::int64_t career, const QString& wh
                       .arg(what);
     }
     return done;
+}
+
+template <typename Body>
+bool HistoryStore::Impl::writeAtTip(std::int64_t career, const QString& what, const QString& wrong,
+                                    Body&& body)
+{
+    if (!admits(career, what, wrong))
+        return false;
+    return transactOnCareer(career, what, [&] {
+        QVariant tip;
+        std::int64_t matchNumber = 0;
+        return tipOf(career, tip, matchNumber) && body(tip, matchNumber);
+    });
 }
 
 }  // namespace battenley::history

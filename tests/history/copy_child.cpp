@@ -2,7 +2,7 @@
 // Not a test: one copy of the game on a history file, told what to do one
 // line at a time on its standard input, for the tests of two copies at once.
 //
-//   copy_child FILE SEED
+//   history_children copy FILE SEED
 //
 // It writes "ready" once started, then answers each command with one line:
 //   open          "open" once the store keeps history, else "failed <why>"
@@ -13,7 +13,6 @@
 //   resume ID     "career ID": the career ID taken up again, "failed <why>"
 //                 when it cannot be
 //   quit          ends the program with 0
-#include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QTextStream>
@@ -22,6 +21,7 @@
 #include <iostream>
 #include <string>
 
+#include "children.h"
 #include "core/random.h"
 #include "doubles/quiet_player_view.h"
 #include "doubles/scripted_random.h"
@@ -29,10 +29,11 @@
 #include "match/press.h"
 #include "save/saved_game.h"
 
-using namespace battenley;
-using namespace battenley::history;
-
+namespace battenley::history::testing {
 namespace {
+
+using battenley::testing::FakeClock;
+using battenley::testing::QuietPlayerView;
 
 void say(const QString& line)
 {
@@ -42,18 +43,12 @@ void say(const QString& line)
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int copyOnCommand(const QStringList& args)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: copy_child FILE SEED\n");
-        return 2;
-    }
-    const unsigned seed = args[2].toUInt();
-    testing::FakeClock clock(40000.37, 0.37);
+    const unsigned seed = args[1].toUInt();
+    FakeClock clock(40000.37, 0.37);
     Random random(clock, seed & 0xFFFFFF);
-    testing::QuietPlayerView view;
+    QuietPlayerView view;
     CareerRun run;
     HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};
     CareerRecord record;
@@ -64,14 +59,16 @@ int main(int argc, char* argv[])
 
     // Qt's SQLite driver loaded first, so that two copies told to open at
     // once really do.
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return 2;
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        std::fprintf(stderr, "Qt's SQLite driver is not there\n");
+        return 3;
+    }
     say(QStringLiteral("ready"));
     for (std::string line; std::getline(std::cin, line);) {
         const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
         const QString& command = words.value(0);
         if (command == QStringLiteral("open")) {
-            store = std::make_unique<HistoryStore>(args[1]);
+            store = std::make_unique<HistoryStore>(args[0]);
             store->markOpenCareersLeft();
             say(store->keeping() ? QStringLiteral("open")
                                  : QStringLiteral("failed ") + store->problem());
@@ -128,3 +125,5 @@ int main(int argc, char* argv[])
     }
     return 0;
 }
+
+}  // namespace battenley::history::testing

@@ -2,7 +2,7 @@
 // Not a test: plays careers with the real rules and records them in a
 // history file until it is killed, for killed_history_test.
 //
-//   history_child FILE SEED
+//   history_children recording FILE SEED
 //
 // After each record that committed it writes a line to the standard output:
 //   left N                  earlier careers marked left at start-up
@@ -14,7 +14,6 @@
 //   ended ID                the career over
 // A record that fails is written to the standard error and ends the
 // program with 1. It ends by itself with 0 after a minute.
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
 
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "career/spending.h"
+#include "children.h"
 #include "core/random.h"
 #include "doubles/quiet_player_view.h"
 #include "doubles/scripted_random.h"
@@ -32,10 +32,11 @@
 #include "match/press.h"
 #include "save/saved_game.h"
 
-using namespace battenley;
-using namespace battenley::history;
-
+namespace battenley::history::testing {
 namespace {
+
+using battenley::testing::FakeClock;
+using battenley::testing::QuietPlayerView;
 
 struct Save {
     QByteArray digest;
@@ -57,24 +58,18 @@ void say(const char* format, long long a, long long b = 0, long long c = 0)
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int recordUntilKilled(const QStringList& args)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: history_child FILE SEED\n");
-        return 2;
-    }
-    const unsigned seed = args[2].toUInt();
+    const unsigned seed = args[1].toUInt();
     std::mt19937 choose(seed);
-    testing::FakeClock clock(40000.37, 0.37);
+    FakeClock clock(40000.37, 0.37);
     Random random(clock, seed & 0xFFFFFF);
-    testing::QuietPlayerView view;  // takes the bookie's money when offered
+    QuietPlayerView view;  // takes the bookie's money when offered
     CareerRun run;
     QElapsedTimer alive;
     alive.start();
 
-    HistoryStore store(args[1]);
+    HistoryStore store(args[0]);
     if (!store.keeping())
         failed(store, "opening");
     say("left %lld\n", store.markOpenCareersLeft());
@@ -140,3 +135,5 @@ int main(int argc, char* argv[])
     }
     return 0;
 }
+
+}  // namespace battenley::history::testing

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "children.h"
 #include "doubles/kill_seed.h"
 #include "history/history_store.h"
 #include "support/raw_file.h"
@@ -30,7 +31,7 @@ constexpr int kRounds = 100;
 constexpr int kLongestRecordingMicroseconds = 40000;
 constexpr int kLongestStartMicroseconds = 30000;
 
-const QString kChild = QStringLiteral(HISTORY_CHILD);
+const QString kChild = QStringLiteral(HISTORY_CHILDREN);
 
 struct ReportedMatch {
     long long career;
@@ -87,7 +88,7 @@ TEST(KilledHistory, EveryReportedRecordSurvivesAndNoEventIsHalfKept)
         SCOPED_TRACE(where);
 
         QProcess child;
-        child.start(kChild, {path, QString::number(draws())});
+        child.start(kChild, {QString::fromLatin1(kRecordingRole), path, QString::number(draws())});
         ASSERT_TRUE(child.waitForStarted(30000)) << child.errorString().toStdString();
         ASSERT_TRUE(killAfter(child, wait, fromOpen))
             << "the child ended by itself: " << child.readAllStandardError().toStdString();

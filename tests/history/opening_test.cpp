@@ -132,18 +132,27 @@ TEST_F(HistoryTest, VersionOneFileIsBroughtForwardWithItsData)
 
     const std::vector<CareerSummary> fame = store->hallOfFame();
     ASSERT_EQ(fame.size(), 2u);
-    const CareerSummary& ravi = fame[0];
-    EXPECT_EQ(ravi.id, CareerId{1});
-    EXPECT_EQ(ravi.home, kRavi);
-    EXPECT_EQ(ravi.team, "Pune");
-    EXPECT_EQ(ravi.startedAt, QDateTime(QDate(2025, 3, 1), QTime(10, 0), QTimeZone::utc()));
-    EXPECT_EQ(ravi.ending, Ending::InProgress);
-    EXPECT_EQ(ravi.highestLevel, 1);
-    EXPECT_EQ(ravi.matches, 3);
-    EXPECT_EQ(ravi.runs, 150);
-    EXPECT_EQ(ravi.highScore, 80);
-    EXPECT_EQ(ravi.fifties, 2);
-    EXPECT_EQ(ravi.balance, "4500");
+    const CareerSummary ravi{
+        .id = CareerId{1},
+        .home = kRavi,
+        .team = "Pune",
+        .startedAt = QDateTime(QDate(2025, 3, 1), QTime(10, 0), QTimeZone::utc()),
+        .endedAt = QDateTime(),
+        .ending = Ending::InProgress,
+        .origin = Origin::New,
+        .level = 1,
+        .highestLevel = 1,
+        .matches = 3,
+        .runs = 150,
+        .catches = 1,
+        .highScore = 80,
+        .fifties = 2,
+        .hundreds = 0,
+        .skill = "26",
+        .rating = "7",
+        .balance = "4500",
+    };
+    EXPECT_EQ(fame[0], ravi);
     EXPECT_EQ(fame[1].ending, Ending::Fired);
     EXPECT_EQ(fame[1].endedAt, QDateTime(QDate(2025, 3, 2), QTime(11, 0), QTimeZone::utc()));
 

@@ -64,25 +64,28 @@ TEST_F(HistoryTest, RecordsCareersAndMatchesAndReadsThemBackInANewRun)
     auto store = openStore();
     const std::vector<CareerSummary> fame = store->hallOfFame();
     ASSERT_EQ(fame.size(), 2u);
-    EXPECT_EQ(fame[0].id, a);  // 177 runs before 35
+    const CareerSummary first{
+        .id = a,
+        .home = kRavi,
+        .team = "SPC Club",
+        .startedAt = started,
+        .endedAt = QDateTime(),
+        .ending = Ending::InProgress,
+        .origin = Origin::New,
+        .level = kClubLevel,
+        .highestLevel = kClubLevel,
+        .matches = 3,
+        .runs = 177,
+        .catches = 3,
+        .highScore = 101,
+        .fifties = 2,
+        .hundreds = 1,
+        .skill = ravi.skill.text(),
+        .rating = ravi.rating.text(),
+        .balance = ravi.balance.text(),
+    };
+    EXPECT_EQ(fame[0], first);  // 177 runs before 35
     EXPECT_EQ(fame[1].id, b);
-
-    const CareerSummary& first = fame[0];
-    EXPECT_EQ(first.home, kRavi);
-    EXPECT_EQ(first.team, "SPC Club");
-    EXPECT_EQ(first.startedAt, started);
-    EXPECT_FALSE(first.endedAt.isValid());
-    EXPECT_EQ(first.ending, Ending::InProgress);
-    EXPECT_EQ(first.origin, Origin::New);
-    EXPECT_EQ(first.matches, 3);
-    EXPECT_EQ(first.runs, 177);
-    EXPECT_EQ(first.catches, 3);
-    EXPECT_EQ(first.highScore, 101);
-    EXPECT_EQ(first.fifties, 2);
-    EXPECT_EQ(first.hundreds, 1);
-    EXPECT_EQ(first.skill, ravi.skill);
-    EXPECT_EQ(first.rating, ravi.rating);
-    EXPECT_EQ(first.balance, ravi.balance);
     EXPECT_EQ(store->career(a), first);
     EXPECT_EQ(store->matches(a), expected);
 
@@ -98,6 +101,7 @@ TEST_F(HistoryTest, TotalsAndHighestLevelSpanPromotions)
 {
     auto store = openStore();
     CareerRecord r = newRecord();
+    const QDateTime started = time;
     const CareerId id = store->beginCareer(kRavi, r);
     MatchEvents promoted;
     promoted.promoted = true;
@@ -110,15 +114,27 @@ TEST_F(HistoryTest, TotalsAndHighestLevelSpanPromotions)
     ASSERT_TRUE(play(*store, id, r, 20, 0, promoted));
 
     EXPECT_EQ(r.totalRuns.count(), 20);  // the record knows its level alone
-    const CareerSummary career = store->career(id).value();
-    EXPECT_EQ(career.matches, 4);
-    EXPECT_EQ(career.runs, 150);
-    EXPECT_EQ(career.catches, 1);
-    EXPECT_EQ(career.highScore, 60);
-    EXPECT_EQ(career.fifties, 1);
-    EXPECT_EQ(career.level, 2);
-    EXPECT_EQ(career.highestLevel, 2);
-    EXPECT_EQ(career.team, "Maharashtra");
+    const CareerSummary career{
+        .id = id,
+        .home = kRavi,
+        .team = "Maharashtra",
+        .startedAt = started,
+        .endedAt = QDateTime(),
+        .ending = Ending::InProgress,
+        .origin = Origin::New,
+        .level = 2,
+        .highestLevel = 2,
+        .matches = 4,
+        .runs = 150,
+        .catches = 1,
+        .highScore = 60,
+        .fifties = 1,
+        .hundreds = 0,
+        .skill = r.skill.text(),
+        .rating = r.rating.text(),
+        .balance = r.balance.text(),
+    };
+    EXPECT_EQ(store->career(id), career);
 
     const std::vector<MatchEntry> matches = store->matches(id);
     ASSERT_EQ(matches.size(), 4u);

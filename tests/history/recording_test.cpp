@@ -150,29 +150,41 @@ TEST_F(HistoryTest, UnknownSavedGameStartsACareerFromItsStatistics)
     EXPECT_FALSE(carried.known);
     EXPECT_EQ(carried.matchNumber, 0);
 
-    CareerSummary career = store->career(carried.id).value();
-    EXPECT_EQ(career.origin, Origin::ContinuedFromSavedGame);
-    EXPECT_EQ(career.ending, Ending::InProgress);
-    EXPECT_EQ(career.team, "Pune");
-    EXPECT_EQ(career.level, 1);
-    EXPECT_EQ(career.highestLevel, 1);
-    EXPECT_EQ(career.matches, 14);
-    EXPECT_EQ(career.runs, 300);
-    EXPECT_EQ(career.catches, 4);
-    EXPECT_EQ(career.fifties, 2);
-    EXPECT_EQ(career.highScore, 77);
-    EXPECT_EQ(career.skill, "31");
+    CareerSummary career{
+        .id = carried.id,
+        .home = kRavi,
+        .team = "Pune",
+        .startedAt = time,
+        .endedAt = QDateTime(),
+        .ending = Ending::InProgress,
+        .origin = Origin::ContinuedFromSavedGame,
+        .level = 1,
+        .highestLevel = 1,
+        .matches = 14,
+        .runs = 300,
+        .catches = 4,
+        .highScore = 77,
+        .fifties = 2,
+        .hundreds = 0,
+        .skill = "31",
+        .rating = "9",
+        .balance = "2500",
+    };
+    EXPECT_EQ(store->career(carried.id), career);
     EXPECT_TRUE(store->matches(carried.id).empty());
 
     CareerRecord r = loaded;
     ASSERT_TRUE(play(*store, carried.id, r, 120, 1));
-    career = store->career(carried.id).value();
-    EXPECT_EQ(career.matches, 15);
-    EXPECT_EQ(career.runs, 420);
-    EXPECT_EQ(career.catches, 5);
-    EXPECT_EQ(career.fifties, 3);
-    EXPECT_EQ(career.hundreds, 1);
-    EXPECT_EQ(career.highScore, 120);
+    career.matches = 15;
+    career.runs = 420;
+    career.catches = 5;
+    career.highScore = 120;
+    career.fifties = 3;
+    career.hundreds = 1;
+    career.skill = r.skill.text();
+    career.rating = r.rating.text();
+    career.balance = r.balance.text();
+    EXPECT_EQ(store->career(carried.id), career);
     // Numbered as the statistics count: the file's 14, then this one.
     EXPECT_EQ(store->matches(carried.id).at(0).number, 15);
 

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "children.h"
 #include "history/schema.h"
 #include "save/saved_game.h"
 #include "support/history_fixture.h"
@@ -17,7 +18,7 @@
 namespace battenley::history::testing {
 namespace {
 
-const QString kChild = QStringLiteral(COPY_CHILD);
+const QString kChild = QStringLiteral(HISTORY_CHILDREN);
 
 // One copy of the game, answering a line for each command.
 class Copy {
@@ -26,7 +27,8 @@ public:
     Copy(const QString& path, int seed, const QStringList& wrapper = {})
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QStringList command = wrapper + QStringList{kChild, path, QString::number(seed)};
+        const QStringList command = wrapper
+            + QStringList{kChild, QString::fromLatin1(kCopyRole), path, QString::number(seed)};
         process_.start(command.first(), command.mid(1));
     }
     ~Copy()

@@ -3,41 +3,37 @@
 // history kept, plays it, and stays at one of its boxes, for the test that
 // kills it there.
 //
-//   boxed_match_child FOLDER MATCH BOX
+//   screen_children boxed-match FOLDER MATCH BOX
 //
 // The history is FOLDER/careers.sqlite. When box number BOX (counting from
 // 0) of match number MATCH comes up, it writes "box TITLE" and waits there,
 // as a player who has not answered yet, until it is killed.
-#include <QApplication>
+#include <QDir>
 #include <QTextStream>
 
 #include <chrono>
 #include <thread>
 
+#include "children.h"
 #include "support/boxed_matches.h"
+#include "support/child_main.h"
 
-using namespace battenley;
-using namespace battenley::ui;
-using namespace battenley::ui::testing;
+namespace battenley::ui::testing {
 
-int main(int argc, char* argv[])
+int waitAtBox(const QStringList& args)
 {
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
+    const QDir folder(args[0]);
     bool matchRead = false;
     bool boxRead = false;
-    const int matchIndex = args.size() == 4 ? args[2].toInt(&matchRead) : -1;
-    const int stopAt = args.size() == 4 ? args[3].toInt(&boxRead) : -1;
+    const int matchIndex = args[1].toInt(&matchRead);
+    const int stopAt = args[2].toInt(&boxRead);
     if (!matchRead || !boxRead || matchIndex < 0
-        || matchIndex >= static_cast<int>(boxedMatches().size())) {
-        QTextStream(stderr) << "usage: boxed_match_child FOLDER MATCH BOX" << Qt::endl;
-        return 2;
-    }
-    prepareScreenTests();
+        || matchIndex >= static_cast<int>(boxedMatches().size()))
+        return battenley::testing::kWrongArguments;
     const BoxedMatch& match = boxedMatches()[static_cast<std::size_t>(matchIndex)];
-    GameFixture f(QDir(args[1]).filePath(QStringLiteral("careers.sqlite")));
+    GameFixture f(folder.filePath(QStringLiteral("careers.sqlite")));
     f.game.history().open();
-    if (!loadBoxedMatch(f, match, args[1])) {
+    if (!loadBoxedMatch(f, match, args[0])) {
         QTextStream(stderr) << "the match's saved game did not load" << Qt::endl;
         return 3;
     }
@@ -53,3 +49,5 @@ int main(int argc, char* argv[])
     out << "done" << Qt::endl;
     return 0;
 }
+
+}  // namespace battenley::ui::testing

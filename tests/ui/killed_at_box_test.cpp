@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "children.h"
 #include "support/boxed_matches.h"
 #include "support/game_in_folder.h"
 #include "support/screen_test.h"
@@ -116,8 +117,9 @@ private slots:
                     QStringLiteral("%1, killed at box %2").arg(QLatin1String(match.name)).arg(box);
                 QTemporaryDir folder;
                 QProcess child;
-                child.start(QStringLiteral(BOXED_MATCH_CHILD),
-                            {folder.path(), QString::number(index), QString::number(box)});
+                child.start(QStringLiteral(SCREEN_CHILDREN),
+                            {QString::fromLatin1(kBoxedMatchRole), folder.path(),
+                             QString::number(index), QString::number(box)});
                 QVERIFY2(child.waitForStarted(30000), qPrintable(where));
                 while (!child.canReadLine())
                     QVERIFY2(child.waitForReadyRead(30000),

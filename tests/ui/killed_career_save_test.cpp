@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "children.h"
 #include "doubles/kill_seed.h"
 #include "history/history_store.h"
 #include "save/saved_game.h"
@@ -28,7 +29,7 @@ constexpr int kRounds = 100;
 // Long enough for several saves after the career has begun.
 constexpr int kLongestWaitMicroseconds = 25000;
 
-const QString kChild = QStringLiteral(SAVING_CAREER_CHILD);
+const QString kChildren = QStringLiteral(SCREEN_CHILDREN);
 
 }  // namespace
 
@@ -57,7 +58,9 @@ private slots:
 
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(kChild, {history, saves});
+            child.start(
+                kChildren,
+                {QString::fromLatin1(battenley::ui::testing::kSavingCareerRole), history, saves});
             QVERIFY2(child.waitForStarted(60000), where.constData());
             while (!child.canReadLine())
                 QVERIFY2(child.waitForReadyRead(60000), where.constData());

@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "children.h"
 #include "doubles/kill_seed.h"
 #include "save/saved_game.h"
 #include "support/file_bytes.h"
@@ -76,7 +77,9 @@ private slots:
                                       .arg(round)
                                       .arg(wait);
             QProcess child;
-            child.start(QStringLiteral(RESUMING_CAREER_CHILD), {history, QString::number(draws())});
+            child.start(
+                QStringLiteral(SCREEN_CHILDREN),
+                {QString::fromLatin1(kResumingCareerRole), history, QString::number(draws())});
             QVERIFY2(child.waitForStarted(30000), qPrintable(where));
             while (!child.canReadLine())
                 QVERIFY2(child.waitForReadyRead(30000), qPrintable(where));

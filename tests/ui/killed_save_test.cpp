@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "children.h"
 #include "doubles/kill_seed.h"
 #include "support/file_bytes.h"
 
@@ -27,7 +28,7 @@ constexpr int kRounds = 100;
 // saves, at any point of it.
 constexpr double kLongestDelayInSaves = 2.0;
 
-const QString kSavingChild = QStringLiteral(SAVING_CHILD);
+const QString kChildren = QStringLiteral(SCREEN_CHILDREN);
 
 }  // namespace
 
@@ -40,7 +41,7 @@ class KilledSaveTest : public QObject {
     static bool startSaving(QProcess& child, const QString& path, const QString& mode)
     {
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(kSavingChild, {path, mode});
+        child.start(kChildren, {QString::fromLatin1(kSavingRole), path, mode});
         while (!child.canReadLine())
             if (!child.waitForReadyRead(60000))
                 return false;

@@ -3,37 +3,28 @@
 // real rules and as fast as it can, for the test that kills it part way
 // through and resumes what it left.
 //
-//   resuming_career_child HISTORY SEED
+//   screen_children resuming-career HISTORY SEED
 //
 // Once a career has begun, and after each step the history has recorded (a
 // match, or a bat when one is needed and affordable) while the career is
 // still in play, it writes "step ID STEPS HEX": the steps the career's line
 // holds and the saved game "Save Game" would write then, in hexadecimal. A career the rules end is
 // followed by a new one. It runs until killed.
-#include <QApplication>
 #include <QTextStream>
 
 #include "career/spending.h"
+#include "children.h"
 #include "save/saved_game.h"
 #include "support/game_fixture.h"
 #include "support/scripted_career.h"
 
-using namespace battenley;
-using namespace battenley::ui;
-using namespace battenley::ui::testing;
+namespace battenley::ui::testing {
 
-int main(int argc, char* argv[])
+int playCareersUntilKilled(const QStringList& args)
 {
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
-    if (args.size() != 3) {
-        QTextStream(stderr) << "usage: resuming_career_child HISTORY SEED" << Qt::endl;
-        return 2;
-    }
-    prepareScreenTests();
-    GameFixture f(args[1]);
+    GameFixture f(args[0]);
     // Every run of the child plays its own matches.
-    for (unsigned n = args[2].toUInt() % 97; n > 0; --n)
+    for (unsigned n = args[1].toUInt() % 97; n > 0; --n)
         f.generator.draw();
     QTextStream out(stdout);
     long long steps = 0;
@@ -64,3 +55,5 @@ int main(int argc, char* argv[])
         }
     }
 }
+
+}  // namespace battenley::ui::testing

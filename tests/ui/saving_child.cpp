@@ -2,22 +2,20 @@
 // Not a test: saves a career through the game's own "Save Game", for the
 // test that kills it part way through.
 //
-//   saving_child FILE old    the old career, once
-//   saving_child FILE new    the new career (a name of 1 MB), once
-//   saving_child FILE again  the new and the old career in turn until killed
+//   screen_children saving FILE old    the old career, once
+//   screen_children saving FILE new    the new career (a name of 1 MB), once
+//   screen_children saving FILE again  the new and the old career in turn
+//                                      until killed
 //
 // "saving" is written to the standard output when the first save begins.
 // Exits 0 when every save said "Game saved".
-#include <QApplication>
 #include <QTextStream>
 
+#include "children.h"
 #include "support/game_fixture.h"
 #include "support/hostile_texts.h"
 
-using namespace battenley;
-using namespace battenley::ui;
-using namespace battenley::ui::testing;
-
+namespace battenley::ui::testing {
 namespace {
 
 const std::string kOldName = "An old career";
@@ -35,17 +33,10 @@ bool save(GameFixture& f, StatisticsScreen& statistics, const QString& path,
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int saveThroughTheGame(const QStringList& args)
 {
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
-    if (args.size() != 3) {
-        QTextStream(stderr) << "usage: saving_child FILE old|new|again" << Qt::endl;
-        return 2;
-    }
-    const QString& path = args[1];
-    const QString& mode = args[2];
-    prepareScreenTests();
+    const QString& path = args[0];
+    const QString& mode = args[1];
     GameFixture f;
     StatisticsScreen& statistics = f.newCareer();
     const std::string newName = longText(1 << 20).toStdString();
@@ -59,3 +50,5 @@ int main(int argc, char* argv[])
         if (!save(f, statistics, path, fresh ? newName : kOldName))
             return 1;
 }
+
+}  // namespace battenley::ui::testing

@@ -16,23 +16,8 @@
 #include "core/convert.h"
 #include "doubles/record_builder.h"
 #include "history/history_store.h"
+#include "support/history_printers.h"
 #include "support/raw_file.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QDateTime& time, std::ostream* out)
-{
-    *out << time.toString(Qt::ISODateWithMs).toStdString();
-}
-QT_END_NAMESPACE
-
-namespace battenley::history {
-
-inline void PrintTo(CareerId id, std::ostream* out)
-{
-    *out << "career " << static_cast<std::int64_t>(id);
-}
-
-}  // namespace battenley::history
 
 namespace battenley::history::testing {
 
