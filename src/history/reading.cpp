@@ -8,7 +8,11 @@
 // so what a line gained after a step still on it is every step of the line
 // with a higher id.
 #include <QSqlQuery>
+#include <QSqlRecord>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "history/schema.h"
@@ -18,11 +22,59 @@
 namespace battenley::history {
 namespace {
 
-constexpr const char* kSummaryColumns = R"sql(
-SELECT id, player_name, city, state, country, team, started_at, ended_at, ending, origin,
-       level, highest_level, matches, runs, catches, high_score, fifties, hundreds,
-       skill, rating, balance, branched_from, branched_at_match
-FROM careers)sql";
+// A career's summary, field by field: the name it is read back by, where it
+// goes, and what the careers table gives for it (the column of that name
+// unless an expression says otherwise). A new figure for the Career Book is
+// one more entry.
+struct SummaryField {
+    const char* name;
+    void (*read)(CareerSummary& summary, const QVariant& value);
+    const char* expression = nullptr;  // none: the column `name`
+};
+
+constexpr SummaryField kSummaryFields[] = {
+    {"id", [](CareerSummary& s, const QVariant& v) { s.id = CareerId{v.toLongLong()}; }},
+    {"player_name", [](CareerSummary& s, const QVariant& v) { s.home.name = textOf(v); }},
+    {"city", [](CareerSummary& s, const QVariant& v) { s.home.city = textOf(v); }},
+    {"state", [](CareerSummary& s, const QVariant& v) { s.home.state = textOf(v); }},
+    {"country", [](CareerSummary& s, const QVariant& v) { s.home.country = textOf(v); }},
+    {"team", [](CareerSummary& s, const QVariant& v) { s.team = textOf(v); }},
+    {"started_at", [](CareerSummary& s, const QVariant& v) { s.startedAt = timeOf(v); }},
+    {"ended_at", [](CareerSummary& s, const QVariant& v) { s.endedAt = timeOf(v); }},
+    {"ending",
+     [](CareerSummary& s, const QVariant& v) { s.ending = static_cast<Ending>(v.toInt()); }},
+    {"origin",
+     [](CareerSummary& s, const QVariant& v) { s.origin = static_cast<Origin>(v.toInt()); }},
+    {"level", [](CareerSummary& s, const QVariant& v) { s.level = v.toInt(); }},
+    {"highest_level", [](CareerSummary& s, const QVariant& v) { s.highestLevel = v.toInt(); }},
+    {"matches", [](CareerSummary& s, const QVariant& v) { s.matches = v.toLongLong(); }},
+    {"runs", [](CareerSummary& s, const QVariant& v) { s.runs = v.toLongLong(); }},
+    {"catches", [](CareerSummary& s, const QVariant& v) { s.catches = v.toLongLong(); }},
+    {"high_score", [](CareerSummary& s, const QVariant& v) { s.highScore = v.toLongLong(); }},
+    {"fifties", [](CareerSummary& s, const QVariant& v) { s.fifties = v.toLongLong(); }},
+    {"hundreds", [](CareerSummary& s, const QVariant& v) { s.hundreds = v.toLongLong(); }},
+    {"skill", [](CareerSummary& s, const QVariant& v) { s.skill = textOf(v); }},
+    {"rating", [](CareerSummary& s, const QVariant& v) { s.rating = textOf(v); }},
+    {"balance", [](CareerSummary& s, const QVariant& v) { s.balance = textOf(v); }},
+    {"branched_from",
+     [](CareerSummary& s, const QVariant& v) { s.branchedFrom = CareerId{v.toLongLong()}; }},
+    {"branched_at_match",
+     [](CareerSummary& s, const QVariant& v) { s.branchedAtMatch = v.toLongLong(); }},
+};
+
+// Every career's summary fields, each under its name.
+std::string summaryColumns()
+{
+    std::string sql = "SELECT ";
+    for (const SummaryField& field : kSummaryFields) {
+        if (&field != &kSummaryFields[0])
+            sql += ", ";
+        if (field.expression)
+            sql.append(field.expression).append(" AS ");
+        sql += field.name;
+    }
+    return sql + " FROM careers";
+}
 
 constexpr const char* kHallOfFame = " ORDER BY runs DESC, high_score DESC, started_at, id";
 constexpr const char* kOneCareer = " WHERE id = :id";
@@ -105,31 +157,29 @@ SpendingEntry spendingOf(const QSqlQuery& q)
     return e;
 }
 
-CareerSummary summaryOf(const QSqlQuery& q)
-{
-    CareerSummary s;
-    s.id = CareerId{q.value(0).toLongLong()};
-    s.home = {textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)), textOf(q.value(4))};
-    s.team = textOf(q.value(5));
-    s.startedAt = timeOf(q.value(6));
-    s.endedAt = timeOf(q.value(7));
-    s.ending = static_cast<Ending>(q.value(8).toInt());
-    s.origin = static_cast<Origin>(q.value(9).toInt());
-    s.level = q.value(10).toInt();
-    s.highestLevel = q.value(11).toInt();
-    s.matches = q.value(12).toLongLong();
-    s.runs = q.value(13).toLongLong();
-    s.catches = q.value(14).toLongLong();
-    s.highScore = q.value(15).toLongLong();
-    s.fifties = q.value(16).toLongLong();
-    s.hundreds = q.value(17).toLongLong();
-    s.skill = textOf(q.value(18));
-    s.rating = textOf(q.value(19));
-    s.balance = textOf(q.value(20));
-    s.branchedFrom = CareerId{q.value(21).toLongLong()};
-    s.branchedAtMatch = q.value(22).toLongLong();
-    return s;
-}
+// Reads the summaries a query of summaryColumns() gives, each field by its
+// name; where each stands is looked up once for the query.
+class SummaryReader {
+public:
+    explicit SummaryReader(const QSqlQuery& q)
+    {
+        const QSqlRecord record = q.record();
+        for (std::size_t i = 0; i < std::size(kSummaryFields); ++i)
+            at_[i] = record.indexOf(QLatin1String(kSummaryFields[i].name));
+        Q_ASSERT(std::find(at_.begin(), at_.end(), -1) == at_.end());
+    }
+
+    CareerSummary operator()(const QSqlQuery& q) const
+    {
+        CareerSummary s;
+        for (std::size_t i = 0; i < std::size(kSummaryFields); ++i)
+            kSummaryFields[i].read(s, q.value(at_[i]));
+        return s;
+    }
+
+private:
+    std::array<int, std::size(kSummaryFields)> at_{};
+};
 }  // namespace
 
 // Every row one career's query gives, read into `rows`; a failure names what
@@ -157,13 +207,14 @@ std::vector<CareerSummary> HistoryStore::hallOfFame() const
     std::vector<CareerSummary> careers;
     if (!d.keeping)
         return careers;
-    static const std::string sql = std::string(kSummaryColumns) + kHallOfFame;
+    static const std::string sql = summaryColumns() + kHallOfFame;
     QSqlQuery& q = d.query(sql.c_str());
     if (!d.run(q)) {
         d.problem =
             QStringLiteral("The hall of fame could not be read: %1").arg(q.lastError().text());
         return careers;
     }
+    const SummaryReader summaryOf(q);
     while (q.next())
         careers.push_back(summaryOf(q));
     q.finish();
@@ -175,7 +226,7 @@ std::optional<CareerSummary> HistoryStore::career(CareerId id) const
     Impl& d = *impl_;
     if (!d.keeping)
         return std::nullopt;
-    static const std::string sql = std::string(kSummaryColumns) + kOneCareer;
+    static const std::string sql = summaryColumns() + kOneCareer;
     QSqlQuery& q = d.query(sql.c_str());
     q.bindValue(QStringLiteral(":id"), whole(static_cast<std::int64_t>(id)));
     if (!d.run(q)) {
@@ -184,7 +235,7 @@ std::optional<CareerSummary> HistoryStore::career(CareerId id) const
     }
     std::optional<CareerSummary> found;
     if (q.next())
-        found = summaryOf(q);
+        found = SummaryReader(q)(q);
     q.finish();
     return found;
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the Career Book's controls, tables and charts (their
 // objectNames, and what screen readers hear where a control shows no text of
-// its own), the columns of its two tables and the roles its models answer.
+// its own), the columns of its tables and the roles its models answer.
 #pragma once
 
 #include <Qt>
+
+#include "ui/career_book/hall_of_fame_columns.h"
+#include "ui/career_book/match_log_columns.h"
 
 namespace battenley::ui::career_book {
 
@@ -28,31 +31,9 @@ inline constexpr char kCloseBook[] = "Close";
 inline constexpr char kCareerPage[] = "This Career";
 inline constexpr char kHallOfFamePage[] = "Hall Of Fame page";
 
-// The columns of the two tables.
-enum MatchColumn {
-    MatchNumber,
-    MatchScore,
-    MatchCatches,
-    MatchSkill,
-    MatchRating,
-    MatchLevel,
-    MatchBalance,
-    MatchEvent,
-    MatchColumnCount
-};
+// The columns of the milestones; the hall of fame's and the match log's
+// are lists of their own, in hall_of_fame_columns.h and match_log_columns.h.
 enum MilestoneColumn { MilestoneMatch, MilestoneWhat, MilestoneColumnCount };
-enum FameColumn {
-    FamePlayer,
-    FameTeam,
-    FameMatches,
-    FameRuns,
-    FameAverage,
-    FameHighScore,
-    FameHighestLevel,
-    FameEnding,
-    FameEnded,
-    FameColumnCount
-};
 
 // What a table cell sorts by: numbers as numbers.
 inline constexpr int kSortRole = Qt::UserRole + 1;

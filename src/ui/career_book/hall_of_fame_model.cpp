@@ -7,25 +7,13 @@
 
 #include "ui/career_book/career_book_names.h"
 #include "ui/career_book/career_book_text.h"
+#include "ui/career_book/hall_of_fame_columns.h"
 #include "ui/shared/text.h"
 
 namespace battenley::ui::career_book {
 
 using history::CareerId;
 using history::CareerSummary;
-
-namespace {
-
-const char* const kHeaders[] = {"Player",     "Team",          "Matches", "Runs", "Average",
-                                "High Score", "Highest Level", "Ending",  "Ended"};
-
-bool numeric(int column)
-{
-    return column == FameMatches || column == FameRuns || column == FameAverage
-        || column == FameHighScore;
-}
-
-}  // namespace
 
 HallOfFameModel::HallOfFameModel(QObject* parent) : QAbstractTableModel(parent) { }
 
@@ -39,6 +27,10 @@ void HallOfFameModel::setMilestoneSource(MilestoneSource source)
     milestoneSource_ = std::move(source);
     milestones_.clear();
 }
+
+QString FameRow::milestones() const { return careers.milestonesOf(career.id); }
+
+QString FameRow::origin() const { return careers.originOf(career); }
 
 QString HallOfFameModel::originOf(const CareerSummary& c) const
 {
@@ -139,7 +131,7 @@ std::optional<int> HallOfFameModel::rowOf(CareerId id) const
 
 void HallOfFameModel::rowChanged(int row)
 {
-    emit dataChanged(index(row, 0), index(row, FameColumnCount - 1));
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int HallOfFameModel::rowCount(const QModelIndex& parent) const
@@ -157,19 +149,18 @@ QVariant HallOfFameModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= FameColumnCount)
         return {};
     const CareerSummary& c = careers_[static_cast<std::size_t>(index.row())];
+    const FameColumn& column = kFameColumns[index.column()];
+    const FameRow row{c, c.id == inPlay_, *this};
     switch (role) {
-    case Qt::DisplayRole: return display(c, index.column());
-    case kSortRole: return sortValue(c, index.column());
+    case Qt::DisplayRole: return column.text(row);
+    case Qt::AccessibleTextRole: return column.heard ? column.heard(row) : column.text(row);
+    case kSortRole:
+        return column.sortValue ? column.sortValue(row) : column.text(row).toCaseFolded();
     case kCareerRole: return QVariant::fromValue(static_cast<qint64>(c.id));
-    case Qt::ToolTipRole:
-        if (index.column() == FamePlayer && c.origin == history::Origin::ContinuedFromSavedGame)
-            return QStringLiteral("%1\n\n%2").arg(originOf(c), milestonesOf(c.id));
-        return milestonesOf(c.id);
-    case Qt::TextAlignmentRole:
-        return numeric(index.column()) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
-                                       : QVariant();
+    case Qt::ToolTipRole: return column.tip ? column.tip(row) : row.milestones();
+    case Qt::TextAlignmentRole: return alignmentOf(column.alignment);
     case Qt::FontRole:
-        if (c.id == inPlay_) {
+        if (row.inPlay) {
             QFont bold;
             bold.setBold(true);
             return bold;
@@ -179,47 +170,12 @@ QVariant HallOfFameModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QVariant HallOfFameModel::display(const CareerSummary& c, int column) const
-{
-    switch (column) {
-    // A mark tells a career that goes on from a saved game from the one
-    // it was saved from; the tooltip says where.
-    case FamePlayer:
-        return c.origin == history::Origin::ContinuedFromSavedGame
-            ? QStringLiteral("\u21AA %1").arg(toQString(c.home.name))
-            : toQString(c.home.name);
-    case FameTeam: return toQString(c.team);
-    case FameMatches: return QString::number(c.matches);
-    case FameRuns: return QString::number(c.runs);
-    case FameAverage: return averageText(c);
-    case FameHighScore: return QString::number(c.highScore);
-    case FameHighestLevel: return levelName(c.highestLevel);
-    case FameEnding: return c.id == inPlay_ ? QStringLiteral("In progress") : endingText(c);
-    case FameEnded: return momentText(c.endedAt);
-    default: return {};
-    }
-}
-
-QVariant HallOfFameModel::sortValue(const CareerSummary& c, int column) const
-{
-    switch (column) {
-    case FameMatches: return static_cast<double>(c.matches);
-    case FameRuns: return static_cast<double>(c.runs);
-    case FameAverage: return averageOf(c);
-    case FameHighScore: return static_cast<double>(c.highScore);
-    case FameHighestLevel: return c.highestLevel;
-    case FameEnded: return c.endedAt.isValid() ? c.endedAt.toMSecsSinceEpoch() : qint64{0};
-    case FamePlayer: return toQString(c.home.name).toCaseFolded();  // by name, mark or not
-    default: return display(c, column).toString().toCaseFolded();
-    }
-}
-
 QVariant HallOfFameModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= FameColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QLatin1String(kHeaders[section]);
+        return QLatin1String(kFameColumns[section].heading);
     if (role == Qt::InitialSortOrderRole)
         return static_cast<int>(initialOrder_);
     return {};

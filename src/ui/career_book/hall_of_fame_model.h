@@ -5,7 +5,8 @@
 //
 // Rows are read once when the book opens; after that an event changes the
 // row of the career it happened to, or adds it. A row's tooltip lists the
-// career's milestones, read from its line only when asked for.
+// career's milestones, read from its line only when asked for. What each
+// column shows, sorts by and tells is in hall_of_fame_columns.h.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -53,15 +54,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // What a row's tooltip tells: the career's milestones, kept once read,
+    // and where a career continued from a saved game came from.
+    QString milestonesOf(history::CareerId id) const;
+    QString originOf(const history::CareerSummary& career) const;
+
 private:
     std::optional<int> rowOf(history::CareerId id) const;
-    QVariant display(const history::CareerSummary& career, int column) const;
-    QVariant sortValue(const history::CareerSummary& career, int column) const;
     void rowChanged(int row);
-
-    QString milestonesOf(history::CareerId id) const;
-    // Where a career continued from a saved game came from.
-    QString originOf(const history::CareerSummary& career) const;
 
     std::vector<history::CareerSummary> careers_;
     MilestoneSource milestoneSource_;

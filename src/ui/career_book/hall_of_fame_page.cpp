@@ -64,7 +64,7 @@ HallOfFamePage::HallOfFamePage(QWidget* parent) : QWidget(parent)
     // The headings sort with the mouse; these two do the same from the
     // keyboard, and say how the table is sorted whichever did it.
     sortColumn_ = named(new QComboBox, kSortColumn);
-    for (int column = 0; column < FameColumnCount; ++column)
+    for (int column = 0; column < careers_->columnCount(); ++column)
         sortColumn_->addItem(careers_->headerData(column, Qt::Horizontal).toString());
     sortOrder_ = named(new QComboBox, kSortOrder);
     sortOrder_->addItems({QStringLiteral("Descending"), QStringLiteral("Ascending")});

@@ -1,24 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/career_book/match_log_model.h"
 
-#include "core/convert.h"
 #include "ui/career_book/career_book_names.h"
-#include "ui/career_book/career_book_text.h"
-#include "ui/shared/text.h"
+#include "ui/career_book/match_log_columns.h"
 
 namespace battenley::ui::career_book {
 
 using history::MatchEntry;
 using history::SpendingEntry;
-
-namespace {
-
-const char* const kHeaders[] = {"Match",  "Score", "Catches", "Skill",
-                                "Rating", "Level", "Balance", "Event"};
-
-bool numeric(int column) { return column != MatchLevel && column != MatchEvent; }
-
-}  // namespace
 
 MatchLogModel::MatchLogModel(QObject* parent) : QAbstractTableModel(parent) { }
 
@@ -104,65 +93,34 @@ QVariant MatchLogModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= MatchColumnCount)
         return {};
-    if (role == Qt::TextAlignmentRole)
-        return numeric(index.column()) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
-                                       : QVariant();
-    const Entry& entry = entryAt(index.row());
+    const LogColumn& column = kLogColumns[index.column()];
+    switch (role) {
+    case Qt::DisplayRole: return column.text(rowAt(index.row()));
+    case Qt::AccessibleTextRole: {
+        const LogRow row = rowAt(index.row());
+        return column.heard ? column.heard(row) : column.text(row);
+    }
+    case Qt::ToolTipRole: return column.tip ? QVariant(column.tip(rowAt(index.row()))) : QVariant();
+    case Qt::TextAlignmentRole: return alignmentOf(column.alignment);
+    default: return {};
+    }
+}
+
+LogRow MatchLogModel::rowAt(int row) const
+{
+    const Entry& entry = entryAt(row);
     if (!entry.match)
-        return spendingData(spending_[entry.index], index.column(), role);
-    const MatchEntry& match = matches_[entry.index];
-    if (index.column() == MatchEvent && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
-        QStringList events = matchEvents(match);
-        if (!ending_.isEmpty() && index.row() == rowOfLastMatch())
-            events << ending_;
-        const QString event = events.join(QStringLiteral(", "));
-        if (role == Qt::DisplayRole)
-            return event;
-        // The event, then the match report's line for it.
-        const QString report = toQString(match.reportLine);
-        if (event.isEmpty() || report.isEmpty())
-            return event.isEmpty() ? report : event;
-        return QStringLiteral("%1\n\n%2").arg(event, report);
-    }
-    return matchData(match, index.column(), role);
-}
-
-QVariant MatchLogModel::matchData(const MatchEntry& m, int column, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    switch (column) {
-    case MatchNumber: return QString::number(m.number);
-    case MatchScore: return QString::number(m.score);
-    case MatchCatches: return QString::number(m.catches);
-    case MatchSkill: return toQString(m.skill);
-    case MatchRating: return toQString(m.rating);
-    case MatchLevel: return levelName(m.level);
-    case MatchBalance: return toQString(m.balance);
-    case MatchEvent: return matchEvents(m).join(QStringLiteral(", "));
-    default: return {};
-    }
-}
-
-QVariant MatchLogModel::spendingData(const SpendingEntry& spent, int column, int role) const
-{
-    if (role == Qt::ToolTipRole && column == MatchEvent)
-        return spendingText(spent);
-    if (role != Qt::DisplayRole)
-        return {};
-    switch (column) {
-    case MatchSkill: return toQString(spent.skill);
-    case MatchBalance: return toQString(spent.balance);
-    case MatchEvent: return spendingText(spent);
-    default: return {};
-    }
+        return {nullptr, &spending_[entry.index], {}};
+    // Only a career that has ended looks for its last match.
+    const bool endsHere = !ending_.isEmpty() && row == rowOfLastMatch();
+    return {&matches_[entry.index], nullptr, endsHere ? ending_ : QString()};
 }
 
 QVariant MatchLogModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
         && section < MatchColumnCount)
-        return QLatin1String(kHeaders[section]);
+        return QLatin1String(kLogColumns[section].heading);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

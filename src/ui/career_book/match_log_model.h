@@ -6,7 +6,8 @@
 //
 // The model holds the entries as the store gave them and makes a cell only
 // when the view asks for it, so a career of 20,000 matches costs the rows on
-// screen, and a new match is one more row at the top.
+// screen, and a new match is one more row at the top. What each column shows
+// and tells is in match_log_columns.h.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "history/history_store.h"
+#include "ui/career_book/match_log_columns.h"
 
 namespace battenley::ui::career_book {
 
@@ -52,8 +54,8 @@ private:
     void merge(std::size_t firstMatch, std::size_t firstSpending);
     const Entry& entryAt(int row) const;
     int rowOfLastMatch() const;
-    QVariant matchData(const history::MatchEntry& match, int column, int role) const;
-    QVariant spendingData(const history::SpendingEntry& spent, int column, int role) const;
+    // The row as its cells read it (match_log_columns.h).
+    LogRow rowAt(int row) const;
 
     std::vector<history::MatchEntry> matches_;
     std::vector<history::SpendingEntry> spending_;
