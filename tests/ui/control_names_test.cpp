@@ -16,8 +16,8 @@
 #include <string>
 
 #include "support/screen_test.h"
-#include "ui/designs/designs.h"
 #include "ui/layout/builder.h"
+#include "ui/shell/screen_list.h"
 
 using namespace battenley;
 using namespace battenley::ui;
@@ -295,7 +295,7 @@ private slots:
     {
         std::set<std::string> windowRoles;
         std::set<std::string> windowNames;
-        QCOMPARE(allDesigns().size(), std::size_t{11});
+        QCOMPARE(allDesigns().size(), static_cast<std::size_t>(ScreenId::Count));
         for (const WindowDesign* design : allDesigns()) {
             QVERIFY2(windowRoles.insert(design->role).second, design->role);
             QVERIFY2(windowNames.insert(design->name).second, design->name);

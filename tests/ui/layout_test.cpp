@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <type_traits>
 
 #include "career/club.h"
 #include "match/career_messages.h"
@@ -25,80 +26,77 @@ using namespace battenley::ui::testing;
 
 namespace {
 
-struct ScreenCase {
-    const WindowDesign& design;
-    std::function<Screen&(Game&)> show;
-    std::vector<ControlId> keyboardOrder;  // the controls that take the focus
+// What the keyboard reaches on each screen, by its design: the controls
+// that take the focus, in order, and the one focused first.
+struct Keyboard {
+    std::vector<ControlId> order;
     const ControlId* firstFocus;
 };
 
-template <class S>
-std::function<Screen&(Game&)> shows()
+const std::map<const WindowDesign*, Keyboard>& keyboards()
 {
-    return [](Game& game) -> Screen& { return game.show<S>(); };
+    static const std::map<const WindowDesign*, Keyboard> keyboards = {
+        {&splash_design::window, {{}, nullptr}},
+        {&title_design::window, {{title_design::proceed}, &title_design::proceed}},
+        {&introduction_design::window,
+         {{introduction_design::proceed, introduction_design::storyBox},
+          &introduction_design::proceed}},
+        {&menu_design::window,
+         {{menu_design::newGame, menu_design::loadGame, menu_design::exitGame,
+           menu_design::openCareerBook, menu_design::continueCareer},
+          &menu_design::newGame}},
+        {&details_design::window,
+         {{details_design::nameBox, details_design::cityBox, details_design::stateBox,
+           details_design::countryBox, details_design::confirmDetails},
+          &details_design::nameBox}},
+        {&club_offer_design::window,
+         {{club_offer_design::acceptClub}, &club_offer_design::acceptClub}},
+        {&statistics_design::window,
+         {{statistics_design::playNextMatch,   statistics_design::openPractice,
+           statistics_design::buyNewBat,       statistics_design::aboutTheGame,
+           statistics_design::nameBox,         statistics_design::averageBox,
+           statistics_design::teamBox,         statistics_design::matchesBox,
+           statistics_design::totalScoreBox,   statistics_design::skillBox,
+           statistics_design::salaryBox,       statistics_design::balanceBox,
+           statistics_design::totalCatchesBox, statistics_design::ratingBox,
+           statistics_design::highScoreBox,    statistics_design::fiftiesBox,
+           statistics_design::hundredsBox,     statistics_design::batPercentageBox,
+           statistics_design::saveGame,        statistics_design::exitToMenu,
+           statistics_design::openCareerBook},
+          &statistics_design::playNextMatch}},
+        {&match_report_design::window,
+         {{match_report_design::backToStatistics, match_report_design::scoreBox,
+           match_report_design::catchesBox},
+          &match_report_design::backToStatistics}},
+        // A new career's balance of 0 leaves every practice option disabled.
+        {&practice_design::window,
+         {{practice_design::netsOption, practice_design::medicalOption,
+           practice_design::exerciseOption, practice_design::takePractice,
+           practice_design::exitPractice},
+          &practice_design::takePractice}},
+        {&bat_store_design::window,
+         {{bat_store_design::exitStore, bat_store_design::buy}, &bat_store_design::exitStore}},
+        {&about_design::window,
+         {{about_design::closeAbout, about_design::systemInformation}, &about_design::closeAbout}},
+    };
+    return keyboards;
 }
+
+// Every screen of the game's list, with a way to show it.
+struct ScreenCase {
+    const WindowDesign& design;
+    std::function<Screen&(Game&)> show;
+};
 
 const std::vector<ScreenCase>& screenCases()
 {
-    static const std::vector<ScreenCase> cases = {
-        {splash_design::window, shows<SplashScreen>(), {}, nullptr},
-        {title_design::window,
-         shows<TitleScreen>(),
-         {title_design::proceed},
-         &title_design::proceed},
-        {introduction_design::window,
-         shows<IntroductionScreen>(),
-         {introduction_design::proceed, introduction_design::storyBox},
-         &introduction_design::proceed},
-        {menu_design::window,
-         shows<MenuScreen>(),
-         {menu_design::newGame, menu_design::loadGame, menu_design::exitGame,
-          menu_design::openCareerBook, menu_design::continueCareer},
-         &menu_design::newGame},
-        {details_design::window,
-         shows<DetailsScreen>(),
-         {details_design::nameBox, details_design::cityBox, details_design::stateBox,
-          details_design::countryBox, details_design::confirmDetails},
-         &details_design::nameBox},
-        {club_offer_design::window,
-         shows<ClubOfferScreen>(),
-         {club_offer_design::acceptClub},
-         &club_offer_design::acceptClub},
-        {statistics_design::window,
-         shows<StatisticsScreen>(),
-         {statistics_design::playNextMatch,   statistics_design::openPractice,
-          statistics_design::buyNewBat,       statistics_design::aboutTheGame,
-          statistics_design::nameBox,         statistics_design::averageBox,
-          statistics_design::teamBox,         statistics_design::matchesBox,
-          statistics_design::totalScoreBox,   statistics_design::skillBox,
-          statistics_design::salaryBox,       statistics_design::balanceBox,
-          statistics_design::totalCatchesBox, statistics_design::ratingBox,
-          statistics_design::highScoreBox,    statistics_design::fiftiesBox,
-          statistics_design::hundredsBox,     statistics_design::batPercentageBox,
-          statistics_design::saveGame,        statistics_design::exitToMenu,
-          statistics_design::openCareerBook},
-         &statistics_design::playNextMatch},
-        {match_report_design::window,
-         shows<MatchReportScreen>(),
-         {match_report_design::backToStatistics, match_report_design::scoreBox,
-          match_report_design::catchesBox},
-         &match_report_design::backToStatistics},
-        // A new career's balance of 0 leaves every practice option disabled.
-        {practice_design::window,
-         shows<PracticeScreen>(),
-         {practice_design::netsOption, practice_design::medicalOption,
-          practice_design::exerciseOption, practice_design::takePractice,
-          practice_design::exitPractice},
-         &practice_design::takePractice},
-        {bat_store_design::window,
-         shows<BatStoreScreen>(),
-         {bat_store_design::exitStore, bat_store_design::buy},
-         &bat_store_design::exitStore},
-        {about_design::window,
-         shows<AboutScreen>(),
-         {about_design::closeAbout, about_design::systemInformation},
-         &about_design::closeAbout},
-    };
+    static const std::vector<ScreenCase> cases = [] {
+        std::vector<ScreenCase> all;
+        Screens::forEach([&]<class S>(std::type_identity<S>) {
+            all.push_back({S::kDesign, [](Game& game) -> Screen& { return game.show<S>(); }});
+        });
+        return all;
+    }();
     return cases;
 }
 
@@ -211,6 +209,10 @@ private slots:
     {
         QFETCH(int, index);
         const ScreenCase& c = screenCases()[static_cast<std::size_t>(index)];
+        const auto keyboard = keyboards().find(&c.design);
+        QVERIFY2(keyboard != keyboards().end(),
+                 qPrintable(QStringLiteral("no keyboard order written for %1")
+                                .arg(QLatin1String(c.design.role))));
         Screen& screen = c.show(f->game);
         const WindowDesign& design = screen.design();
 
@@ -254,7 +256,7 @@ private slots:
         for (const QWidget* widget : keyboardOrder(screen, design))
             order << widget->objectName();
         QStringList expectedOrder;
-        for (const ControlId& control : c.keyboardOrder)
+        for (const ControlId& control : keyboard->second.order)
             expectedOrder << QString::fromLatin1(control.name);
         QCOMPARE(order, expectedOrder);
         // Qt's own focus chain follows the same order.
@@ -268,7 +270,9 @@ private slots:
             }
         }
         QCOMPARE(screen.focusWidget() ? screen.focusWidget()->objectName() : QString(),
-                 c.firstFocus ? QString::fromLatin1(c.firstFocus->name) : QString());
+                 keyboard->second.firstFocus
+                     ? QString::fromLatin1(keyboard->second.firstFocus->name)
+                     : QString());
 
         std::map<QChar, QString> keys;
         for (const QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {

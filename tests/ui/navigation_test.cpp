@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <type_traits>
+
 #include "career/club.h"
 #include "support/screen_test.h"
 #include "ui/look/pictures.h"
@@ -18,13 +20,10 @@ class NavigationTest : public ScreenTest {
     // Every screen that exists, shown or hidden.
     int screensAlive() const
     {
-        const Game& g = f->game;
-        return (g.find<SplashScreen>() != nullptr) + (g.find<TitleScreen>() != nullptr)
-            + (g.find<IntroductionScreen>() != nullptr) + (g.find<MenuScreen>() != nullptr)
-            + (g.find<DetailsScreen>() != nullptr) + (g.find<ClubOfferScreen>() != nullptr)
-            + (g.find<StatisticsScreen>() != nullptr) + (g.find<MatchReportScreen>() != nullptr)
-            + (g.find<PracticeScreen>() != nullptr) + (g.find<BatStoreScreen>() != nullptr)
-            + (g.find<AboutScreen>() != nullptr);
+        int alive = 0;
+        Screens::forEach(
+            [&]<class S>(std::type_identity<S>) { alive += f->game.find<S>() != nullptr; });
+        return alive;
     }
 
 private slots:

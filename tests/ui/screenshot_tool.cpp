@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws each of the eleven screens with a career on it, then the Career
+// Draws each screen with a career on it, then the Career
 // Book's three pages over a history of three careers (with the outlook of the
 // one in play), and saves a PNG of each into the folder given (default:
 // screenshots).

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the eleven screens' designs share: colours and the heading font.
+// What the screens' designs share: colours and the heading font.
 // Each design, with a handle on each of its controls, has a header of its
-// own beside this one (statistics_design.h, ...).
+// own beside this one (statistics_design.h, ...); the shell's list of
+// screens (src/ui/shell/screen_list.h) lists them all.
 #pragma once
-
-#include <span>
 
 #include "ui/layout/design.h"
 
 namespace battenley::ui {
-
-// The eleven designs, in the order the game first shows them: splash,
-// title, introduction, menu, details, club offer, statistics, match report,
-// practice, bat store, About.
-std::span<const WindowDesign* const> allDesigns();
 
 // Colours the designs share.
 inline constexpr QRgb kLightYellow = qRgb(255, 255, 192);

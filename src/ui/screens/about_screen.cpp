@@ -5,7 +5,7 @@
 
 namespace battenley::ui {
 
-AboutScreen::AboutScreen(ScreenHost& host) : Screen(host, ScreenId::About, about_design::window)
+AboutScreen::AboutScreen(ScreenHost& host) : Screen(host, kId, kDesign)
 {
     onClick(about_design::closeAbout, &AboutScreen::closeAbout);
     onClick(about_design::systemInformation, &AboutScreen::startSystemInformation);

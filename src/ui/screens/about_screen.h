@@ -3,6 +3,7 @@
 // system-information tool.
 #pragma once
 
+#include "ui/designs/about_design.h"
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -10,6 +11,9 @@ namespace battenley::ui {
 class AboutScreen : public Screen {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::About;
+    static constexpr const WindowDesign& kDesign = about_design::window;
+
     explicit AboutScreen(ScreenHost& host);
 
 protected:

@@ -6,8 +6,7 @@
 
 namespace battenley::ui {
 
-BatStoreScreen::BatStoreScreen(ScreenHost& host)
-    : SpendingScreen(host, ScreenId::BatStore, bat_store_design::window)
+BatStoreScreen::BatStoreScreen(ScreenHost& host) : SpendingScreen(host, kId, kDesign)
 {
     QPushButton* buyButton = onClick(bat_store_design::buy, &BatStoreScreen::buy);
     onClick(bat_store_design::exitStore, &BatStoreScreen::exitStore);

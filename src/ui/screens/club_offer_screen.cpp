@@ -8,8 +8,7 @@
 namespace battenley::ui {
 
 ClubOfferScreen::ClubOfferScreen(ScreenHost& host)
-    : Screen(host, ScreenId::ClubOffer, club_offer_design::window),
-      clubLabel_(control(club_offer_design::clubLabel))
+    : Screen(host, kId, kDesign), clubLabel_(control(club_offer_design::clubLabel))
 {
     onClick(club_offer_design::acceptClub, &ClubOfferScreen::acceptClub);
     clubLabel_->setText(toQString(drawClub(host.random())));

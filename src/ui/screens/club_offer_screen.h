@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "ui/designs/club_offer_design.h"
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -11,6 +12,9 @@ namespace battenley::ui {
 class ClubOfferScreen : public Screen {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::ClubOffer;
+    static constexpr const WindowDesign& kDesign = club_offer_design::window;
+
     // Reseeds the generator and draws the club.
     explicit ClubOfferScreen(ScreenHost& host);
 

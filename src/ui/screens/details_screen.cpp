@@ -7,7 +7,7 @@
 namespace battenley::ui {
 
 DetailsScreen::DetailsScreen(ScreenHost& host)
-    : Screen(host, ScreenId::Details, details_design::window),
+    : Screen(host, kId, kDesign),
       nameBox_(control(details_design::nameBox)),
       cityBox_(control(details_design::cityBox)),
       stateBox_(control(details_design::stateBox)),

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "core/career_record.h"
+#include "ui/designs/details_design.h"
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -13,6 +14,9 @@ namespace battenley::ui {
 class DetailsScreen : public Screen {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::Details;
+    static constexpr const WindowDesign& kDesign = details_design::window;
+
     explicit DetailsScreen(ScreenHost& host);
 
     // The four boxes as typed.

@@ -6,8 +6,7 @@
 
 namespace battenley::ui {
 
-IntroductionScreen::IntroductionScreen(ScreenHost& host)
-    : Screen(host, ScreenId::Introduction, introduction_design::window)
+IntroductionScreen::IntroductionScreen(ScreenHost& host) : Screen(host, kId, kDesign)
 {
     QPlainTextEdit* story = control(introduction_design::storyBox);
     // The box keeps its lines apart with line feeds alone.

@@ -7,7 +7,7 @@
 namespace battenley::ui {
 
 MatchReportScreen::MatchReportScreen(ScreenHost& host)
-    : Screen(host, ScreenId::MatchReport, match_report_design::window),
+    : Screen(host, kId, kDesign),
       scoreBox_(control(match_report_design::scoreBox)),
       catchesBox_(control(match_report_design::catchesBox)),
       messageLabel_(control(match_report_design::messageLabel))

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "ui/designs/match_report_design.h"
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -14,6 +15,9 @@ namespace battenley::ui {
 class MatchReportScreen : public Screen {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::MatchReport;
+    static constexpr const WindowDesign& kDesign = match_report_design::window;
+
     explicit MatchReportScreen(ScreenHost& host);
 
     // What the match writes into the report while it is hidden.

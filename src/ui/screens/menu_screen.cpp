@@ -7,7 +7,7 @@
 namespace battenley::ui {
 
 MenuScreen::MenuScreen(ScreenHost& host)
-    : Screen(host, ScreenId::Menu, menu_design::window),
+    : Screen(host, kId, kDesign),
       continue_(onClick(menu_design::continueCareer, &MenuScreen::continueCareer))
 {
     onClick(menu_design::newGame, &MenuScreen::newGame);

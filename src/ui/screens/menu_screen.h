@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "ui/designs/menu_design.h"
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -11,6 +12,9 @@ namespace battenley::ui {
 class MenuScreen : public Screen {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::Menu;
+    static constexpr const WindowDesign& kDesign = menu_design::window;
+
     explicit MenuScreen(ScreenHost& host);
 
     // Continue names the career it would carry on, or says why there is

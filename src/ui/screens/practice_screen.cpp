@@ -7,8 +7,7 @@
 
 namespace battenley::ui {
 
-PracticeScreen::PracticeScreen(ScreenHost& host)
-    : SpendingScreen(host, ScreenId::Practice, practice_design::window)
+PracticeScreen::PracticeScreen(ScreenHost& host) : SpendingScreen(host, kId, kDesign)
 {
     for (std::size_t i = 0; i < options_.size(); ++i)
         options_[i] = control(practice_design::options[i]);

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "ui/designs/practice_design.h"
 #include "ui/screens/spending_screen.h"
 
 namespace battenley::ui {
@@ -13,6 +14,9 @@ namespace battenley::ui {
 class PracticeScreen : public SpendingScreen {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::Practice;
+    static constexpr const WindowDesign& kDesign = practice_design::window;
+
     // Enables the options the balance can pay for, once: they stay so while
     // the screen exists. Throws CareerDataError when the balance is no number.
     explicit PracticeScreen(ScreenHost& host);

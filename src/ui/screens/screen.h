@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the eleven windows have in common: built from a design, placed by
+// What every window has in common: built from a design, placed by
 // the game's WindowPlaces when first shown and where the player left them
 // after that, the first control in keyboard order
 // focused the first time, and a close box that does what the screen's own button does.
+//
+// Each screen class says who it is among the others and what it is built
+// from, `static constexpr ScreenId kId` and `const WindowDesign& kDesign`,
+// and gives both to Screen; the shell's list of screens reads them.
 #pragma once
 
 #include <QAbstractButton>

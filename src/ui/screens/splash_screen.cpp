@@ -6,8 +6,7 @@
 namespace battenley::ui {
 
 SplashScreen::SplashScreen(ScreenHost& host)
-    : Screen(host, ScreenId::Splash, splash_design::window),
-      splashTimer_(control(splash_design::splashTimer))
+    : Screen(host, kId, kDesign), splashTimer_(control(splash_design::splashTimer))
 {
     splashTimer_->setSingleShot(true);
     splashTimer_->setInterval(kSplashMilliseconds);

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include "ui/designs/splash_design.h"
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -11,6 +12,9 @@ namespace battenley::ui {
 class SplashScreen : public Screen {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::Splash;
+    static constexpr const WindowDesign& kDesign = splash_design::window;
+
     static constexpr int kSplashMilliseconds = 2000;
 
     // Sets the splash timer going.

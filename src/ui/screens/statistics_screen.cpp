@@ -8,7 +8,7 @@
 namespace battenley::ui {
 
 StatisticsScreen::StatisticsScreen(ScreenHost& host)
-    : Screen(host, ScreenId::Statistics, statistics_design::window), career_(*host.career())
+    : Screen(host, kId, kDesign), career_(*host.career())
 {
     for (std::size_t i = 0; i < fieldBoxes_.size(); ++i)
         fieldBoxes_[i] = control(statistics_design::fieldBoxes[i]);

@@ -16,6 +16,9 @@ namespace battenley::ui {
 class StatisticsScreen : public Screen {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::Statistics;
+    static constexpr const WindowDesign& kDesign = statistics_design::window;
+
     // Shows the career in play, which the shell begins with the screen.
     explicit StatisticsScreen(ScreenHost& host);
 

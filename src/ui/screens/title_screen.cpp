@@ -5,7 +5,7 @@
 
 namespace battenley::ui {
 
-TitleScreen::TitleScreen(ScreenHost& host) : Screen(host, ScreenId::Title, title_design::window)
+TitleScreen::TitleScreen(ScreenHost& host) : Screen(host, kId, kDesign)
 {
     onClick(title_design::proceed, &TitleScreen::proceed);
 }

@@ -2,6 +2,7 @@
 // The title screen.
 #pragma once
 
+#include "ui/designs/title_design.h"
 #include "ui/screens/screen.h"
 
 namespace battenley::ui {
@@ -9,6 +10,9 @@ namespace battenley::ui {
 class TitleScreen : public Screen {
     Q_OBJECT
 public:
+    static constexpr ScreenId kId = ScreenId::Title;
+    static constexpr const WindowDesign& kDesign = title_design::window;
+
     explicit TitleScreen(ScreenHost& host);
 
 protected:

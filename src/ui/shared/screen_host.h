@@ -14,7 +14,9 @@
 
 namespace battenley::ui {
 
-// The eleven windows, in the order the shell keeps them.
+// The windows, in the order the game first shows them. The shell's list of
+// screen classes (src/ui/shell/screen_list.h) names one for each, in this
+// order, or the game does not build.
 enum class ScreenId {
     Splash,
     Title,
@@ -27,6 +29,8 @@ enum class ScreenId {
     Practice,
     BatStore,
     About,
+    // Not a window: how many there are. A new window goes above it.
+    Count
 };
 
 class WindowPlaces;

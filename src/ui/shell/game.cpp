@@ -14,17 +14,6 @@
 #include "ui/career_book/book_placement.h"
 #include "ui/career_book/career_book_window.h"
 #include "ui/look/pictures.h"
-#include "ui/screens/about_screen.h"
-#include "ui/screens/bat_store_screen.h"
-#include "ui/screens/club_offer_screen.h"
-#include "ui/screens/details_screen.h"
-#include "ui/screens/introduction_screen.h"
-#include "ui/screens/match_report_screen.h"
-#include "ui/screens/menu_screen.h"
-#include "ui/screens/practice_screen.h"
-#include "ui/screens/splash_screen.h"
-#include "ui/screens/statistics_screen.h"
-#include "ui/screens/title_screen.h"
 #include "ui/shell/saved_games.h"
 #include "ui/shell/screens_player_view.h"
 
@@ -208,34 +197,19 @@ void Game::resumeCareer(history::CareerId id) { ui::resumeCareer(*this, id); }
 
 void Game::loadGame() { ui::loadGame(*this); }
 
-template <class Action>
-void Game::forScreen(ScreenId screen, Action&& action)
-{
-    static_assert(std::tuple_size_v<ScreenTypes> == static_cast<std::size_t>(ScreenId::About) + 1,
-                  "a class for every ScreenId");
-    [&]<std::size_t... I>(std::index_sequence<I...>)
-    {
-        (void)((static_cast<std::size_t>(screen) == I
-                    ? (action(std::type_identity<std::tuple_element_t<I, ScreenTypes>>{}), true)
-                    : false)
-               || ...);
-    }
-    (std::make_index_sequence<std::tuple_size_v<ScreenTypes>>{});
-}
-
 void Game::showScreen(ScreenId screen)
 {
-    forScreen(screen, [this]<class S>(std::type_identity<S>) { show<S>(); });
+    Screens::forId(screen, [this]<class S>(std::type_identity<S>) { show<S>(); });
 }
 
 void Game::hideScreen(ScreenId screen)
 {
-    forScreen(screen, [this]<class S>(std::type_identity<S>) { hide<S>(); });
+    Screens::forId(screen, [this]<class S>(std::type_identity<S>) { hide<S>(); });
 }
 
 void Game::closeScreen(ScreenId screen)
 {
-    forScreen(screen, [this]<class S>(std::type_identity<S>) { close<S>(); });
+    Screens::forId(screen, [this]<class S>(std::type_identity<S>) { close<S>(); });
 }
 
 void Game::reportCareerError(const char* what) { tell(services_.dialogs, what, kErrorTitle); }

@@ -28,20 +28,10 @@
 #include "ui/shared/dialogs.h"
 #include "ui/shared/screen_host.h"
 #include "ui/shared/window_places.h"
+#include "ui/shell/screen_list.h"
 
 namespace battenley::ui {
 
-class SplashScreen;
-class TitleScreen;
-class IntroductionScreen;
-class MenuScreen;
-class DetailsScreen;
-class ClubOfferScreen;
-class StatisticsScreen;
-class MatchReportScreen;
-class PracticeScreen;
-class BatStoreScreen;
-class AboutScreen;
 class CareerBookWindow;
 
 // What the game needs from the world around it.
@@ -203,20 +193,8 @@ private:
     GameServices services_;
     CareerSession session_;
     WindowPlaces places_;
-    std::tuple<std::unique_ptr<SplashScreen>, std::unique_ptr<TitleScreen>,
-               std::unique_ptr<IntroductionScreen>, std::unique_ptr<MenuScreen>,
-               std::unique_ptr<DetailsScreen>, std::unique_ptr<ClubOfferScreen>,
-               std::unique_ptr<StatisticsScreen>, std::unique_ptr<MatchReportScreen>,
-               std::unique_ptr<PracticeScreen>, std::unique_ptr<BatStoreScreen>,
-               std::unique_ptr<AboutScreen>>
-        screens_;
-    // The screen classes in the order of ScreenId.
-    using ScreenTypes = std::tuple<SplashScreen, TitleScreen, IntroductionScreen, MenuScreen,
-                                   DetailsScreen, ClubOfferScreen, StatisticsScreen,
-                                   MatchReportScreen, PracticeScreen, BatStoreScreen, AboutScreen>;
-    // Runs action(std::type_identity<S>{}) for the screen class S that `screen` names.
-    template <class Action>
-    void forScreen(ScreenId screen, Action&& action);
+    // One of each screen, empty while it does not exist.
+    Screens::Slots screens_;
 
     std::vector<QPointer<QWidget>> closing_;
     std::unique_ptr<CareerBookWindow> careerBook_;
