@@ -32,6 +32,19 @@ const std::array<LevelEntry, 3> kLevels = {{
      &HomeDetails::country, 3500, kCaptionCountry, 20},
 }};
 
+// Each level's names, club to captain.
+struct LevelNames {
+    std::string_view name;
+    std::string_view fullName;
+};
+constexpr std::array<LevelNames, kCaptainLevel + 1> kLevelNames = {{
+    {"Club", "Club"},
+    {"City", "City team"},
+    {"State", "State team"},
+    {"International", "International team"},
+    {"Captain", "Captain"},
+}};
+
 constexpr std::string_view kSelectedTitle = "You Have Been Selected";
 constexpr std::string_view kTeamSigns = " Team Signs ";
 constexpr Message kCaptaincy{
@@ -113,6 +126,29 @@ std::string_view levelCaption(int level)
 {
     const LevelEntry* entry = entryOf(level);
     return entry ? entry->caption : kCaptionClub;
+}
+
+namespace {
+
+const LevelNames* namesOf(int level)
+{
+    if (level < 0 || level >= static_cast<int>(kLevelNames.size()))
+        return nullptr;
+    return &kLevelNames[static_cast<std::size_t>(level)];
+}
+
+}  // namespace
+
+std::string_view levelName(int level)
+{
+    const LevelNames* names = namesOf(level);
+    return names ? names->name : std::string_view();
+}
+
+std::string_view levelFullName(int level)
+{
+    const LevelNames* names = namesOf(level);
+    return names ? names->fullName : std::string_view();
 }
 
 bool retirementDue(const CareerRecord& record)

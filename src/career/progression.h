@@ -30,6 +30,14 @@ void enterLevel(CareerRecord& record, std::int16_t level, const HomeDetails& hom
 double levelSalary(int level);
 std::string_view levelCaption(int level);
 
+// A level's name, club (0) to captain (4): "Club", "City", "State",
+// "International", "Captain"; and what the player is there, as the outlook
+// says it: "Club", "City team", "State team", "International team",
+// "Captain". Empty for a level outside 0 to 4: each reader words a number
+// of its own.
+std::string_view levelName(int level);
+std::string_view levelFullName(int level);
+
 // Retirement test: a captain past 200 matches.
 bool retirementDue(const CareerRecord& record);
 

@@ -9,19 +9,6 @@
 
 namespace battenley::history {
 
-std::optional<Ending> endingOf(PressEnd end)
-{
-    switch (end) {
-    case PressEnd::Played: return std::nullopt;
-    case PressEnd::Retired: return Ending::Retired;
-    case PressEnd::NoMoneyForBat: return Ending::NoMoneyForBat;
-    case PressEnd::SkillExhausted: return Ending::SkillExhausted;
-    case PressEnd::Fired: return Ending::Fired;
-    case PressEnd::FoundGuilty: return Ending::FoundGuilty;
-    }
-    return std::nullopt;
-}
-
 HistoryStore::HistoryStore(const QString& path, Clock clock)
     : impl_(std::make_unique<Impl>(path, std::move(clock)))
 {

@@ -46,8 +46,27 @@ enum class Origin {
     ContinuedFromSavedGame = 1,  // a saved game the store had not seen
 };
 
+// A career ending's number in the file: one past its place among the
+// rules' endings, checked here for every ending so the file's numbers
+// never move.
+constexpr Ending endingOf(CareerEnding ending)
+{
+    return static_cast<Ending>(static_cast<int>(ending) + 1);
+}
+static_assert(endingOf(CareerEnding::NoMoneyForBat) == Ending::NoMoneyForBat
+                  && endingOf(CareerEnding::SkillExhausted) == Ending::SkillExhausted
+                  && endingOf(CareerEnding::Fired) == Ending::Fired
+                  && endingOf(CareerEnding::FoundGuilty) == Ending::FoundGuilty
+                  && endingOf(CareerEnding::Retired) == Ending::Retired
+                  && static_cast<int>(Ending::Left) == static_cast<int>(kCareerEndings) + 1,
+              "the file keeps every career ending under its own number");
+
 // The ending a press brought; nothing for a match that was simply played.
-std::optional<Ending> endingOf(PressEnd end);
+constexpr std::optional<Ending> endingOf(PressEnd end)
+{
+    const std::optional<CareerEnding> ending = careerEndingOf(end);
+    return ending ? std::optional<Ending>(endingOf(*ending)) : std::nullopt;
+}
 
 // One career as the hall of fame lists it. Matches, runs, catches, fifties,
 // hundreds and the high score are whole-career figures: the record's own

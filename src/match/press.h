@@ -2,6 +2,8 @@
 // One press of "Play &Next Match": the match, then its career events.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "core/career_record.h"
@@ -19,6 +21,26 @@ enum class PressEnd {
     Fired,
     FoundGuilty,
 };
+
+// How the rules end a career, written once here: the history keeps these
+// and the outlook counts them, each numbering them its own way with one
+// cast it checks for every ending (history::endingOf, outlookEndingOf).
+enum class CareerEnding { NoMoneyForBat, SkillExhausted, Fired, FoundGuilty, Retired };
+inline constexpr std::size_t kCareerEndings = 5;
+
+// The ending a press brought; none for a match that was simply played.
+constexpr std::optional<CareerEnding> careerEndingOf(PressEnd end)
+{
+    switch (end) {
+    case PressEnd::Played: return std::nullopt;
+    case PressEnd::Retired: return CareerEnding::Retired;
+    case PressEnd::NoMoneyForBat: return CareerEnding::NoMoneyForBat;
+    case PressEnd::SkillExhausted: return CareerEnding::SkillExhausted;
+    case PressEnd::Fired: return CareerEnding::Fired;
+    case PressEnd::FoundGuilty: return CareerEnding::FoundGuilty;
+    }
+    return std::nullopt;
+}
 
 // What a match brought beyond the record's new values, for whoever keeps
 // the career's history.

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "career/progression.h"
 #include "core/checked.h"
 #include "outlook/seed_mix.h"
 
@@ -21,19 +23,6 @@ namespace {
 // The clock counts whole 1/1024 s, so every reading is exact in a double.
 constexpr std::uint64_t kTicksPerSecond = 1024;
 constexpr std::uint64_t kTicksPerDay = 86400 * kTicksPerSecond;
-
-OutlookEnding endingOf(PressEnd end)
-{
-    switch (end) {
-    case PressEnd::NoMoneyForBat: return OutlookEnding::NoMoneyForBat;
-    case PressEnd::SkillExhausted: return OutlookEnding::SkillExhausted;
-    case PressEnd::Fired: return OutlookEnding::Fired;
-    case PressEnd::FoundGuilty: return OutlookEnding::FoundGuilty;
-    case PressEnd::Retired: return OutlookEnding::Retired;
-    case PressEnd::Played: break;
-    }
-    return OutlookEnding::StillPlaying;
-}
 
 // What one chunk of continuations came to.
 struct ChunkTally {
@@ -66,7 +55,7 @@ void playChunk(const OutlookRequest& request, std::int64_t chunk, OutlookPlayer&
         if (played.cancelled)
             return;
         for (std::size_t level = 0; level < kOutlookLevels; ++level)
-            if (played.highestLevel >= static_cast<std::int16_t>(level + 1))
+            if (played.highestLevel >= levelOf(static_cast<OutlookLevel>(level)))
                 ++tally.reached[level];
         ++tally.endings[static_cast<std::size_t>(played.ending)];
         tally.matches.push_back(played.matches);
@@ -132,8 +121,8 @@ Continuation playContinuation(CareerRecord& record, CareerRun& run, const HomeDe
             // closed and not read again.
             if (context.events.promoted)
                 played.highestLevel = std::max(played.highestLevel, ++level);
-            if (end != PressEnd::Played) {
-                played.ending = endingOf(end);
+            if (const std::optional<CareerEnding> ending = careerEndingOf(end)) {
+                played.ending = outlookEndingOf(*ending);
                 return played;
             }
         }
@@ -145,16 +134,7 @@ Continuation playContinuation(CareerRecord& record, CareerRun& run, const HomeDe
     return played;
 }
 
-std::string_view outlookLevelName(OutlookLevel level)
-{
-    switch (level) {
-    case OutlookLevel::City: return "City team";
-    case OutlookLevel::State: return "State team";
-    case OutlookLevel::International: return "International team";
-    case OutlookLevel::Captain: return "Captain";
-    }
-    return {};
-}
+std::string_view outlookLevelName(OutlookLevel level) { return levelFullName(levelOf(level)); }
 
 std::string_view outlookEndingName(OutlookEnding ending)
 {

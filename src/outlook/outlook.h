@@ -38,18 +38,31 @@ public:
     virtual std::unique_ptr<OutlookPlayer> clone() const = 0;
 };
 
-// The levels a continuation can reach and the ways it can end.
+// The levels a continuation can reach: the career's levels from the city
+// team (1) to the captaincy (4), one step below their numbers.
 enum class OutlookLevel { City, State, International, Captain };
 inline constexpr std::size_t kOutlookLevels = 4;
+
+// The career's level (1 city ... 4 captain) an outlook level stands for.
+constexpr std::int16_t levelOf(OutlookLevel level)
+{
+    return static_cast<std::int16_t>(static_cast<int>(level) + 1);
+}
+static_assert(levelOf(OutlookLevel::City) == kClubLevel + 1
+                  && levelOf(OutlookLevel::Captain) == kCaptainLevel
+                  && kOutlookLevels == static_cast<std::size_t>(kCaptainLevel - kClubLevel),
+              "the outlook's levels are the career's above the club");
 
 // Whether a career at `level` (0 club ... 4 captain) already holds outlook
 // level `i`: the city team is the first, the captaincy the last. Such a
 // level has no chance about it and is shown as reached.
 constexpr bool outlookLevelHeld(std::int16_t level, std::size_t i)
 {
-    return level > static_cast<std::int16_t>(i);
+    return level >= levelOf(static_cast<OutlookLevel>(i));
 }
 
+// The ways a continuation can end: the rules' endings first, in
+// CareerEnding's order, then the outlook's own two.
 enum class OutlookEnding {
     NoMoneyForBat,
     SkillExhausted,
@@ -61,9 +74,23 @@ enum class OutlookEnding {
 };
 inline constexpr std::size_t kOutlookEndings = 7;
 
+// A career's ending as the outlook counts it: the same place, so one cast,
+// checked here for every ending.
+constexpr OutlookEnding outlookEndingOf(CareerEnding ending)
+{
+    return static_cast<OutlookEnding>(static_cast<int>(ending));
+}
+static_assert(outlookEndingOf(CareerEnding::NoMoneyForBat) == OutlookEnding::NoMoneyForBat
+                  && outlookEndingOf(CareerEnding::SkillExhausted) == OutlookEnding::SkillExhausted
+                  && outlookEndingOf(CareerEnding::Fired) == OutlookEnding::Fired
+                  && outlookEndingOf(CareerEnding::FoundGuilty) == OutlookEnding::FoundGuilty
+                  && outlookEndingOf(CareerEnding::Retired) == OutlookEnding::Retired
+                  && kCareerEndings == static_cast<std::size_t>(OutlookEnding::StillPlaying),
+              "the outlook counts every career ending in its own place");
+
 // The levels and endings as the person reading the outlook knows them:
-// "City team" ... "Captain"; "Game over: no money for a bat" ... "Broken
-// off: values out of range".
+// "City team" ... "Captain" (the career's full names of its levels);
+// "Game over: no money for a bat" ... "Broken off: values out of range".
 std::string_view outlookLevelName(OutlookLevel level);
 std::string_view outlookEndingName(OutlookEnding ending);
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "career/progression.h"
 #include "outlook/policy.h"
 
 #include "tools/json_layout.h"
@@ -53,14 +54,15 @@ std::string whole(Number n)
 
 std::string levelName(std::int16_t level)
 {
-    switch (level) {
-    case 0: return "club";
-    case 1: return "city team";
-    case 2: return "state team";
-    case 3: return "international team";
-    case 4: return "captain";
-    default: return "level " + whole(level);
-    }
+    const std::string_view name = levelFullName(level);
+    if (name.empty())
+        return "level " + whole(level);
+    // In a sentence: the career's names are plain ASCII.
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
 }
 
 std::string percent(double share)

@@ -15,8 +15,9 @@
 
 namespace battenley::tools {
 
-// The level as the person reading the outlook knows it: "club",
-// "city team", ... "captain".
+// The level as the person reading the outlook knows it, in a sentence:
+// the career's full name in small letters, "club", "city team", ...
+// "captain".
 std::string levelName(std::int16_t level);
 
 // "12.34 %".

@@ -67,6 +67,29 @@ TEST(LevelTerms, AgreeWithWhatEnteringEachLevelWrites)
     }
 }
 
+// Every level's names, the one place the book, the outlook and the tool
+// read them from; a number that is no level has none.
+TEST(LevelNames, NameEachLevelFromClubToCaptain)
+{
+    const struct {
+        int level;
+        std::string_view name;
+        std::string_view fullName;
+    } cases[] = {
+        {-1, "", ""},
+        {0, "Club", "Club"},
+        {1, "City", "City team"},
+        {2, "State", "State team"},
+        {3, "International", "International team"},
+        {4, "Captain", "Captain"},
+        {5, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(levelName(c.level), c.name) << "level " << c.level;
+        EXPECT_EQ(levelFullName(c.level), c.fullName) << "level " << c.level;
+    }
+}
+
 TEST(EnterLevel, LevelBeyondCaptainClearsSilently)
 {
     CareerRecord record = seasonInProgress();

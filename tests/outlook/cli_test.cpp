@@ -205,9 +205,11 @@ TEST_F(OutlookProgram, LevelsTheCareerHoldsAreShownAsReached)
     const struct {
         const char* name;
         SavedGame game;
-        std::size_t held;  // levels from the city team up already reached
-    } cases[] = {
-        {"new", newCareer(), 0}, {"city", cityCareer(), 1}, {"captain", captainCareer(), 4}};
+        std::size_t held;       // levels from the city team up already reached
+        const char* levelName;  // as the heading words it
+    } cases[] = {{"new", newCareer(), 0, "club"},
+                 {"city", cityCareer(), 1, "city team"},
+                 {"captain", captainCareer(), 4, "captain"}};
     const char* keys[kOutlookLevels] = {"city", "state", "international", "captain"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,6 +223,9 @@ TEST_F(OutlookProgram, LevelsTheCareerHoldsAreShownAsReached)
             ASSERT_EQ(ran->status, 0) << ran->err;
         const auto outlook = nlohmann::json::parse(json.out);
         const auto compared = nlohmann::json::parse(compareJson.out);
+        EXPECT_EQ(outlook["level_name"], c.levelName);
+        EXPECT_NE(table.out.find(std::string(" (") + c.levelName + ", "), std::string::npos)
+            << table.out;
         for (std::size_t i = 0; i < kOutlookLevels; ++i) {
             const std::string label(outlookLevelName(static_cast<OutlookLevel>(i)));
             const bool held = i < c.held;

@@ -2,6 +2,10 @@
 #include "ui/career_book/career_book_text.h"
 
 #include <array>
+#include <string_view>
+
+#include "career/progression.h"
+#include "ui/shared/text.h"
 
 namespace battenley::ui::career_book {
 
@@ -9,29 +13,37 @@ using history::Ending;
 
 QString levelName(int level)
 {
-    static const std::array<QString, 5> names = {
-        QStringLiteral("Club"), QStringLiteral("City"), QStringLiteral("State"),
-        QStringLiteral("International"), QStringLiteral("Captain")};
-    if (level < 0 || level >= static_cast<int>(names.size()))
-        return QStringLiteral("Level %1").arg(level);
-    return names[static_cast<std::size_t>(level)];
+    const std::string_view name = battenley::levelName(level);
+    return name.empty() ? QStringLiteral("Level %1").arg(level) : toQString(name);
+}
+
+QString endingName(CareerEnding ending)
+{
+    switch (ending) {
+    case CareerEnding::NoMoneyForBat: return QStringLiteral("Game over");
+    case CareerEnding::SkillExhausted: return QStringLiteral("Skill exhausted");
+    case CareerEnding::Fired: return QStringLiteral("Fired");
+    case CareerEnding::FoundGuilty: return QStringLiteral("Found guilty");
+    case CareerEnding::Retired: return QStringLiteral("Retired");
+    }
+    return {};
 }
 
 QString endingText(const history::CareerSummary& career)
 {
-    const auto at = [&](const char* how) {
-        return QStringLiteral("%1 (%2)").arg(QLatin1String(how), levelName(career.level));
+    const auto at = [&](CareerEnding how) {
+        return QStringLiteral("%1 (%2)").arg(endingName(how), levelName(career.level));
     };
     switch (career.ending) {
     case Ending::InProgress: return QStringLiteral("In progress");
     case Ending::Left: return QStringLiteral("Left");
-    case Ending::NoMoneyForBat: return at("Game over");
-    case Ending::SkillExhausted: return at("Skill exhausted");
-    case Ending::Fired: return at("Fired");
-    case Ending::FoundGuilty: return at("Found guilty");
-    case Ending::Retired: return at("Retired");
+    case Ending::NoMoneyForBat: return at(CareerEnding::NoMoneyForBat);
+    case Ending::SkillExhausted: return at(CareerEnding::SkillExhausted);
+    case Ending::Fired: return at(CareerEnding::Fired);
+    case Ending::FoundGuilty: return at(CareerEnding::FoundGuilty);
+    case Ending::Retired: return at(CareerEnding::Retired);
     }
-    return at("Ended");
+    return QStringLiteral("Ended (%1)").arg(levelName(career.level));
 }
 
 QStringList matchEvents(const history::MatchEntry& match)

@@ -13,8 +13,13 @@
 
 namespace battenley::ui::career_book {
 
-// "Club", "City", "State", "International", "Captain" for levels 0 to 4.
+// The career's name of a level, "Club", "City", "State", "International",
+// "Captain" for levels 0 to 4, or "Level 7".
 QString levelName(int level);
+
+// How the book names a career's ending: "Game over", "Skill exhausted",
+// "Fired", "Found guilty", "Retired".
+QString endingName(CareerEnding ending);
 
 // How the career stands: "In progress", "Left", or how it ended and at
 // what level, as "Fired (State)".

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "outlook/honest_player.h"
+#include "ui/career_book/career_book_text.h"
 #include "ui/career_book/share_bar.h"
 #include "ui/shared/text.h"
 
@@ -24,12 +25,20 @@ using namespace career_book;
 
 namespace {
 
-// The bars' object names, by OutlookLevel and OutlookEnding; their labels
-// are the engine's full names.
-const char* const kLevelNames[kOutlookLevels] = {"City", "State", "International", "Captain"};
-const char* const kEndingNames[kOutlookEndings] = {
-    "Game over", "Skill exhausted", "Fired",     "Found guilty",
-    "Retired",   "Still playing",   "Broken off"};
+// The bars' object names, by OutlookLevel and OutlookEnding: the book's
+// names of the levels and endings; their labels are the engine's full names.
+QString levelBarName(std::size_t i) { return levelName(levelOf(static_cast<OutlookLevel>(i))); }
+QString endingBarName(std::size_t i)
+{
+    switch (const auto ending = static_cast<OutlookEnding>(i)) {
+    case OutlookEnding::StillPlaying: return QStringLiteral("Still playing");
+    case OutlookEnding::BrokenOff: return QStringLiteral("Broken off");
+    default:
+        // A career's ending, in its own place (outlookEndingOf).
+        return endingName(static_cast<CareerEnding>(ending));
+    }
+}
+
 // The last two rows show only when some career ended that way.
 constexpr std::size_t kFirstRareEnding = static_cast<std::size_t>(OutlookEnding::StillPlaying);
 constexpr int kBarSteps = 1000;
@@ -126,10 +135,9 @@ namespace career_book {
 
 QString percentText(double share) { return QString::number(share * 100, 'f', 1) + u'%'; }
 
-QString shareBarName(const char* row, std::size_t way)
+QString shareBarName(const QString& row, std::size_t way)
 {
-    return way == 0 ? QLatin1String(row)
-                    : QStringLiteral("%1/%2").arg(QLatin1String(row), wayName(way));
+    return way == 0 ? row : QStringLiteral("%1/%2").arg(row, wayName(way));
 }
 
 }  // namespace career_book
@@ -192,7 +200,7 @@ OutlookPanel::OutlookPanel(QWidget* parent)
         wayHeadings_.push_back(heading);
     }
     ++row;
-    const auto shareRow = [&](const char* name, const QString& text,
+    const auto shareRow = [&](const QString& name, const QString& text,
                               std::vector<QProgressBar*> Column::*bars) {
         auto* label = plainLabel(text);
         label->setWordWrap(true);
@@ -210,11 +218,11 @@ OutlookPanel::OutlookPanel(QWidget* parent)
     };
     grid->addWidget(boldLabel(QStringLiteral("Reaches")), row++, 0, 1, 1);
     for (std::size_t i = 0; i < kOutlookLevels; ++i)
-        shareRow(kLevelNames[i], toQString(outlookLevelName(static_cast<OutlookLevel>(i))),
+        shareRow(levelBarName(i), toQString(outlookLevelName(static_cast<OutlookLevel>(i))),
                  &Column::levels);
     grid->addWidget(boldLabel(QStringLiteral("Ends")), row++, 0, 1, 1);
     for (std::size_t i = 0; i < kOutlookEndings; ++i)
-        endingNames_.push_back(shareRow(kEndingNames[i],
+        endingNames_.push_back(shareRow(endingBarName(i),
                                         toQString(outlookEndingName(static_cast<OutlookEnding>(i))),
                                         &Column::endings));
 

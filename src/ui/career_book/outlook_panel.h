@@ -44,7 +44,7 @@ QString percentText(double share);
 // The object name of the bar for row `row` ("City", "Game over", ...) in
 // the column of compared way `way`: the row's own name for the honest
 // player, "<row>/<way's name>" for the others.
-QString shareBarName(const char* row, std::size_t way);
+QString shareBarName(const QString& row, std::size_t way);
 
 }  // namespace career_book
 
