@@ -88,6 +88,7 @@ struct CareerSummary {
     std::int64_t highScore = 0;
     std::int64_t fifties = 0;
     std::int64_t hundreds = 0;
+    std::int64_t batsWorn = 0;  // matches in which the bat wore out
     // As the player last saw them.
     std::string skill;
     std::string rating;

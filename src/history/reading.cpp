@@ -53,6 +53,7 @@ constexpr SummaryField kSummaryFields[] = {
     {"high_score", [](CareerSummary& s, const QVariant& v) { s.highScore = v.toLongLong(); }},
     {"fifties", [](CareerSummary& s, const QVariant& v) { s.fifties = v.toLongLong(); }},
     {"hundreds", [](CareerSummary& s, const QVariant& v) { s.hundreds = v.toLongLong(); }},
+    {"bats_worn", [](CareerSummary& s, const QVariant& v) { s.batsWorn = v.toLongLong(); }},
     {"skill", [](CareerSummary& s, const QVariant& v) { s.skill = textOf(v); }},
     {"rating", [](CareerSummary& s, const QVariant& v) { s.rating = textOf(v); }},
     {"balance", [](CareerSummary& s, const QVariant& v) { s.balance = textOf(v); }},

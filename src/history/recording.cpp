@@ -8,10 +8,11 @@
 // Choices the Career Book depends on:
 //
 // - Totals. The record's counts start again at every promotion, so a
-//   career's matches, runs, catches, fifties, hundreds and high score are
-//   what it came with (base_*: the record it began with, so zero for a new
-//   career and the loaded statistics for one continued from a saved game the
-//   store had not seen) plus its match rows on the line it is on. A match
+//   career's matches, runs, catches, fifties, hundreds, high score and worn
+//   bats are what it came with (base_*: the record it began with, so zero
+//   for a new career and the loaded statistics for one continued from a
+//   saved game the store had not seen; no worn bats, which a record does
+//   not keep) plus its match rows on the line it is on. A match
 //   adds its own figures to them in the transaction that records it; loading
 //   a saved game works them out again from the rows.
 //

@@ -50,6 +50,7 @@ bool HistoryStore::recordMatch(CareerId id, const CareerRecord& after, const Mat
             totals.bindValue(QStringLiteral(":score2"), whole(score));
             totals.bindValue(QStringLiteral(":fifty"), score >= 50 ? 1 : 0);
             totals.bindValue(QStringLiteral(":hundred"), score >= 100 ? 1 : 0);
+            totals.bindValue(QStringLiteral(":worn"), flag(events.batWornOut));
             totals.bindValue(QStringLiteral(":step"), whole(step));
             bindEnding(totals, ending, at, d.claim());
             totals.bindValue(QStringLiteral(":id"), whole(career));

@@ -17,25 +17,27 @@ namespace battenley::history::sql {
     "INSERT INTO careers (player_name, city, state, country, team, started_at, updated_at," \
     " ending, origin, level, highest_level, skill, rating, balance," \
     " base_level, base_matches, base_runs, base_catches, base_high_score," \
-    " base_fifties, base_hundreds," \
-    " matches, runs, catches, high_score, fifties, hundreds, claimed_by, start_saved_game)"
+    " base_fifties, base_hundreds, base_bats_worn," \
+    " matches, runs, catches, high_score, fifties, hundreds, bats_worn, claimed_by," \
+    " start_saved_game)"
 
-// A new career, what it came with counting as its first figures.
+// A new career, what it came with counting as its first figures (no worn
+// bats: a record does not keep them).
 inline constexpr char kInsertCareer[] = BATTENLEY_INSERT_CAREER R"sql(
 VALUES (:name, :city, :state, :country, :team, :started, :updated,
         :ending, :origin, :level, :highest, :skill, :rating, :balance,
         :base_level, :base_matches, :base_runs, :base_catches, :base_high,
-        :base_fifties, :base_hundreds,
-        :matches, :runs, :catches, :high, :fifties, :hundreds, :claim, :start))sql";
+        :base_fifties, :base_hundreds, 0,
+        :matches, :runs, :catches, :high, :fifties, :hundreds, 0, :claim, :start))sql";
 
 // A new line beside a career: its own row, with what the career came with.
 inline constexpr char kBranchCareer[] = BATTENLEY_INSERT_CAREER R"sql(
 SELECT :name, :city, :state, :country, :team, :started, :updated,
        :ending, :origin, :level, base_level, :skill, :rating, :balance,
        base_level, base_matches, base_runs, base_catches, base_high_score,
-       base_fifties, base_hundreds,
+       base_fifties, base_hundreds, base_bats_worn,
        base_matches, base_runs, base_catches, base_high_score, base_fifties, base_hundreds,
-       :claim, start_saved_game
+       base_bats_worn, :claim, start_saved_game
 FROM careers WHERE id = :from)sql";
 
 #undef BATTENLEY_INSERT_CAREER
@@ -54,7 +56,7 @@ UPDATE careers SET
     skill = :skill, rating = :rating, balance = :balance,
     matches = matches + 1, runs = runs + :score, catches = catches + :catches,
     high_score = max(high_score, :score2), fifties = fifties + :fifty,
-    hundreds = hundreds + :hundred,
+    hundreds = hundreds + :hundred, bats_worn = bats_worn + :worn,
     tip_step = :step, ending = :ending, ended_at = :ended, claimed_by = :claim
 WHERE id = :id)sql";
 
@@ -174,13 +176,14 @@ WHERE id = :id)sql";
 // ending at :tip.
 inline constexpr char kRecount[] = BATTENLEY_RUNS_TO_TIP R"sql(
 UPDATE careers SET
-    (matches, runs, catches, high_score, fifties, hundreds, highest_level) = (
+    (matches, runs, catches, high_score, fifties, hundreds, bats_worn, highest_level) = (
         SELECT careers.base_matches + count(m.step_id),
                careers.base_runs + coalesce(sum(m.score), 0),
                careers.base_catches + coalesce(sum(m.catches), 0),
                max(careers.base_high_score, coalesce(max(m.score), careers.base_high_score)),
                careers.base_fifties + coalesce(sum(m.score >= 50), 0),
                careers.base_hundreds + coalesce(sum(m.score >= 100), 0),
+               careers.base_bats_worn + coalesce(sum(m.bat_worn_out <> 0), 0),
                max(careers.base_level, careers.level, coalesce(max(m.level), 0))
         FROM)sql" BATTENLEY_LINE_STEPS R"sql(JOIN matches AS m ON m.step_id = s.id)
 WHERE id = :id)sql";

@@ -191,6 +191,19 @@ WHERE saved_game IS NOT NULL
     "PRAGMA user_version = 4",
 };
 
+// Version 5: a career counts the matches in which its bat wore out, what
+// it came with (none: a record does not keep the count) plus its line's
+// matches. A career already kept counts them from its line.
+constexpr std::array<std::string_view, 4> kVersion5 = {
+    "ALTER TABLE careers ADD COLUMN bats_worn INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE careers ADD COLUMN base_bats_worn INTEGER NOT NULL DEFAULT 0",
+    "UPDATE careers SET bats_worn = (" BATTENLEY_RUNS_TO("careers.tip_step") R"sql(
+    SELECT count(*) FROM)sql" BATTENLEY_LINE_STEPS R"sql(JOIN matches AS m ON m.step_id = s.id
+    WHERE m.bat_worn_out <> 0)
+WHERE tip_step IS NOT NULL)sql",
+    "PRAGMA user_version = 5",
+};
+
 constexpr std::array<std::string_view, 2> kTables1 = {"careers", "matches"};
 constexpr std::array<std::string_view, 6> kTables2 = {"careers",   "matches",  "steps",
                                                       "purchases", "practice", "saved_games"};
@@ -204,6 +217,7 @@ std::span<const std::string_view> stepTo(int version)
     case 2: return kVersion2;
     case 3: return kVersion3;
     case 4: return kVersion4;
+    case 5: return kVersion5;
     default: return {};
     }
 }
@@ -214,7 +228,8 @@ std::span<const std::string_view> tablesAt(int version)
     case 1: return kTables1;
     case 2:
     case 3:
-    case 4: return kTables2;
+    case 4:
+    case 5: return kTables2;
     default: return {};
     }
 }

@@ -14,7 +14,7 @@ namespace battenley::history::schema {
 // PRAGMA application_id of a Battenley history file ("BTNY").
 inline constexpr int kApplicationId = 0x42544E59;
 
-inline constexpr int kCurrentVersion = 4;
+inline constexpr int kCurrentVersion = 5;
 
 // The statements that take a file from version - 1 to `version` (1 to
 // kCurrentVersion), ending by stamping the new version.

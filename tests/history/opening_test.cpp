@@ -218,6 +218,8 @@ TEST_F(HistoryTest, VersionThreeFileIsBroughtForwardKeepingOnlyTipsSavedGames)
                  "ALTER TABLE steps DROP COLUMN run",
                  "ALTER TABLE careers DROP COLUMN branched_from",
                  "ALTER TABLE careers DROP COLUMN branched_at_match",
+                 "ALTER TABLE careers DROP COLUMN bats_worn",
+                 "ALTER TABLE careers DROP COLUMN base_bats_worn",
                  "PRAGMA user_version = 3",
              })
             ASSERT_TRUE(file.exec(QString::fromUtf8(sql))) << sql << file.lastError().toStdString();
@@ -244,6 +246,53 @@ TEST_F(HistoryTest, VersionThreeFileIsBroughtForwardKeepingOnlyTipsSavedGames)
     ASSERT_EQ(link.size(), 1u);
     EXPECT_EQ(link[0][0].toLongLong(), 1);
     EXPECT_EQ(link[0][1].toLongLong(), 1);
+    expectWhole();
+}
+
+// Version 4 kept no count of worn bats: brought forward, each career counts
+// them along its own line, a line shared with another career included.
+TEST_F(HistoryTest, VersionFourFileIsBroughtForwardCountingWornBatsAlongEachLine)
+{
+    {
+        RawFile file(path());
+        for (int version = 1; version <= 4; ++version)
+            for (std::string_view sql : schema::stepTo(version))
+                ASSERT_TRUE(file.exec(QString::fromUtf8(sql.data(), qsizetype(sql.size()))))
+                    << file.lastError().toStdString();
+        // Ravi's three matches, the bat worn in the first and the third; a
+        // career beside his from after the first, worn bat and all, fired
+        // in its next match; one never played.
+        for (const char* sql : {
+                 R"sql(INSERT INTO careers VALUES
+    (1, 'Ravi', 'Pune', 'Maharashtra', 'India', 'Pune', '2025-03-01T10:00:00.000Z',
+     '2025-03-01T13:00:00.000Z', NULL, 0, 0, 1, 1, '26', '7', '4500', 0, 0, 0, 0, 0, 0, 0,
+     3, 150, 1, 80, 2, 0, 3, NULL, NULL, NULL, NULL),
+    (2, 'Ravi', 'Pune', 'Maharashtra', 'India', 'SPC Club', '2025-03-02T10:00:00.000Z',
+     '2025-03-02T11:00:00.000Z', '2025-03-02T11:00:00.000Z', 3, 1, 0, 0, '28', '-1', '3000',
+     0, 0, 0, 0, 0, 0, 0, 2, 30, 0, 20, 0, 0, 4, NULL, NULL, 1, 1),
+    (3, 'Mira', 'Chennai', 'Tamil Nadu', 'India', 'SPC Club', '2025-03-03T10:00:00.000Z',
+     '2025-03-03T10:00:00.000Z', NULL, 0, 0, 0, 0, '30', '0', '0', 0, 0, 0, 0, 0, 0, 0,
+     0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL))sql",
+                 R"sql(INSERT INTO steps VALUES
+    (1, 1, NULL, 1, 1, '2025-03-01T11:00:00.000Z', 0, NULL, NULL, 1),
+    (2, 1, 1, 1, 2, '2025-03-01T12:00:00.000Z', 0, NULL, NULL, 1),
+    (3, 1, 2, 1, 3, '2025-03-01T13:00:00.000Z', 0, NULL, NULL, 1),
+    (4, 2, 1, 1, 2, '2025-03-02T11:00:00.000Z', 0, NULL, NULL, 4))sql",
+                 R"sql(INSERT INTO matches VALUES
+    (1, 20, 0, 0, '30', '2', '1500', '0', '', 0, 1, 0, 1, 0),
+    (2, 50, 1, 0, '35', '7', '3000', '90', '', 0, 1, 0, 0, 0),
+    (3, 80, 0, 1, '26', '7', '4500', '0', '', 1, 1, 0, 1, 0),
+    (4, 10, 0, 0, '28', '-1', '3000', '90', '', 0, 0, 0, 0, 0))sql",
+             })
+            ASSERT_TRUE(file.exec(QString::fromUtf8(sql))) << sql << file.lastError().toStdString();
+    }
+    auto store = openStore();
+    EXPECT_EQ(RawFile(path()).value(QStringLiteral("PRAGMA user_version")).toInt(),
+              schema::kCurrentVersion);
+    EXPECT_EQ(scoresOf(store->matches(CareerId{2})), (std::vector<std::int64_t>{20, 10}));
+    EXPECT_EQ(store->career(CareerId{1})->batsWorn, 2);
+    EXPECT_EQ(store->career(CareerId{2})->batsWorn, 1);
+    EXPECT_EQ(store->career(CareerId{3})->batsWorn, 0);
     expectWhole();
 }
 

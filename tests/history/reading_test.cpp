@@ -80,6 +80,7 @@ TEST_F(HistoryTest, RecordsCareersAndMatchesAndReadsThemBackInANewRun)
         .highScore = 101,
         .fifties = 2,
         .hundreds = 1,
+        .batsWorn = 1,
         .skill = ravi.skill.text(),
         .rating = ravi.rating.text(),
         .balance = ravi.balance.text(),

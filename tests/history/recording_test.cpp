@@ -259,7 +259,7 @@ TEST_F(HistoryTest, LoadingASavedGameShowsTheLineItCarriesOn)
     ASSERT_TRUE(store->recordSave(id, atTwo));
     const CareerRecord two = r;
     for (int score : {30, 40, 150})
-        ASSERT_TRUE(play(*store, id, r, score));
+        ASSERT_TRUE(play(*store, id, r, score, 0, {.batWornOut = score == 40}));
     ASSERT_TRUE(store->recordSave(id, atFive));
     const CareerRecord five = r;
 
@@ -270,12 +270,13 @@ TEST_F(HistoryTest, LoadingASavedGameShowsTheLineItCarriesOn)
         std::vector<std::int64_t> shown;
         std::int64_t runs;
         std::int64_t highScore;
+        std::int64_t batsWorn;  // in the 40 and the 60
     };
     const std::vector<Load> loads = {
-        {atTwo, two, 60, {10, 20, 60}, 90, 60},
-        {atFive, five, 0, {10, 20, 30, 40, 150}, 250, 150},
-        {atTwo, two, 70, {10, 20, 70}, 100, 70},
-        {atFive, five, 5, {10, 20, 30, 40, 150, 5}, 255, 150},
+        {atTwo, two, 60, {10, 20, 60}, 90, 60, 1},
+        {atFive, five, 0, {10, 20, 30, 40, 150}, 250, 150, 1},
+        {atTwo, two, 70, {10, 20, 70}, 100, 70, 0},
+        {atFive, five, 5, {10, 20, 30, 40, 150, 5}, 255, 150, 1},
     };
     for (std::size_t i = 0; i < loads.size(); ++i) {
         SCOPED_TRACE("load " + std::to_string(i));
@@ -284,7 +285,8 @@ TEST_F(HistoryTest, LoadingASavedGameShowsTheLineItCarriesOn)
         ASSERT_EQ(store->continueSavedGame(kRavi, load.record, load.digest).id, id);
         r = load.record;
         if (load.playAfter != 0) {
-            ASSERT_TRUE(play(*store, id, r, load.playAfter));
+            ASSERT_TRUE(
+                play(*store, id, r, load.playAfter, 0, {.batWornOut = load.playAfter == 60}));
         }
         EXPECT_EQ(scoresOf(store->matches(id)), load.shown);
         const CareerSummary career = store->career(id).value();
@@ -292,6 +294,7 @@ TEST_F(HistoryTest, LoadingASavedGameShowsTheLineItCarriesOn)
         EXPECT_EQ(career.runs, load.runs);
         EXPECT_EQ(career.highScore, load.highScore);
         EXPECT_EQ(career.hundreds, load.highScore >= 100 ? 1 : 0);
+        EXPECT_EQ(career.batsWorn, load.batsWorn);
         expectWhole();
     }
     RawFile file(path());
@@ -509,11 +512,11 @@ TEST_F(HistoryTest, BranchRefersToItsParentsLineAndTheSaveStaysWithItsCareer)
     CareerRecord r = newRecord();
     const CareerId fired = store->beginCareer(kRavi, r);
     ASSERT_TRUE(play(*store, fired, r, 31));
-    ASSERT_TRUE(play(*store, fired, r, 64));
+    ASSERT_TRUE(play(*store, fired, r, 64, 0, {.batWornOut = true}));
     const CareerRecord saved = r;
     const QByteArray digest = HistoryStore::digestOf(writeSavedGame({saved, kRavi}));
     ASSERT_TRUE(store->recordSave(fired, digest));
-    ASSERT_TRUE(play(*store, fired, r, 2, 0, {}, PressEnd::Fired));
+    ASSERT_TRUE(play(*store, fired, r, 2, 0, {.batWornOut = true}, PressEnd::Fired));
 
     const Continuation beside = store->continueSavedGame(kRavi, saved, digest);
     ASSERT_NE(beside.id, CareerId::None) << store->problem().toStdString();
@@ -533,6 +536,9 @@ TEST_F(HistoryTest, BranchRefersToItsParentsLineAndTheSaveStaysWithItsCareer)
     EXPECT_EQ(store->career(beside.id)->branchedFrom, fired);
     EXPECT_EQ(store->career(beside.id)->branchedAtMatch, 2);
     EXPECT_EQ(store->career(fired)->branchedFrom, CareerId::None);
+    // Its totals are its line's: the worn bat before the save, not the one after.
+    EXPECT_EQ(store->career(beside.id)->batsWorn, 1);
+    EXPECT_EQ(store->career(fired)->batsWorn, 2);
     expectWhole();
 
     // Played on, and saved again with the same bytes: its own steps follow
@@ -540,13 +546,14 @@ TEST_F(HistoryTest, BranchRefersToItsParentsLineAndTheSaveStaysWithItsCareer)
     ASSERT_TRUE(store->recordSave(beside.id, digest));
     EXPECT_EQ(count(kSaveOf, beside.id), 0);
     CareerRecord onward = saved;
-    ASSERT_TRUE(play(*store, beside.id, onward, 88));
+    ASSERT_TRUE(play(*store, beside.id, onward, 88, 0, {.batWornOut = true}));
     EXPECT_EQ(count(kOwnSteps, beside.id), 1);
     const LineSince line = store->lineSince(beside.id, LineMark::Start);
     EXPECT_EQ(scoresOf(line.matches), (std::vector<std::int64_t>{31, 64, 88}));
     EXPECT_EQ(line.matches.back().number, 3);
     EXPECT_EQ(scoresOf(store->matches(fired)), (std::vector<std::int64_t>{31, 64, 2}));
     EXPECT_EQ(store->career(beside.id)->runs, 183);
+    EXPECT_EQ(store->career(beside.id)->batsWorn, 2);
     expectWhole();
 
     // A branch of the branch, from a file saved on the shared part, still

@@ -35,15 +35,15 @@ std::vector<CareerSummary> careers()
     struct Figures {
         const char* name;
         const char* team;
-        std::int64_t matches, runs, highScore;
+        std::int64_t matches, runs, highScore, batsWorn;
         int highestLevel;
         history::Ending ending;
     };
     const Figures figures[] = {
-        {"cal", "Zeta XI", 1, 9, 9, 0, history::Ending::Fired},
-        {"Ann", "alpha club", 3, 105, 60, 2, history::Ending::Retired},
-        {"bea", "Mid Town", 2, 10, 7, 1, history::Ending::Left},
-        {"Dev", "alpha club", 12, 460, 101, 4, history::Ending::InProgress},
+        {"cal", "Zeta XI", 1, 9, 9, 0, 0, history::Ending::Fired},
+        {"Ann", "alpha club", 3, 105, 60, 1, 2, history::Ending::Retired},
+        {"bea", "Mid Town", 2, 10, 7, 2, 1, history::Ending::Left},
+        {"Dev", "alpha club", 12, 460, 101, 10, 4, history::Ending::InProgress},
     };
     std::vector<CareerSummary> careers;
     for (const Figures& f : figures) {
@@ -54,6 +54,7 @@ std::vector<CareerSummary> careers()
         c.matches = f.matches;
         c.runs = f.runs;
         c.highScore = f.highScore;
+        c.batsWorn = f.batsWorn;
         c.highestLevel = f.highestLevel;
         c.level = f.highestLevel;
         c.ending = f.ending;

@@ -359,8 +359,9 @@ private slots:
         const QTableView& fame = hallOfFame(book);
         QCOMPARE(fame.accessibleName(), QStringLiteral("Hall Of Fame"));
         QCOMPARE(fame.model()->rowCount(), 1);
-        QCOMPARE(rowTexts(fame, 0),
-                 (QStringList{"Ann", club, "3", "37", "12.33", "20", "Club", "In progress", ""}));
+        QCOMPARE(
+            rowTexts(fame, 0),
+            (QStringList{"Ann", club, "3", "37", "12.33", "20", "0", "Club", "In progress", ""}));
     }
 
     // Practice and a bat are kept, each with its own signal to the book.

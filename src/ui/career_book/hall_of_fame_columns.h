@@ -78,6 +78,10 @@ inline constexpr FameColumn kFameColumns[] = {
      .alignment = kFigures,
      .text = [](const FameRow& r) { return QString::number(r.career.highScore); },
      .sortValue = [](const FameRow& r) -> QVariant { return double(r.career.highScore); }},
+    {.heading = "Bats Worn",
+     .alignment = kFigures,
+     .text = [](const FameRow& r) { return QString::number(r.career.batsWorn); },
+     .sortValue = [](const FameRow& r) -> QVariant { return double(r.career.batsWorn); }},
     // Club to captain, in the order the levels rise.
     {.heading = "Highest Level",
      .text = [](const FameRow& r) { return levelName(r.career.highestLevel); },
