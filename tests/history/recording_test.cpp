@@ -11,6 +11,14 @@
 namespace battenley::history::testing {
 namespace {
 
+// A match's events with only the bat's state set.
+MatchEvents batWorn(bool worn)
+{
+    MatchEvents events;
+    events.batWornOut = worn;
+    return events;
+}
+
 TEST_F(HistoryTest, EveryEndingOfAPressEndsTheCareerWithIt)
 {
     const std::array<std::pair<PressEnd, Ending>, 5> endings = {{
@@ -259,7 +267,7 @@ TEST_F(HistoryTest, LoadingASavedGameShowsTheLineItCarriesOn)
     ASSERT_TRUE(store->recordSave(id, atTwo));
     const CareerRecord two = r;
     for (int score : {30, 40, 150})
-        ASSERT_TRUE(play(*store, id, r, score, 0, {.batWornOut = score == 40}));
+        ASSERT_TRUE(play(*store, id, r, score, 0, batWorn(score == 40)));
     ASSERT_TRUE(store->recordSave(id, atFive));
     const CareerRecord five = r;
 
@@ -285,8 +293,7 @@ TEST_F(HistoryTest, LoadingASavedGameShowsTheLineItCarriesOn)
         ASSERT_EQ(store->continueSavedGame(kRavi, load.record, load.digest).id, id);
         r = load.record;
         if (load.playAfter != 0) {
-            ASSERT_TRUE(
-                play(*store, id, r, load.playAfter, 0, {.batWornOut = load.playAfter == 60}));
+            ASSERT_TRUE(play(*store, id, r, load.playAfter, 0, batWorn(load.playAfter == 60)));
         }
         EXPECT_EQ(scoresOf(store->matches(id)), load.shown);
         const CareerSummary career = store->career(id).value();
@@ -512,11 +519,11 @@ TEST_F(HistoryTest, BranchRefersToItsParentsLineAndTheSaveStaysWithItsCareer)
     CareerRecord r = newRecord();
     const CareerId fired = store->beginCareer(kRavi, r);
     ASSERT_TRUE(play(*store, fired, r, 31));
-    ASSERT_TRUE(play(*store, fired, r, 64, 0, {.batWornOut = true}));
+    ASSERT_TRUE(play(*store, fired, r, 64, 0, batWorn(true)));
     const CareerRecord saved = r;
     const QByteArray digest = HistoryStore::digestOf(writeSavedGame({saved, kRavi}));
     ASSERT_TRUE(store->recordSave(fired, digest));
-    ASSERT_TRUE(play(*store, fired, r, 2, 0, {.batWornOut = true}, PressEnd::Fired));
+    ASSERT_TRUE(play(*store, fired, r, 2, 0, batWorn(true), PressEnd::Fired));
 
     const Continuation beside = store->continueSavedGame(kRavi, saved, digest);
     ASSERT_NE(beside.id, CareerId::None) << store->problem().toStdString();
@@ -546,7 +553,7 @@ TEST_F(HistoryTest, BranchRefersToItsParentsLineAndTheSaveStaysWithItsCareer)
     ASSERT_TRUE(store->recordSave(beside.id, digest));
     EXPECT_EQ(count(kSaveOf, beside.id), 0);
     CareerRecord onward = saved;
-    ASSERT_TRUE(play(*store, beside.id, onward, 88, 0, {.batWornOut = true}));
+    ASSERT_TRUE(play(*store, beside.id, onward, 88, 0, batWorn(true)));
     EXPECT_EQ(count(kOwnSteps, beside.id), 1);
     const LineSince line = store->lineSince(beside.id, LineMark::Start);
     EXPECT_EQ(scoresOf(line.matches), (std::vector<std::int64_t>{31, 64, 88}));
