@@ -93,6 +93,47 @@ private slots:
         }
     }
 
+    // Each option says what it costs and adds, and how far the balance is short.
+    void practiceOptionsSayWhatTheyGive_data()
+    {
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QStringList>("says");  // Nets, medical, physical
+        QTest::newRow("9999")
+            << "9999"
+            << QStringList{"Costs Rs. 10000 and adds 2 to your skill (Rs. 5000 a point). "
+                           "Your balance, Rs. 9999, is Rs. 1 short.",
+                           "Costs Rs. 40000 and adds 15 to your skill (Rs. 2667 a point). "
+                           "Your balance, Rs. 9999, is Rs. 30001 short.",
+                           "Costs Rs. 20000 and adds 5 to your skill (Rs. 4000 a point). "
+                           "Your balance, Rs. 9999, is Rs. 10001 short."};
+        QTest::newRow("25000")
+            << "25000"
+            << QStringList{"Costs Rs. 10000 and adds 2 to your skill (Rs. 5000 a point).",
+                           "Costs Rs. 40000 and adds 15 to your skill (Rs. 2667 a point). "
+                           "Your balance, Rs. 25000, is Rs. 15000 short.",
+                           "Costs Rs. 20000 and adds 5 to your skill (Rs. 4000 a point)."};
+        QTest::newRow("in debt")
+            << "-500"
+            << QStringList{"Costs Rs. 10000 and adds 2 to your skill (Rs. 5000 a point). "
+                           "Your balance, Rs. -500, is Rs. 10500 short.",
+                           "Costs Rs. 40000 and adds 15 to your skill (Rs. 2667 a point). "
+                           "Your balance, Rs. -500, is Rs. 40500 short.",
+                           "Costs Rs. 20000 and adds 5 to your skill (Rs. 4000 a point). "
+                           "Your balance, Rs. -500, is Rs. 20500 short."};
+    }
+
+    void practiceOptionsSayWhatTheyGive()
+    {
+        QFETCH(QString, balance);
+        QFETCH(QStringList, says);
+        PracticeScreen& practice = openPractice(careerWithBalance(qPrintable(balance)));
+        for (std::size_t i = 0; i < practice_design::options.size(); ++i) {
+            const QRadioButton* option = practice_design::options[i].in(practice);
+            QCOMPARE(option->toolTip(), says[static_cast<qsizetype>(i)]);
+            QCOMPARE(option->accessibleDescription(), option->toolTip());
+        }
+    }
+
     // The box comes first, over the old values; then skill and balance.
     void practiceChargesAfterItsBox_data()
     {

@@ -14,11 +14,29 @@ PracticeScreen::PracticeScreen(ScreenHost& host) : SpendingScreen(host, kId, kDe
     onClick(practice_design::takePractice, &PracticeScreen::takePractice);
     onClick(practice_design::exitPractice, &PracticeScreen::exitPractice);
 
-    const std::array<bool, 3> enabled = practiceEnabled(host.careerOrNew().record());
+    const CareerRecord& record = host.careerOrNew().record();
+    const std::array<bool, 3> enabled = practiceEnabled(record);
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i]->setText(toQString(kPracticeOptions[i].caption));
         options_[i]->setEnabled(enabled[i]);
+        const QString says = practiceWorth(kPracticeOptions[i], record.balance.strictValue());
+        options_[i]->setToolTip(says);
+        options_[i]->setAccessibleDescription(says);
     }
+}
+
+QString practiceWorth(const PracticeOption& option, std::optional<double> balance)
+{
+    const auto rupees = [](double amount) {
+        return QStringLiteral("Rs. %1").arg(QString::number(amount, 'f', 0));
+    };
+    QString says = QStringLiteral("Costs %1 and adds %2 to your skill (%3 a point).")
+                       .arg(rupees(option.price), QString::number(option.gain, 'g', 6),
+                            rupees(option.price / option.gain));
+    if (balance && *balance < option.price)
+        says += QStringLiteral(" Your balance, %1, is %2 short.")
+                    .arg(rupees(*balance), rupees(option.price - *balance));
+    return says;
 }
 
 // The selected practice: its box first, then skill up and balance down. The

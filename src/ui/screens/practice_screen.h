@@ -5,11 +5,19 @@
 #include <QRadioButton>
 
 #include <array>
+#include <optional>
+
+#include "career/spending.h"
 
 #include "ui/designs/practice_design.h"
 #include "ui/screens/spending_screen.h"
 
 namespace battenley::ui {
+
+// What an option costs and adds, and how far the balance (when it is a
+// number) falls short of it: each option's tooltip and description, so the
+// screen's own texts stay as they are.
+QString practiceWorth(const PracticeOption& option, std::optional<double> balance);
 
 class PracticeScreen : public SpendingScreen {
     Q_OBJECT
