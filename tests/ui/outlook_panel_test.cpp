@@ -20,6 +20,7 @@
 #include "support/scripted_career.h"
 #include "ui/career_book/career_book_window.h"
 #include "ui/career_book/outlook_panel.h"
+#include "ui/shared/game_settings.h"
 
 using namespace battenley;
 using namespace battenley::ui;
@@ -287,6 +288,31 @@ private slots:
         QVERIFY(!panel.busy());
         QTRY_COMPARE(panel.workers(), 0);
         QCOMPARE(advised.size(), 2);
+    }
+
+    // The goal the player picks is the next run's; one no longer offered is
+    // forgotten.
+    void theGoalPickedIsKeptForTheNextRun()
+    {
+        const auto goalBox = [](OutlookPanel& panel) {
+            return panel.findChild<QComboBox*>(QLatin1String(career_book::kCoachGoal));
+        };
+        {
+            OutlookPanel first;
+            QCOMPARE(first.goal(), CoachGoal::International);
+            goalBox(first)->setCurrentIndex(int(CoachGoal::Captain));
+            emit goalBox(first)->activated(int(CoachGoal::Captain));
+        }
+        {
+            OutlookPanel next;
+            QCOMPARE(next.goal(), CoachGoal::Captain);
+            QCOMPARE(goalBox(next)->currentIndex(), int(CoachGoal::Captain));
+            next.setGoal(CoachGoal::MostRuns);  // the game's own choice is not kept
+        }
+        QCOMPARE(OutlookPanel().goal(), CoachGoal::Captain);
+        gameSettings().setValue(QStringLiteral("CareerBook/coachGoal"),
+                                QStringLiteral("Win the toss"));
+        QCOMPARE(OutlookPanel().goal(), CoachGoal::International);
     }
 
     void busyWhileItRunsAndThePressesNeverWait()

@@ -17,6 +17,7 @@
 #include "outlook/honest_player.h"
 #include "ui/career_book/career_book_text.h"
 #include "ui/career_book/share_bar.h"
+#include "ui/shared/game_settings.h"
 #include "ui/shared/text.h"
 
 namespace battenley::ui {
@@ -24,6 +25,9 @@ namespace battenley::ui {
 using namespace career_book;
 
 namespace {
+
+// Where the coach's goal is kept between runs of the game.
+const QString kCoachGoalKey = QStringLiteral("CareerBook/coachGoal");
 
 // The bars' object names, by OutlookLevel and OutlookEnding: the book's
 // names of the levels and endings; their labels are the engine's full names.
@@ -280,8 +284,12 @@ OutlookPanel::OutlookPanel(QWidget* parent)
     coachBox->addWidget(advice_);
     coachBox->addWidget(odds_);
     coach_->hide();
-    connect(goalBox_, &QComboBox::activated, this,
-            [this](int index) { setGoal(static_cast<CoachGoal>(index)); });
+    connect(goalBox_, &QComboBox::activated, this, [this](int index) {
+        setGoal(static_cast<CoachGoal>(index));
+        keepGoal();
+    });
+    goal_ = keptGoal().value_or(goal_);
+    goalBox_->setCurrentIndex(static_cast<int>(goal_));
 
     // The figures the whole page wide, a way to a column; under them what
     // the ways are beside what the coach found, so that a laptop's screen
@@ -313,6 +321,22 @@ OutlookPanel::OutlookPanel(QWidget* parent)
 void OutlookPanel::setCareers(std::int64_t careers)
 {
     careers_ = std::max<std::int64_t>(1, careers);
+}
+
+// The goal the player chose last, kept by its name: a goal no longer
+// offered is forgotten.
+std::optional<CoachGoal> OutlookPanel::keptGoal()
+{
+    const QString kept = gameSettings().value(kCoachGoalKey).toString();
+    for (std::size_t i = 0; i < kCoachGoals; ++i)
+        if (kept == toQString(coachGoalName(static_cast<CoachGoal>(i))))
+            return static_cast<CoachGoal>(i);
+    return std::nullopt;
+}
+
+void OutlookPanel::keepGoal() const
+{
+    gameSettings().setValue(kCoachGoalKey, toQString(coachGoalName(goal_)));
 }
 
 void OutlookPanel::setGoal(CoachGoal goal)

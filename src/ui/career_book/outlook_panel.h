@@ -59,6 +59,8 @@ public:
 
     // The coach's goal; a new one starts a new search for the request on
     // show.
+    // The coach's goal; the one the player picks in the box is kept for the
+    // next run of the game.
     void setGoal(CoachGoal goal);
     CoachGoal goal() const { return goal_; }
 
@@ -98,6 +100,9 @@ signals:
     void adviceShown();
 
 private:
+    // The coach's goal kept from the last run of the game, and keeping it.
+    static std::optional<CoachGoal> keptGoal();
+    void keepGoal() const;
     struct Column {
         std::vector<QProgressBar*> levels;
         std::vector<QProgressBar*> endings;
