@@ -14,8 +14,8 @@
 #include <QtTest>
 
 #include "outlook/coach.h"
-#include "outlook/honest_player.h"
 #include "outlook/outlook_runner.h"
+#include "outlook/plays_and_waits_player.h"
 #include "support/screen_test.h"
 #include "support/scripted_career.h"
 #include "ui/career_book/career_book_window.h"
@@ -49,7 +49,7 @@ Outlook outlookNow(GameFixture& f, std::int64_t careers)
     request.home = f.game.find<DetailsScreen>()->details();
     request.careers = careers;
     request.seed = outlookSeed(request.record);
-    return simulateOutlook(request, HonestPlayer{});
+    return simulateOutlook(request, PlaysAndWaitsPlayer{});
 }
 
 QProgressBar* bar(const OutlookPanel& panel, const QString& name)
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(label(panel, career_book::kOutlookCount)->text(),
                  QStringLiteral("200 careers simulated for each way"));
         const QString policy = QStringLiteral("Played by a simulated player who ")
-            + QString::fromStdString(std::string(HonestPlayer{}.description()));
+            + QString::fromStdString(std::string(PlaysAndWaitsPlayer{}.description()));
         QCOMPARE(label(panel, career_book::kOutlookPolicy)->text(), policy);
         QCOMPARE(accessibleName(label(panel, career_book::kOutlookPolicy)), policy);
         QCOMPARE(label(panel, career_book::kOutlookWays)->text(),
@@ -200,7 +200,7 @@ private slots:
         const QLabel* adviceLabel = label(panel, career_book::kCoachAdvice);
         const QLabel* odds = label(panel, career_book::kCoachOdds);
         QVERIFY(adviceLabel->isVisible() && odds->isVisible());
-        if (advice.beatsHonest)
+        if (advice.beatsPlaysAndWaits)
             QCOMPARE(adviceLabel->text(),
                      QStringLiteral("Best way found: ")
                          + QString::fromStdString(policySentence(advice.best)));
@@ -208,7 +208,8 @@ private slots:
             QVERIFY(adviceLabel->text().startsWith(QStringLiteral("No way found beats")));
         QCOMPARE(accessibleName(adviceLabel), adviceLabel->text());
         QVERIFY(odds->text().startsWith(QStringLiteral("Reach the international team: ")));
-        QVERIFY(odds->text().contains(career_book::percentText(advice.honestFigure.estimate)));
+        QVERIFY(
+            odds->text().contains(career_book::percentText(advice.playsAndWaitsFigure.estimate)));
         QVERIFY(odds->text().contains(career_book::percentText(advice.bestFigure.estimate)));
         QCOMPARE(accessibleName(odds), odds->text());
 
