@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "outlook/coach.h"
-#include "outlook/plays_and_waits_player.h"
 #include "outlook/outlook.h"
+#include "outlook/plays_and_waits_player.h"
 
 namespace battenley {
 namespace {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -186,12 +187,18 @@ private slots:
         QCOMPARE(label(panel, career_book::kOutlookPolicy)->text(), policy);
         QCOMPARE(accessibleName(label(panel, career_book::kOutlookPolicy)), policy);
         QCOMPARE(label(panel, career_book::kOutlookWays)->text(),
-                 QStringLiteral("Practises: as the honest player, but before every match takes the "
-                                "practice with the most skill for its price whenever the balance "
-                                "keeps Rs. 4000 after paying.\n"
-                                "Early bat: as the honest player, but buys a new bat whenever the "
-                                "old one is at 50 % or less and the balance allows.\n"
-                                "Bookie: as the honest player, but takes the bookie's money."));
+                 QStringLiteral("Practises: as the player who plays and waits, but before every "
+                                "match takes the practice with the most skill for its price "
+                                "whenever the balance keeps Rs. 4000 after paying.\n"
+                                "Early bat: as the player who plays and waits, but buys a new bat "
+                                "whenever the old one is at 50 % or less and the balance allows.\n"
+                                "Bookie: as the player who plays and waits, but takes the bookie's "
+                                "money, which is match fixing: each acceptance has a 40 % chance "
+                                "of being found guilty, which ends the career."));
+        // The way that takes the money is headed as match fixing; the others
+        // by their names alone.
+        QVERIFY(labelWithText(panel, QStringLiteral("Bookie\n(match fixing)")));
+        QVERIFY(labelWithText(panel, QStringLiteral("Plays & waits")));
         QCOMPARE(accessibleName(label(panel, career_book::kOutlookWays)),
                  label(panel, career_book::kOutlookWays)->text());
         QVERIFY(!label(panel, career_book::kOutlookBusy)->isVisible());
@@ -277,9 +284,15 @@ private slots:
         QVERIFY(label(panel, career_book::kCoachOdds)
                     ->text()
                     .startsWith(QStringLiteral("Score the most runs: ")));
+        // The median first, the mean labelled beside it.
+        const CoachAdvice runsAdvice = *panel.shownAdvice();
+        QVERIFY(runsAdvice.playsAndWaitsFigure.medianRuns.has_value());
         QVERIFY(label(panel, career_book::kCoachOdds)
                     ->text()
-                    .contains(QStringLiteral(" runs on average")));
+                    .contains(QStringLiteral("a median of %1 runs (mean ")
+                                  .arg(QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                           .toString(static_cast<qlonglong>(
+                                               *runsAdvice.playsAndWaitsFigure.medianRuns)))));
 
         // A stop while the coach searches: dropped at once, nothing shown late.
         panel.setGoal(CoachGoal::Captain);
