@@ -116,7 +116,7 @@ TEST(OutlookClock, MovesOnOneToTenSecondsAReadingAndDependsOnItsSeedAlone)
     }
 }
 
-// An honest player that raises a flag after a number of matches, so that a
+// The player who plays and waits, but raises a flag after a number of matches, so that a
 // test knows the simulation is well under way.
 class WatchedPlayer final : public OutlookPlayer {
 public:
@@ -390,7 +390,7 @@ private:
     RandomSource& source_;
 };
 
-// The honest player, remembering its answers and its purchases.
+// The player who plays and waits, remembering its answers and its purchases.
 class RecordingPlayer final : public OutlookPlayer {
 public:
     std::vector<Answer> answers;
