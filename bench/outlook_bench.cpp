@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "outlook/coach.h"
-#include "outlook/honest_player.h"
 #include "outlook/outlook.h"
+#include "outlook/plays_and_waits_player.h"
 
 namespace battenley {
 namespace {
@@ -52,7 +52,7 @@ void BM_Outlook(benchmark::State& state)
 {
     OutlookRequest request = freshCareer();
     request.threads = static_cast<unsigned>(state.range(0));
-    const HonestPlayer player;
+    const PlaysAndWaitsPlayer player;
     std::int64_t matches = 0;
     for (auto _ : state) {
         const Outlook outlook = simulateOutlook(request, player);

@@ -318,8 +318,8 @@ PressEnd answerBookieOffer(CareerRecord& record, PressContext& context)
     PressEnd end = PressEnd::Played;
     if (tookMoney) {
         record.balance.set(record.balance.lenientValue() + 60000);
-        const int verdict = context.random.drawBelow(5);
-        if (verdict == 3 || verdict == 4)
+        const int verdict = context.random.drawBelow(kBookieVerdictDraws);
+        if (verdict >= kFirstGuiltyVerdict)
             end = PressEnd::FoundGuilty;
     }
     if (context.keeper)

@@ -89,6 +89,19 @@ struct PressContext {
 // their widths throws CareerDataError before anything is changed.
 PressEnd playNextMatch(CareerRecord& record, PressContext& context);
 
+// The inquiry after the bookie's money is taken: one draw below
+// kBookieVerdictDraws, found guilty from kFirstGuiltyVerdict up; each
+// acceptance is drawn afresh.
+inline constexpr int kBookieVerdictDraws = 5;
+inline constexpr int kFirstGuiltyVerdict = 3;
+// The chance that one acceptance ends in "found guilty", as a fraction.
+struct VerdictOdds {
+    int guilty;
+    int of;
+};
+inline constexpr VerdictOdds kGuiltyPerAcceptance{kBookieVerdictDraws - kFirstGuiltyVerdict,
+                                                  kBookieVerdictDraws};
+
 // A bookie's call the player never answered (the game was closed while it
 // was up), put again to a career taken up where it stood: the answer counts
 // as it would have in the match. Played, or FoundGuilty with the career gone

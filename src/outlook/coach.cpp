@@ -34,7 +34,7 @@ std::uint64_t coachConfirmSeed(std::uint64_t seed)
 
 namespace {
 
-GoalFigure share(const Probability& p) { return {p.estimate, p.low, p.high}; }
+GoalFigure share(const Probability& p) { return {p.estimate, p.low, p.high, std::nullopt}; }
 
 }  // namespace
 
@@ -82,12 +82,13 @@ GoalFigure goalFigure(const Outlook& outlook, CoachGoal goal)
     case CoachGoal::RetireAsCaptain:
         return share(outlook.endings[static_cast<std::size_t>(OutlookEnding::Retired)]);
     case CoachGoal::MostRuns:
-        return {outlook.meanRuns.estimate, outlook.meanRuns.low, outlook.meanRuns.high};
+        return {outlook.meanRuns.estimate, outlook.meanRuns.low, outlook.meanRuns.high,
+                outlook.medianRuns};
     }
     return {};
 }
 
-std::vector<Policy> coachCandidates()
+std::vector<Policy> coachCandidates(bool withBookie)
 {
     constexpr std::array<PracticeChoice, 4> kPractising = {
         PracticeChoice::Nets, PracticeChoice::Physical, PracticeChoice::Medical,
@@ -97,6 +98,8 @@ std::vector<Policy> coachCandidates()
     constexpr std::array<int, 4> kBatThresholds = {0, 25, 50, 75};
     std::vector<Policy> candidates;
     for (const bool bookie : {false, true}) {
+        if (bookie && !withBookie)
+            break;
         for (const int bat : kBatThresholds) {
             candidates.push_back({PracticeChoice::Never, 4000, bat, bookie});
             for (const PracticeChoice practice : kPractising)
@@ -111,7 +114,7 @@ CoachAdvice coach(const CoachRequest& request, std::stop_token stop, const Coach
 {
     CoachAdvice advice;
     advice.goal = request.goal;
-    const std::vector<Policy> candidates = coachCandidates();
+    const std::vector<Policy> candidates = coachCandidates(request.allowBookie);
     advice.candidates = candidates.size();
     const std::size_t finalists = std::clamp<std::size_t>(request.finalists, 1, candidates.size());
     const std::size_t total = candidates.size() + finalists + 1;
@@ -141,7 +144,8 @@ CoachAdvice coach(const CoachRequest& request, std::stop_token stop, const Coach
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return screened[a] > screened[b]; });
 
-    // Confirming: the best few and the honest player on new, more careers.
+    // Confirming: the best few and the player who plays and waits on new,
+    // more careers.
     OutlookRequest confirm = request.outlook;
     confirm.careers = request.confirmCareers;
     confirm.seed = coachConfirmSeed(request.outlook.seed);
@@ -153,17 +157,17 @@ CoachAdvice coach(const CoachRequest& request, std::stop_token stop, const Coach
         step();
         return goalFigure(outlook, request.goal);
     };
-    const std::optional<GoalFigure> honest = confirmed(kHonestPolicy);
-    if (!honest) {
+    const std::optional<GoalFigure> waiting = confirmed(kPlaysAndWaitsPolicy);
+    if (!waiting) {
         advice.cancelled = true;
         return advice;
     }
-    advice.honestFigure = *honest;
-    advice.best = kHonestPolicy;
-    advice.bestFigure = *honest;
+    advice.playsAndWaitsFigure = *waiting;
+    advice.best = kPlaysAndWaitsPolicy;
+    advice.bestFigure = *waiting;
     for (std::size_t rank = 0; rank < finalists; ++rank) {
         const Policy& candidate = candidates[order[rank]];
-        if (candidate == kHonestPolicy) {
+        if (candidate == kPlaysAndWaitsPolicy) {
             step();
             continue;
         }
@@ -177,7 +181,8 @@ CoachAdvice coach(const CoachRequest& request, std::stop_token stop, const Coach
             advice.bestFigure = *figure;
         }
     }
-    advice.beatsHonest = advice.best != kHonestPolicy && advice.bestFigure.low > honest->high;
+    advice.beatsPlaysAndWaits =
+        advice.best != kPlaysAndWaitsPolicy && advice.bestFigure.low > waiting->high;
     return advice;
 }
 

@@ -5,9 +5,9 @@
 // Every way is played from the same continuation seeds, so the differences
 // between ways come from the ways and not from luck. The coach screens every
 // candidate with a few thousand careers, confirms the best few and the
-// honest player with many more careers drawn from another seed (so that a
-// candidate lucky in the screening gains nothing from it), and advises a way
-// only when its interval lies wholly above the honest player's. Results
+// player who plays and waits with many more careers drawn from another seed
+// (so that a candidate lucky in the screening gains nothing from it), and
+// advises a way only when its interval lies wholly above that player's. Results
 // depend on the record, the numbers of careers and the seed alone.
 #pragma once
 
@@ -56,20 +56,25 @@ std::optional<CoachGoal> coachGoalFromKey(std::string_view key);
 std::string_view coachGoalName(CoachGoal goal);
 
 // What the goal asks of an outlook: a chance (0 to 1) or, for the most
-// runs, the mean runs to the career's end; with its 95 % interval.
+// runs, the mean runs to the career's end; with its 95 % interval. For the
+// most runs the median too, which is what a typical career scores: the
+// mean is pulled up by the few careers that last.
 struct GoalFigure {
     double estimate = 0;
     double low = 0;
     double high = 0;
+    std::optional<std::int64_t> medianRuns;  // for the most runs only
 
     bool operator==(const GoalFigure&) const = default;
 };
 GoalFigure goalFigure(const Outlook& outlook, CoachGoal goal);
 
 // The policies the coach tries: every practice (none, each kind, the best
-// value) with what it keeps in the bank, every bat threshold, the bookie
-// taken or not. The honest policy is among them.
-std::vector<Policy> coachCandidates();
+// value) with what it keeps in the bank, every bat threshold; the bookie
+// turned down, and taken too only `withBookie` (match fixing is never
+// advised unless the player asks for it). The policy that plays and waits
+// is among them.
+std::vector<Policy> coachCandidates(bool withBookie);
 
 struct CoachRequest {
     OutlookRequest outlook;  // the record, the seed and the threads; its careers unused
@@ -77,6 +82,9 @@ struct CoachRequest {
     std::int64_t screenCareers = 2000;
     std::int64_t confirmCareers = kDefaultOutlookCareers;
     std::size_t finalists = 3;
+    // Search the ways that take the bookie's money too; the Career Book
+    // never does.
+    bool allowBookie = false;
 };
 
 struct CoachAdvice {
@@ -86,10 +94,11 @@ struct CoachAdvice {
     // Both confirmed with the same careers and seed.
     Policy best;
     GoalFigure bestFigure;
-    GoalFigure honestFigure;
+    GoalFigure playsAndWaitsFigure;
     std::int64_t confirmCareers = 0;
-    // The best way's interval lies wholly above the honest player's.
-    bool beatsHonest = false;
+    // The best way's interval lies wholly above that of the player who
+    // plays and waits.
+    bool beatsPlaysAndWaits = false;
 
     bool operator==(const CoachAdvice&) const = default;
 };

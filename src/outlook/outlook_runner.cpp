@@ -30,6 +30,7 @@ CoachRequest coachRequestFor(const OutlookRequest& request, CoachGoal goal)
     coaching.goal = goal;
     coaching.confirmCareers = request.careers;
     coaching.screenCareers = std::max<std::int64_t>(1, request.careers / 10);
+    coaching.allowBookie = false;  // the book never advises match fixing
     return coaching;
 }
 

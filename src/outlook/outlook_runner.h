@@ -42,7 +42,8 @@ std::uint64_t outlookSeed(const CareerRecord& record);
 void seedFromRecord(OutlookRequest& request);
 
 // The coach's request for an outlook request: the confirming careers are
-// the outlook's, the screening ones a tenth of them.
+// the outlook's, the screening ones a tenth of them; the ways that take the
+// bookie's money are never searched.
 CoachRequest coachRequestFor(const OutlookRequest& request, CoachGoal goal);
 
 // What a run that failed did not bring.

@@ -5,6 +5,7 @@
 
 #include "career/spending.h"
 #include "match/career_messages.h"
+#include "match/press.h"
 
 namespace battenley {
 namespace {
@@ -53,10 +54,25 @@ std::string batPhrase(const Policy& policy)
 
 }  // namespace
 
+double guiltyChancePerAcceptance()
+{
+    return static_cast<double>(kGuiltyPerAcceptance.guilty) / kGuiltyPerAcceptance.of;
+}
+
+std::string matchFixingNote()
+{
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, guiltyChancePerAcceptance() * 100,
+                                   std::chars_format::general, 4);
+    return "match fixing: each acceptance has a " + std::string(buf, res.ptr)
+        + " % chance of being found guilty, which ends the career";
+}
+
 std::string describePolicy(const Policy& policy)
 {
-    std::string text = policy.takeBookie ? "answers every box with OK, the bookie's offer too, "
-                                         : "answers every box with OK but turns the bookie down, ";
+    std::string text = policy.takeBookie
+        ? "answers every box with OK, the bookie's offer too (" + matchFixingNote() + "), "
+        : "answers every box with OK but turns the bookie down, ";
     return text + batPhrase(policy) + ", and " + practicePhrase(policy) + ".";
 }
 
@@ -66,13 +82,14 @@ std::string describeDifferences(const Policy& policy)
     const auto add = [&text](const std::string& phrase) {
         text += (text.empty() ? "" : " and ") + phrase;
     };
-    if (policy.takeBookie != kHonestPolicy.takeBookie)
-        add(policy.takeBookie ? "takes the bookie's money" : "turns the bookie down");
-    if (policy.buyBatAt != kHonestPolicy.buyBatAt)
+    if (policy.takeBookie != kPlaysAndWaitsPolicy.takeBookie)
+        add(policy.takeBookie ? "takes the bookie's money, which is " + matchFixingNote()
+                              : "turns the bookie down");
+    if (policy.buyBatAt != kPlaysAndWaitsPolicy.buyBatAt)
         add(batPhrase(policy));
-    if (policy.practice != kHonestPolicy.practice
+    if (policy.practice != kPlaysAndWaitsPolicy.practice
         || (policy.practice != PracticeChoice::Never
-            && policy.keepAfterPractice != kHonestPolicy.keepAfterPractice))
+            && policy.keepAfterPractice != kPlaysAndWaitsPolicy.keepAfterPractice))
         add(practicePhrase(policy));
     return text;
 }
@@ -150,7 +167,7 @@ Answer PolicyPlayer::showMessage(const Message& message)
 }
 
 const std::array<NamedPolicy, 4> kComparedPolicies = {{
-    {"Honest", kHonestPolicy},
+    {"Plays & waits", kPlaysAndWaitsPolicy},
     {"Practises", {.practice = PracticeChoice::BestValue, .keepAfterPractice = 4000}},
     {"Early bat", {.buyBatAt = 50}},
     {"Bookie", {.takeBookie = true}},

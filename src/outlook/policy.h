@@ -35,21 +35,31 @@ struct Policy {
     // A new bat is bought, when the balance pays for it, once the bat's
     // condition is at or below this percentage (0: only when worn out).
     int buyBatAt = 0;
-    bool takeBookie = false;  // OK to the bookie's offer
+    bool takeBookie = false;  // OK to the bookie's offer: match fixing
 
     bool operator==(const Policy&) const = default;
 };
 
-// Today's honest player: OK to every box but the bookie's, a bat only when
-// the old one is worn out, never any practice.
-inline constexpr Policy kHonestPolicy{};
+// The player who plays and waits: OK to every box but the bookie's, a bat
+// only when the old one is worn out, never any practice. Honest (it turns the
+// bookie down), but passive: the baseline the other ways are measured by.
+inline constexpr Policy kPlaysAndWaitsPolicy{};
+
+// The chance (0 to 1) that one acceptance of the bookie's money ends in
+// "found guilty", from the press's verdict draw.
+double guiltyChancePerAcceptance();
+// What taking the bookie's money is, for every text that shows a way that
+// takes it: "match fixing: each acceptance has a 40 % chance of being found
+// guilty, which ends the career".
+std::string matchFixingNote();
 
 // How the policy plays, as one sentence that follows "a simulated player
-// who": "answers every box with OK but turns the bookie down, ...".
+// who": "answers every box with OK but turns the bookie down, ...". A policy
+// that takes the bookie's money says it is match fixing.
 std::string describePolicy(const Policy& policy);
-// What the policy does otherwise than the honest player, joined by "and":
-// "takes the bookie's offer", "buys a new bat whenever ...". Empty for the
-// honest policy.
+// What the policy does otherwise than the player who plays and waits,
+// joined by "and": "takes the bookie's money, ...", "buys a new bat whenever
+// ...". Empty for the policy that plays and waits.
 std::string describeDifferences(const Policy& policy);
 // The same as a sentence of its own, with a capital letter.
 std::string policySentence(const Policy& policy);
@@ -85,7 +95,7 @@ struct NamedPolicy {
     Policy policy;
 };
 
-// The ways the outlook compares: the honest player first.
+// The ways the outlook compares: the player who plays and waits first.
 extern const std::array<NamedPolicy, 4> kComparedPolicies;
 
 }  // namespace battenley

@@ -27,6 +27,7 @@ struct Texts {
     bool json = false;
     bool compare = false;
     std::string coach;
+    bool allowBookie = false;
     bool help = false;
     bool version = false;
     std::vector<std::string> files;
@@ -71,15 +72,21 @@ struct Described {
              "last started, so the careers played on do not get it again.");
         flag("--json", texts.json, "Print the outlook as one JSON object instead of a table.");
         flag("--compare", texts.compare,
-             "Play the career on in four ways side by side: the honest player, one who "
+             "Play the career on in four ways side by side: one who plays and waits (never "
+             "practises, buys a bat only when the old one is worn out), one who "
              "practises whenever a bat's price stays in the bank, one who buys a new bat at "
              "50 %, and one who takes the bookie's money.");
         valued("--coach", texts.coach, "GOAL",
-               "Search the ways of playing (practice, when to buy a bat, the bookie) for the "
-               "best chance of GOAL: international (reach the international team), captain "
-               "(become captain), retire-captain (retire as captain) or runs (score the most "
-               "runs); the advice is the best way found, not a proven best.",
+               "Search the ways of playing (practice, when to buy a bat) for the best chance of "
+               "GOAL: international (reach the international team), captain (become captain), "
+               "retire-captain (retire as captain) or runs (score the most runs, by the mean; "
+               "the median is shown beside it); the advice is the best way found, not a proven "
+               "best. Every way searched turns the bookie down unless --allow-bookie is given.",
                "--coach needs one of international, captain, retire-captain, runs");
+        flag("--allow-bookie", texts.allowBookie,
+             "With --coach, search the ways that take the bookie's money too. Taking it is "
+             "match fixing, and each acceptance risks being found guilty, which ends the "
+             "career; without this option the coach never advises it.");
         flag("-h,--help", texts.help, "Print this help and exit.");
         flag("--version", texts.version, "Print the game's version and exit.");
         app.add_option("file", texts.files, "The saved game to look ahead from.");
@@ -171,7 +178,10 @@ Arguments readArguments(const std::vector<std::string>& args)
                 "--coach needs one of international, captain, retire-captain, runs"};
         if (texts.compare)
             return ArgumentProblem{"--compare and --coach cannot be used together"};
+    } else if (texts.allowBookie) {
+        return ArgumentProblem{"--allow-bookie works only with --coach"};
     }
+    read.allowBookie = texts.allowBookie;
     read.compare = texts.compare;
     read.path = texts.files.front();
     read.bonusGiven = texts.bonusGiven;

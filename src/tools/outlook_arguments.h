@@ -15,7 +15,7 @@ namespace battenley::tools {
 
 inline constexpr std::string_view kUsage =
     "usage: battenley-outlook FILE.gam [--careers N] [--seed S] [--threads T] [--bonus-given] "
-    "[--json] [--compare | --coach GOAL]\n";
+    "[--json] [--compare | --coach GOAL [--allow-bookie]]\n";
 
 struct OutlookOptions {
     std::string path;
@@ -26,6 +26,7 @@ struct OutlookOptions {
     bool json = false;
     bool compare = false;            // the named ways side by side
     std::optional<CoachGoal> coach;  // search for the best way to this goal
+    bool allowBookie = false;        // the coach searches match fixing too
 };
 
 // What the command line asks for.

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "outlook/coach.h"
-#include "outlook/honest_player.h"
 #include "outlook/outlook.h"
+#include "outlook/plays_and_waits_player.h"
 #include "save/saved_game.h"
 #include "tools/outlook_arguments.h"
 #include "tools/outlook_report.h"
@@ -69,18 +69,19 @@ int run(const OutlookOptions& options)
         coaching.goal = *options.coach;
         coaching.confirmCareers = options.careers;
         coaching.screenCareers = std::max<std::int64_t>(1, options.careers / 10);
+        coaching.allowBookie = options.allowBookie;
         const CoachAdvice advice = coach(coaching);
         if (options.json)
             printAdviceJson(std::cout, game, coaching, advice);
         else
             printAdviceTable(std::cout, game, coaching, advice);
     } else {
-        const HonestPlayer player;
+        const PlaysAndWaitsPlayer player;
         const Outlook outlook = simulateOutlook(request, player);
         if (options.json)
-            printJson(std::cout, game, request, player.description(), outlook);
+            printJson(std::cout, game, request, player.policy(), outlook);
         else
-            printTable(std::cout, game, request, player.description(), outlook);
+            printTable(std::cout, game, request, player.policy(), outlook);
     }
     std::cout.flush();
     return std::cout ? 0 : kFileProblem;

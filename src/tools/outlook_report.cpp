@@ -93,10 +93,10 @@ void printRunLine(std::ostream& out, const OutlookRequest& request, std::int64_t
 }
 
 void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
-                std::string_view policy, const Outlook& outlook)
+                const Policy& policy, const Outlook& outlook)
 {
     printHeading(out, game);
-    out << "Played by a simulated player who " << policy << "\n";
+    out << "Played by a simulated player who " << describePolicy(policy) << "\n";
     printRunLine(out, request, outlook.careers, outlook.cancelled);
 
     const auto line = [&out](std::string_view label, const Probability* p) {
@@ -118,6 +118,38 @@ void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& 
     out << "\nMatches left: median " << whole(outlook.medianMatches) << ", 90th percentile "
         << whole(outlook.percentile90Matches) << "\n";
     out << "Runs from now to the end of the career: median " << whole(outlook.medianRuns) << "\n";
+}
+
+namespace {
+
+// The JSON's words for the practices.
+std::string_view practiceKey(PracticeChoice practice)
+{
+    switch (practice) {
+    case PracticeChoice::Never: return "never";
+    case PracticeChoice::Nets: return "nets";
+    case PracticeChoice::Physical: return "physical";
+    case PracticeChoice::Medical: return "medical";
+    case PracticeChoice::BestValue: return "best_value";
+    }
+    return "never";
+}
+
+}  // namespace
+
+nlohmann::ordered_json jsonPolicy(const Policy& policy)
+{
+    nlohmann::ordered_json json;
+    json["policy"] = describePolicy(policy);
+    json["takes_bookie_money"] = policy.takeBookie;
+    if (policy.takeBookie)
+        json["guilty_chance_per_acceptance"] = guiltyChancePerAcceptance();
+    json["bookie_answer"] = policy.takeBookie ? "ok" : "cancel";
+    // 0: only when the old bat is worn out.
+    json["buy_bat_at_percent"] = policy.buyBatAt;
+    json["practice"] = practiceKey(policy.practice);
+    json["keep_after_practice"] = policy.keepAfterPractice;
+    return json;
 }
 
 nlohmann::ordered_json jsonHeading(const SavedGame& game)
@@ -155,10 +187,10 @@ nlohmann::ordered_json jsonFigures(const Outlook& outlook, std::int16_t level)
 }
 
 void printJson(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
-               std::string_view policy, const Outlook& outlook)
+               const Policy& policy, const Outlook& outlook)
 {
     nlohmann::ordered_json json = jsonHeading(game);
-    json["policy"] = policy;
+    json.update(jsonPolicy(policy));
     json["seed"] = request.seed;
     json["careers"] = outlook.careers;
     json["match_cap"] = request.matchCap;
@@ -177,7 +209,9 @@ void runJson(nlohmann::ordered_json& json, const OutlookRequest& request)
     json["thousand_run_bonus_given"] = request.thousandRunBonusGiven;
 }
 
-// "12.34 % (11.90 % to 12.80 %)", or for runs "1234.5 runs (1200.1 to 1268.9)".
+// "12.34 % (11.90 % to 12.80 %)", or for runs "median 12 runs (mean 1234.5
+// runs, 95 % interval 1200.1 to 1268.9)": the median first, since the mean
+// is pulled up by the few careers that last.
 std::string figureText(const GoalFigure& figure, CoachGoal goal)
 {
     if (goal != CoachGoal::MostRuns)
@@ -188,13 +222,20 @@ std::string figureText(const GoalFigure& figure, CoachGoal goal)
         const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
         return std::string(buf, res.ptr);
     };
-    return one(figure.estimate) + " runs on average (" + one(figure.low) + " to " + one(figure.high)
-        + ")";
+    return "median " + whole(figure.medianRuns.value_or(0)) + " runs (mean " + one(figure.estimate)
+        + " runs, 95 % interval " + one(figure.low) + " to " + one(figure.high) + ")";
 }
 
-nlohmann::ordered_json figureJson(const GoalFigure& figure)
+// A way's figure and its settings; the estimate is a chance, or for the
+// most runs the mean, with the median beside it.
+nlohmann::ordered_json figureJson(const Policy& policy, const GoalFigure& figure)
 {
-    return {{"estimate", figure.estimate}, {"low", figure.low}, {"high", figure.high}};
+    nlohmann::ordered_json json = jsonPolicy(policy);
+    json.update(nlohmann::ordered_json{
+        {"estimate", figure.estimate}, {"low", figure.low}, {"high", figure.high}});
+    if (figure.medianRuns)
+        json["median_runs"] = *figure.medianRuns;
+    return json;
 }
 
 // The comparison's columns: the label, then a column for each way, its
@@ -290,7 +331,7 @@ void printComparisonJson(std::ostream& out, const SavedGame& game, const Outlook
     for (const WayOutlook& way : comparison.ways) {
         nlohmann::ordered_json entry;
         entry["name"] = way.name;
-        entry["policy"] = describePolicy(way.policy);
+        entry.update(jsonPolicy(way.policy));
         entry["careers"] = way.outlook.careers;
         entry.update(jsonFigures(way.outlook, game.record.level));
         ways.push_back(std::move(entry));
@@ -305,23 +346,29 @@ void printAdviceTable(std::ostream& out, const SavedGame& game, const CoachReque
     out << "Goal: " << coachGoalName(advice.goal) << "\n";
     out << "Searched " << advice.candidates << " ways of playing with "
         << whole(request.screenCareers) << " careers each, then confirmed the best "
-        << request.finalists << " and the honest player with " << whole(advice.confirmCareers)
-        << " other careers each (seed " << whole(request.outlook.seed) << ")"
+        << request.finalists << " and the player who plays and waits with "
+        << whole(advice.confirmCareers) << " other careers each (seed "
+        << whole(request.outlook.seed) << ")"
         << (request.outlook.thousandRunBonusGiven ? ", 1000-run bonus already given" : "") << ".\n";
     if (advice.cancelled) {
         out << "The search was stopped before it ended.\n";
         return;
     }
-    out << "\nHonest player: " << figureText(advice.honestFigure, advice.goal) << "\n";
-    if (advice.beatsHonest) {
+    out << "\nPlays and waits: " << figureText(advice.playsAndWaitsFigure, advice.goal) << "\n";
+    if (advice.beatsPlaysAndWaits) {
         out << "Best way found: " << policySentence(advice.best) << "\n";
         out << "  " << figureText(advice.bestFigure, advice.goal) << "\n";
     } else {
-        out << "No way found beats the honest player beyond the 95 % intervals.\n";
-        if (!(advice.best == kHonestPolicy))
+        out << "No way found beats the player who plays and waits beyond the 95 % intervals.\n";
+        if (!(advice.best == kPlaysAndWaitsPolicy))
             out << "Closest: " << policySentence(advice.best) << "\n  "
                 << figureText(advice.bestFigure, advice.goal) << "\n";
     }
+    out << (request.allowBookie
+                ? "\nWays that take the bookie's money (match fixing) were searched too, as "
+                  "asked.\n"
+                : "\nWays that take the bookie's money (match fixing) were left out; "
+                  "--allow-bookie searches them too.\n");
     out << "\nThe best way found is not proven the best: the search tried these ways only, and "
            "no one\nknows the draws a real career will meet.\n";
 }
@@ -338,11 +385,16 @@ void printAdviceJson(std::ostream& out, const SavedGame& game, const CoachReques
     json["finalists"] = request.finalists;
     json["confirm_careers"] = advice.confirmCareers;
     json["cancelled"] = advice.cancelled;
-    json["honest"] = {{"policy", describePolicy(kHonestPolicy)}};
-    json["honest"].update(figureJson(advice.honestFigure));
-    json["best"] = {{"policy", describePolicy(advice.best)}};
-    json["best"].update(figureJson(advice.bestFigure));
-    json["beats_honest"] = advice.beatsHonest;
+    json["allow_bookie"] = request.allowBookie;
+    const nlohmann::ordered_json waiting =
+        figureJson(kPlaysAndWaitsPolicy, advice.playsAndWaitsFigure);
+    // "honest" and "beats_honest" are the old names of "plays_and_waits" and
+    // "beats_plays_and_waits", kept for scripts that read them.
+    json["honest"] = waiting;
+    json["plays_and_waits"] = waiting;
+    json["best"] = figureJson(advice.best, advice.bestFigure);
+    json["beats_honest"] = advice.beatsPlaysAndWaits;
+    json["beats_plays_and_waits"] = advice.beatsPlaysAndWaits;
     writeJson(out, json);
 }
 

@@ -30,7 +30,13 @@ void printRunLine(std::ostream& out, const OutlookRequest& request, std::int64_t
 
 // A level the career already holds reads "reached" instead of its chance.
 void printTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
-                std::string_view policy, const Outlook& outlook);
+                const Policy& policy, const Outlook& outlook);
+
+// A way of playing: its sentence ("policy") and each of its settings as a
+// member of its own; a way that takes the bookie's money says so
+// ("takes_bookie_money") with the chance of being found guilty at each
+// acceptance.
+nlohmann::ordered_json jsonPolicy(const Policy& policy);
 
 // The career and the run, as the first members of every JSON answer.
 nlohmann::ordered_json jsonHeading(const SavedGame& game);
@@ -42,7 +48,7 @@ nlohmann::ordered_json jsonShare(const Probability& p);
 nlohmann::ordered_json jsonFigures(const Outlook& outlook, std::int16_t level);
 
 void printJson(std::ostream& out, const SavedGame& game, const OutlookRequest& request,
-               std::string_view policy, const Outlook& outlook);
+               const Policy& policy, const Outlook& outlook);
 
 // The named ways side by side.
 void printComparisonTable(std::ostream& out, const SavedGame& game, const OutlookRequest& request,

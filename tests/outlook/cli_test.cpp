@@ -22,7 +22,7 @@
 #include "city_player.h"
 #include "doubles/record_builder.h"
 #include "outlook/coach.h"
-#include "outlook/honest_player.h"
+#include "outlook/plays_and_waits_player.h"
 #include "save/saved_game.h"
 
 namespace battenley::testing {
@@ -348,6 +348,9 @@ TEST_F(OutlookProgram, ArgumentsItCannotUseGetTheUsageLine)
         {name + " --coach president",
          "--coach needs one of international, captain, retire-captain, runs"},
         {name + " --compare --coach captain", "--compare and --coach cannot be used together"},
+        {name + " --allow-bookie", "--allow-bookie works only with --coach"},
+        {name + " --compare --allow-bookie", "--allow-bookie works only with --coach"},
+        {name + " --coach runs --allow-bookie=yes", "--allow-bookie takes no value"},
     };
     for (const auto& c : cases) {
         const Ran ran = run(c.arguments);
@@ -355,7 +358,8 @@ TEST_F(OutlookProgram, ArgumentsItCannotUseGetTheUsageLine)
         EXPECT_EQ(ran.err,
                   "battenley-outlook: " + c.problem
                       + "\nusage: battenley-outlook FILE.gam [--careers N] [--seed S] "
-                        "[--threads T] [--bonus-given] [--json] [--compare | --coach GOAL]\n")
+                        "[--threads T] [--bonus-given] [--json] [--compare | --coach GOAL "
+                        "[--allow-bookie]]\n")
             << c.arguments;
         EXPECT_EQ(ran.out, "");
     }
@@ -405,7 +409,7 @@ TEST_F(OutlookProgram, TheDefaultNumberOfCareersIsTheBooks)
     EXPECT_EQ(json["careers"], kDefaultOutlookCareers);
     EXPECT_EQ(json["level"], 1);
     EXPECT_EQ(json["level_name"], "city team");
-    EXPECT_EQ(json["policy"], HonestPlayer{}.description());
+    EXPECT_EQ(json["policy"], PlaysAndWaitsPlayer{}.description());
     const Ran table = run(quoted(file.string()) + " --careers 100");
     EXPECT_NE(table.out.find("\nPlayed by a simulated player who answers every box with OK but "
                              "turns the bookie down,"),
@@ -420,30 +424,56 @@ TEST_F(OutlookProgram, ComparesTheFourWays)
     const Ran table = run(name + " --compare --careers 640 --seed 3");
     EXPECT_EQ(table.status, 0) << table.err;
     for (const char* piece :
-         {"640 careers played on, seed 3", "  Honest: answers every box with OK but turns the",
-          "  Bookie: answers every box with OK, the bookie's offer too,",
+         {"640 careers played on, seed 3",
+          "  Plays & waits: answers every box with OK but turns the",
+          "  Bookie: answers every box with OK, the bookie's offer too (match fixing: each "
+          "acceptance has a 40",
+          "chance of being found guilty, which ends the career),",
           "Each chance has its 95 % interval on the line below it.\n",
-          "\nReaches (chance, 95 % interval)            Honest       Practises       Early bat  "
+          "\nReaches (chance, 95 % interval)     Plays & waits       Practises       Early bat  "
           "        Bookie\n",
           "\n  Found guilty of match fixing             0.00 %          0.00 %",
           "Matches left (median)"})
         EXPECT_NE(table.out.find(piece), std::string::npos) << piece << "\nin:\n" << table.out;
 
     // The JSON: each way's figures are those of the plain outlook for the
-    // honest way, and the same on any number of threads.
+    // way that plays and waits, and the same on any number of threads.
     const Ran json = run(name + " --compare --careers 640 --seed 3 --json --threads 1");
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(run(name + " --compare --careers 640 --seed 3 --json --threads 2").out, json.out);
     const auto compared = nlohmann::json::parse(json.out);
     ASSERT_EQ(compared["ways"].size(), 4u);
     EXPECT_EQ(compared["level_name"], "city team");
-    EXPECT_EQ(compared["ways"][0]["name"], "Honest");
+    EXPECT_EQ(compared["ways"][0]["name"], "Plays & waits");
     EXPECT_EQ(compared["ways"][3]["name"], "Bookie");
     const auto plain = nlohmann::json::parse(run(name + " --careers 640 --seed 3 --json").out);
     EXPECT_EQ(compared["ways"][0]["reached"], plain["reached"]);
     EXPECT_EQ(compared["ways"][0]["endings"], plain["endings"]);
     EXPECT_EQ(compared["ways"][0]["policy"], plain["policy"]);
     EXPECT_GT(compared["ways"][3]["endings"]["found_guilty"]["count"].get<int>(), 0);
+    // Each way's settings as members of their own; the bookie's money is
+    // flagged with the odds of the inquiry.
+    struct Settings {
+        bool takesMoney;
+        const char* answer;
+        int batAt;
+        const char* practice;
+    };
+    const Settings expected[] = {{false, "cancel", 0, "never"},
+                                 {false, "cancel", 0, "best_value"},
+                                 {false, "cancel", 50, "never"},
+                                 {true, "ok", 0, "never"}};
+    for (std::size_t way = 0; way < std::size(expected); ++way) {
+        const auto& entry = compared["ways"][way];
+        EXPECT_EQ(entry["takes_bookie_money"], expected[way].takesMoney) << way;
+        EXPECT_EQ(entry["bookie_answer"], expected[way].answer) << way;
+        EXPECT_EQ(entry["buy_bat_at_percent"], expected[way].batAt) << way;
+        EXPECT_EQ(entry["practice"], expected[way].practice) << way;
+        EXPECT_EQ(entry["keep_after_practice"], 4000) << way;
+        EXPECT_EQ(entry.contains("guilty_chance_per_acceptance"), expected[way].takesMoney);
+    }
+    EXPECT_DOUBLE_EQ(compared["ways"][3]["guilty_chance_per_acceptance"].get<double>(),
+                     guiltyChancePerAcceptance());
 }
 
 TEST_F(OutlookProgram, CoachesTowardAGoal)
@@ -460,23 +490,44 @@ TEST_F(OutlookProgram, CoachesTowardAGoal)
     EXPECT_EQ(advice["goal_name"], "Become captain");
     EXPECT_EQ(advice["screen_careers"], 64);
     EXPECT_EQ(advice["confirm_careers"], 640);
-    EXPECT_EQ(advice["candidates"], coachCandidates().size());
-    EXPECT_EQ(advice["honest"]["policy"], HonestPlayer{}.description());
+    EXPECT_EQ(advice["candidates"], coachCandidates(false).size());
+    EXPECT_FALSE(advice["allow_bookie"].get<bool>());
+    EXPECT_FALSE(advice["best"]["takes_bookie_money"].get<bool>());
+    EXPECT_EQ(advice["honest"]["policy"], PlaysAndWaitsPlayer{}.description());
     EXPECT_TRUE(advice["beats_honest"].get<bool>());
     EXPECT_GT(advice["best"]["low"].get<double>(), advice["honest"]["high"].get<double>());
+    // The old keys stay beside the new ones, with the same figures.
+    EXPECT_EQ(advice["plays_and_waits"], advice["honest"]);
+    EXPECT_EQ(advice["beats_plays_and_waits"], advice["beats_honest"]);
 
     const Ran table = run(name + " --coach captain --careers 640");
     EXPECT_EQ(table.status, 0) << table.err;
     const std::string best = advice["best"]["policy"].get<std::string>();
     for (const std::string& piece :
-         {std::string("Goal: Become captain\n"), std::string("\nHonest player: "),
+         {std::string("Goal: Become captain\n"), std::string("\nPlays and waits: "),
+          std::string("(match fixing) were left out; --allow-bookie searches them too."),
           "Best way found: " + std::string(1, char(best[0] - 'a' + 'A')) + best.substr(1) + "\n",
           std::string("not proven the best")})
         EXPECT_NE(table.out.find(piece), std::string::npos) << piece << "\nin:\n" << table.out;
 
     const Ran runs = run(name + " --coach runs --careers 640");
     EXPECT_EQ(runs.status, 0) << runs.err;
-    EXPECT_NE(runs.out.find(" runs on average ("), std::string::npos) << runs.out;
+    EXPECT_NE(runs.out.find("Plays and waits: median "), std::string::npos) << runs.out;
+    EXPECT_NE(runs.out.find(" runs (mean "), std::string::npos) << runs.out;
+    const auto runsJson =
+        nlohmann::json::parse(run(name + " --coach runs --careers 640 --json").out);
+    for (const char* way : {"best", "plays_and_waits", "honest"})
+        EXPECT_TRUE(runsJson[way]["median_runs"].is_number_integer()) << way;
+    EXPECT_FALSE(advice["best"].contains("median_runs")) << "a chance has no median";
+
+    // Asked for, the ways that take the bookie's money are searched too.
+    const auto asked =
+        nlohmann::json::parse(run(name + " --coach runs --careers 640 --json --allow-bookie").out);
+    EXPECT_EQ(asked["candidates"], coachCandidates(true).size());
+    EXPECT_TRUE(asked["allow_bookie"].get<bool>());
+    const Ran askedTable = run(name + " --coach runs --careers 640 --allow-bookie");
+    EXPECT_NE(askedTable.out.find("(match fixing) were searched too, as asked."), std::string::npos)
+        << askedTable.out;
 }
 
 // The columns a terminal gives `line`: one a character.

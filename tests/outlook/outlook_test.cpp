@@ -21,7 +21,7 @@
 #include "doubles/record_builder.h"
 #include "doubles/scripted_random.h"
 #include "match/career_messages.h"
-#include "outlook/honest_player.h"
+#include "outlook/plays_and_waits_player.h"
 
 namespace battenley::testing {
 namespace {
@@ -60,21 +60,22 @@ TEST(Outlook, SameResultsOnOneTwoOrEightThreads)
     for (const std::uint64_t seed : {1u, 20261212u}) {
         OutlookRequest request = requestFor(newCareer(), careers, seed);
         request.threads = 1;
-        const Outlook one = simulateOutlook(request, HonestPlayer{});
+        const Outlook one = simulateOutlook(request, PlaysAndWaitsPlayer{});
         EXPECT_EQ(one.careers, careers);
         EXPECT_FALSE(one.cancelled);
         for (const unsigned threads : {2u, 8u}) {
             request.threads = threads;
-            EXPECT_EQ(simulateOutlook(request, HonestPlayer{}), one) << threads << " threads";
+            EXPECT_EQ(simulateOutlook(request, PlaysAndWaitsPlayer{}), one)
+                << threads << " threads";
         }
     }
 }
 
 TEST(Outlook, TheSeedDecidesTheResults)
 {
-    const Outlook a = simulateOutlook(requestFor(newCareer(), 500, 1), HonestPlayer{});
-    const Outlook b = simulateOutlook(requestFor(newCareer(), 500, 1), HonestPlayer{});
-    const Outlook c = simulateOutlook(requestFor(newCareer(), 500, 2), HonestPlayer{});
+    const Outlook a = simulateOutlook(requestFor(newCareer(), 500, 1), PlaysAndWaitsPlayer{});
+    const Outlook b = simulateOutlook(requestFor(newCareer(), 500, 1), PlaysAndWaitsPlayer{});
+    const Outlook c = simulateOutlook(requestFor(newCareer(), 500, 2), PlaysAndWaitsPlayer{});
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c) << "another seed plays other careers";
 }
@@ -115,7 +116,7 @@ TEST(OutlookClock, MovesOnOneToTenSecondsAReadingAndDependsOnItsSeedAlone)
     }
 }
 
-// An honest player that raises a flag after a number of matches, so that a
+// The player who plays and waits, but raises a flag after a number of matches, so that a
 // test knows the simulation is well under way.
 class WatchedPlayer final : public OutlookPlayer {
 public:
@@ -137,7 +138,7 @@ public:
     Answer showMessage(const Message& message) override { return inner_.showMessage(message); }
 
 private:
-    HonestPlayer inner_;
+    PlaysAndWaitsPlayer inner_;
     std::atomic<long>& matches_;
     long signalAfter_;
     std::atomic<bool>& signal_;
@@ -183,7 +184,7 @@ public:
     Answer showMessage(const Message& message) override { return inner_.showMessage(message); }
 
 private:
-    HonestPlayer inner_;
+    PlaysAndWaitsPlayer inner_;
     int matches_ = 0;
 };
 
@@ -196,7 +197,7 @@ TEST(Outlook, AFailureOnAnyThreadComesBackToTheCaller)
     }
     // More careers than memory can count fail before any is played.
     OutlookRequest huge = requestFor(newCareer(), std::int64_t{1} << 62, 11);
-    EXPECT_THROW(simulateOutlook(huge, HonestPlayer{}), std::exception);
+    EXPECT_THROW(simulateOutlook(huge, PlaysAndWaitsPlayer{}), std::exception);
 }
 
 TEST(Outlook, AStopAmongManyCareersKeepsTheFinishedChunks)
@@ -205,7 +206,7 @@ TEST(Outlook, AStopAmongManyCareersKeepsTheFinishedChunks)
     request.threads = 2;
     std::stop_source stop;
     std::atomic<std::int64_t> reported{0};
-    const Outlook outlook = simulateOutlook(request, HonestPlayer{}, stop.get_token(),
+    const Outlook outlook = simulateOutlook(request, PlaysAndWaitsPlayer{}, stop.get_token(),
                                             [&](std::int64_t done, std::int64_t total) {
                                                 EXPECT_EQ(total, 1'000'000);
                                                 EXPECT_GT(done, reported.load());
@@ -227,7 +228,7 @@ TEST(Outlook, ACareerThatNeverEndsStopsAtTheCapAndStillPlays)
 {
     OutlookRequest request = requestFor(endlessCareer(), 70, 5);
     request.matchCap = 300;
-    const Outlook outlook = simulateOutlook(request, HonestPlayer{});
+    const Outlook outlook = simulateOutlook(request, PlaysAndWaitsPlayer{});
     const auto& stillPlaying =
         outlook.endings[static_cast<std::size_t>(OutlookEnding::StillPlaying)];
     EXPECT_EQ(stillPlaying.count, 70);
@@ -242,7 +243,7 @@ TEST(Outlook, ValuesLeavingTheirRangeBreakTheCareerOff)
     // Runs near the top of their counter: the next good score overflows it.
     CareerRecord record = endlessCareer().totalRuns(2147483600).matches(30000000);
     OutlookRequest request = requestFor(record, 20, 6);
-    const Outlook outlook = simulateOutlook(request, HonestPlayer{});
+    const Outlook outlook = simulateOutlook(request, PlaysAndWaitsPlayer{});
     EXPECT_EQ(outlook.endings[static_cast<std::size_t>(OutlookEnding::BrokenOff)].count, 20);
 }
 
@@ -250,7 +251,7 @@ TEST(Outlook, ProbabilitiesAddUpAndIntervalsHoldTheirEstimates)
 {
     // A skill good enough to be promoted now and then.
     CareerRecord record = newCareer().skill("45");
-    const Outlook outlook = simulateOutlook(requestFor(record, 3000, 8), HonestPlayer{});
+    const Outlook outlook = simulateOutlook(requestFor(record, 3000, 8), PlaysAndWaitsPlayer{});
     ASSERT_EQ(outlook.careers, 3000);
     double sum = 0;
     std::int64_t counted = 0;
@@ -285,7 +286,7 @@ TEST(Outlook, ProbabilitiesAddUpAndIntervalsHoldTheirEstimates)
 TEST(Outlook, LevelsAlreadyHeldCountAsReached)
 {
     CareerRecord record = newCareer().atLevel(2);
-    const Outlook outlook = simulateOutlook(requestFor(record, 200, 9), HonestPlayer{});
+    const Outlook outlook = simulateOutlook(requestFor(record, 200, 9), PlaysAndWaitsPlayer{});
     EXPECT_EQ(outlook.reached[static_cast<std::size_t>(OutlookLevel::City)].estimate, 1);
     EXPECT_EQ(outlook.reached[static_cast<std::size_t>(OutlookLevel::State)].estimate, 1);
 }
@@ -311,9 +312,9 @@ TEST(Wilson, KnownIntervals)
     EXPECT_EQ(wilson(0, 0), Probability{});
 }
 
-TEST(HonestPlayer, RefusesTheBookieAndTakesEveryOtherBox)
+TEST(PlaysAndWaitsPlayer, RefusesTheBookieAndTakesEveryOtherBox)
 {
-    HonestPlayer player;
+    PlaysAndWaitsPlayer player;
     EXPECT_EQ(player.showMessage(kBookieOffer), Answer::Cancel);
     for (const Message* box :
          {&kBatUnplayable, &kNoMoneyForBat, &kSkillExhausted, &kFired, &kFoundGuilty})
@@ -325,7 +326,7 @@ TEST(HonestPlayer, RefusesTheBookieAndTakesEveryOtherBox)
     EXPECT_EQ(player.description().find('\n'), std::string_view::npos) << "one line";
 }
 
-TEST(HonestPlayer, BuysABatWhenTheOldOneIsWornOutAndTheBalanceAllows)
+TEST(PlaysAndWaitsPlayer, BuysABatWhenTheOldOneIsWornOutAndTheBalanceAllows)
 {
     const struct {
         const char* bat;
@@ -340,27 +341,27 @@ TEST(HonestPlayer, BuysABatWhenTheOldOneIsWornOutAndTheBalanceAllows)
         CareerRecord expected = record;
         if (c.buys)
             buyBat(expected);
-        HonestPlayer player;
+        PlaysAndWaitsPlayer player;
         player.beforeMatch(record);
         EXPECT_EQ(record, expected) << c.bat << " / " << c.balance;
         EXPECT_EQ(record.batPercentage == "100", c.buys || std::string_view(c.bat) == "100");
     }
 }
 
-TEST(HonestPlayer, NeverPractises)
+TEST(PlaysAndWaitsPlayer, NeverPractises)
 {
     CareerRecord record = newCareer().balance("1000000");
     const CareerRecord before = record;
-    HonestPlayer player;
+    PlaysAndWaitsPlayer player;
     player.beforeMatch(record);
     EXPECT_EQ(record, before) << "a rich player with a good bat spends nothing";
 }
 
-TEST(HonestPlayer, TurnsTheBookieDownInARealPress)
+TEST(PlaysAndWaitsPlayer, TurnsTheBookieDownInARealPress)
 {
     CareerRecord record = newCareer().balance("100").highScore("100");
     ScriptedRandom random{drawForScore(12, 30, 95), kNoCatch, kBookie};
-    HonestPlayer player;
+    PlaysAndWaitsPlayer player;
     CareerRun run;
     PressContext context{random, player, kHome, run};
     EXPECT_EQ(playNextMatch(record, context), PressEnd::Played);
@@ -389,7 +390,7 @@ private:
     RandomSource& source_;
 };
 
-// The honest player, remembering its answers and its purchases.
+// The player who plays and waits, remembering its answers and its purchases.
 class RecordingPlayer final : public OutlookPlayer {
 public:
     std::vector<Answer> answers;
@@ -417,7 +418,7 @@ public:
     }
 
 private:
-    HonestPlayer inner_;
+    PlaysAndWaitsPlayer inner_;
     std::int64_t matches_ = 0;
 };
 
@@ -474,7 +475,7 @@ TEST(Outlook, AContinuationIsTheGamePlayedWithTheSameDrawsAndAnswers)
 
             // The simulator's own statistics for continuation 0 say the same.
             OutlookRequest request = requestFor(start.record, 1, seed);
-            const Outlook outlook = simulateOutlook(request, HonestPlayer{});
+            const Outlook outlook = simulateOutlook(request, PlaysAndWaitsPlayer{});
             ASSERT_EQ(outlook.endings[static_cast<std::size_t>(played.ending)].count, 1);
             ASSERT_EQ(outlook.medianMatches, played.matches);
             ASSERT_EQ(outlook.medianRuns, played.runs);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ways of playing as data: each policy's choices on records made by hand,
-// the sentence it describes itself in, and the honest policy playing as the
-// honest player always has.
+// the sentence it describes itself in, its note on match fixing with the
+// press's own odds, and the policy that plays and waits playing as that
+// player always has.
 #include "outlook/policy.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,10 @@
 #include "career/spending.h"
 #include "core/checked.h"
 #include "doubles/record_builder.h"
+#include "doubles/scripted_random.h"
 #include "match/career_messages.h"
-#include "outlook/honest_player.h"
+#include "match/press.h"
+#include "outlook/plays_and_waits_player.h"
 
 namespace battenley::testing {
 namespace {
@@ -118,23 +121,26 @@ TEST(Policy, TheBookieAnsweredAsThePolicySays)
 
 TEST(Policy, DescribesItselfInOneSentence)
 {
-    EXPECT_EQ(describePolicy(kHonestPolicy), HonestPlayer{}.description());
+    EXPECT_EQ(describePolicy(kPlaysAndWaitsPolicy), PlaysAndWaitsPlayer{}.description());
     EXPECT_EQ(describePolicy({.practice = PracticeChoice::Medical,
                               .keepAfterPractice = 4000,
                               .buyBatAt = 50,
                               .takeBookie = true}),
-              "answers every box with OK, the bookie's offer too, buys a new bat whenever the "
-              "old one is at 50 % or less and the balance allows, and before every match takes "
+              "answers every box with OK, the bookie's offer too (match fixing: each acceptance "
+              "has a 40 % chance of being found guilty, which ends the career), buys a new bat "
+              "whenever the old one is at 50 % or less and the balance allows, and before every "
+              "match takes "
               "medical enhancements whenever the balance keeps Rs. 4000 after paying.");
     EXPECT_EQ(policySentence({.practice = PracticeChoice::BestValue, .keepAfterPractice = 30000}),
               "Answers every box with OK but turns the bookie down, buys a new bat whenever the "
               "old one is worn out and the balance allows, and before every match takes the "
               "practice with the most skill for its price whenever the balance keeps Rs. 30000 "
               "after paying.");
-    EXPECT_EQ(describeDifferences(kHonestPolicy), "");
+    EXPECT_EQ(describeDifferences(kPlaysAndWaitsPolicy), "");
     EXPECT_EQ(describeDifferences({.buyBatAt = 50, .takeBookie = true}),
-              "takes the bookie's money and buys a new bat whenever the old one is at 50 % or "
-              "less and the balance allows");
+              "takes the bookie's money, which is match fixing: each acceptance has a 40 % "
+              "chance of being found guilty, which ends the career and buys a new bat whenever "
+              "the old one is at 50 % or less and the balance allows");
     EXPECT_EQ(describeDifferences({.practice = PracticeChoice::Nets, .keepAfterPractice = 30000}),
               "before every match takes nets whenever the balance keeps Rs. 30000 after paying");
     for (const NamedPolicy& way : kComparedPolicies) {
@@ -144,10 +150,43 @@ TEST(Policy, DescribesItselfInOneSentence)
     }
 }
 
+// The chance the texts give is the press's: the share of verdict draws, over
+// draws spread evenly from 0 to 1, that end an acceptance in "found guilty".
+TEST(Policy, TheGuiltyChanceIsThatOfThePresssVerdict)
+{
+    constexpr int kSteps = 1000;
+    const HomeDetails home{"Ravi", "Pune", "Maharashtra", "India"};
+    int guilty = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        CareerRecord record = recordWith("100", "100");
+        ScriptedRandom random{(static_cast<float>(step) + 0.5f) / kSteps};
+        PolicyPlayer taker({.takeBookie = true});
+        CareerRun run;
+        PressContext context{random, taker, home, run};
+        if (answerBookieOffer(record, context) == PressEnd::FoundGuilty)
+            ++guilty;
+    }
+    EXPECT_DOUBLE_EQ(guiltyChancePerAcceptance(), static_cast<double>(guilty) / kSteps);
+    EXPECT_DOUBLE_EQ(guiltyChancePerAcceptance(), 0.4);
+    EXPECT_EQ(matchFixingNote(),
+              "match fixing: each acceptance has a 40 % chance of being found guilty, which "
+              "ends the career");
+    // Every text that shows a way taking the money says it is match fixing.
+    for (const Policy& taker :
+         {Policy{.takeBookie = true},
+          Policy{.practice = PracticeChoice::Nets, .buyBatAt = 75, .takeBookie = true}}) {
+        EXPECT_NE(describePolicy(taker).find(matchFixingNote()), std::string::npos);
+        EXPECT_NE(policySentence(taker).find(matchFixingNote()), std::string::npos);
+        EXPECT_NE(describeDifferences(taker).find(matchFixingNote()), std::string::npos);
+    }
+    EXPECT_EQ(describePolicy(kPlaysAndWaitsPolicy).find("match fixing"), std::string::npos);
+}
+
 TEST(Policy, TheComparedWaysAreTheFourNamedOnes)
 {
     ASSERT_EQ(kComparedPolicies.size(), 4u);
-    EXPECT_EQ(kComparedPolicies[0].policy, kHonestPolicy);
+    EXPECT_EQ(kComparedPolicies[0].name, "Plays & waits");
+    EXPECT_EQ(kComparedPolicies[0].policy, kPlaysAndWaitsPolicy);
     EXPECT_EQ(kComparedPolicies[1].policy.practice, PracticeChoice::BestValue);
     EXPECT_EQ(kComparedPolicies[1].policy.keepAfterPractice, kBatPrice);
     EXPECT_EQ(kComparedPolicies[2].policy, (Policy{.buyBatAt = 50}));

@@ -8,14 +8,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "outlook/coach.h"
-#include "outlook/honest_player.h"
 #include "outlook/outlook_runner.h"
+#include "outlook/plays_and_waits_player.h"
 #include "support/screen_test.h"
 #include "support/scripted_career.h"
 #include "ui/career_book/career_book_window.h"
@@ -50,7 +51,7 @@ Outlook outlookNow(GameFixture& f, std::int64_t careers)
     request.home = f.game.find<DetailsScreen>()->details();
     request.careers = careers;
     request.seed = outlookSeed(request.record);
-    return simulateOutlook(request, HonestPlayer{});
+    return simulateOutlook(request, PlaysAndWaitsPlayer{});
 }
 
 QProgressBar* bar(const OutlookPanel& panel, const QString& name)
@@ -183,16 +184,22 @@ private slots:
         QCOMPARE(label(panel, career_book::kOutlookCount)->text(),
                  QStringLiteral("200 careers simulated for each way"));
         const QString policy = QStringLiteral("Played by a simulated player who ")
-            + QString::fromStdString(std::string(HonestPlayer{}.description()));
+            + QString::fromStdString(std::string(PlaysAndWaitsPlayer{}.description()));
         QCOMPARE(label(panel, career_book::kOutlookPolicy)->text(), policy);
         QCOMPARE(accessibleName(label(panel, career_book::kOutlookPolicy)), policy);
         QCOMPARE(label(panel, career_book::kOutlookWays)->text(),
-                 QStringLiteral("Practises: as the honest player, but before every match takes the "
-                                "practice with the most skill for its price whenever the balance "
-                                "keeps Rs. 4000 after paying.\n"
-                                "Early bat: as the honest player, but buys a new bat whenever the "
-                                "old one is at 50 % or less and the balance allows.\n"
-                                "Bookie: as the honest player, but takes the bookie's money."));
+                 QStringLiteral("Practises: as the player who plays and waits, but before every "
+                                "match takes the practice with the most skill for its price "
+                                "whenever the balance keeps Rs. 4000 after paying.\n"
+                                "Early bat: as the player who plays and waits, but buys a new bat "
+                                "whenever the old one is at 50 % or less and the balance allows.\n"
+                                "Bookie: as the player who plays and waits, but takes the bookie's "
+                                "money, which is match fixing: each acceptance has a 40 % chance "
+                                "of being found guilty, which ends the career."));
+        // The way that takes the money is headed as match fixing; the others
+        // by their names alone.
+        QVERIFY(labelWithText(panel, QStringLiteral("Bookie\n(match fixing)")));
+        QVERIFY(labelWithText(panel, QStringLiteral("Plays & waits")));
         QCOMPARE(accessibleName(label(panel, career_book::kOutlookWays)),
                  label(panel, career_book::kOutlookWays)->text());
         QVERIFY(!label(panel, career_book::kOutlookBusy)->isVisible());
@@ -201,7 +208,7 @@ private slots:
         const QLabel* adviceLabel = label(panel, career_book::kCoachAdvice);
         const QLabel* odds = label(panel, career_book::kCoachOdds);
         QVERIFY(adviceLabel->isVisible() && odds->isVisible());
-        if (advice.beatsHonest)
+        if (advice.beatsPlaysAndWaits)
             QCOMPARE(adviceLabel->text(),
                      QStringLiteral("Best way found: ")
                          + QString::fromStdString(policySentence(advice.best)));
@@ -209,7 +216,8 @@ private slots:
             QVERIFY(adviceLabel->text().startsWith(QStringLiteral("No way found beats")));
         QCOMPARE(accessibleName(adviceLabel), adviceLabel->text());
         QVERIFY(odds->text().startsWith(QStringLiteral("Reach the international team: ")));
-        QVERIFY(odds->text().contains(career_book::percentText(advice.honestFigure.estimate)));
+        QVERIFY(
+            odds->text().contains(career_book::percentText(advice.playsAndWaitsFigure.estimate)));
         QVERIFY(odds->text().contains(career_book::percentText(advice.bestFigure.estimate)));
         QCOMPARE(accessibleName(odds), odds->text());
 
@@ -277,9 +285,15 @@ private slots:
         QVERIFY(label(panel, career_book::kCoachOdds)
                     ->text()
                     .startsWith(QStringLiteral("Score the most runs: ")));
+        // The median first, the mean labelled beside it.
+        const CoachAdvice runsAdvice = *panel.shownAdvice();
+        QVERIFY(runsAdvice.playsAndWaitsFigure.medianRuns.has_value());
         QVERIFY(label(panel, career_book::kCoachOdds)
                     ->text()
-                    .contains(QStringLiteral(" runs on average")));
+                    .contains(QStringLiteral("a median of %1 runs (mean ")
+                                  .arg(QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                           .toString(static_cast<qlonglong>(
+                                               *runsAdvice.playsAndWaitsFigure.medianRuns)))));
 
         // A stop while the coach searches: dropped at once, nothing shown late.
         panel.setGoal(CoachGoal::Captain);

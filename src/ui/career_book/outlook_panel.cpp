@@ -14,7 +14,7 @@
 #include <cmath>
 #include <functional>
 
-#include "outlook/honest_player.h"
+#include "outlook/plays_and_waits_player.h"
 #include "ui/career_book/career_book_text.h"
 #include "ui/career_book/share_bar.h"
 #include "ui/shared/game_settings.h"
@@ -56,11 +56,10 @@ QString runsText(double runs) { return britishEnglish().toString(runs, 'f', 0); 
 
 QString wayName(std::size_t way) { return toQString(kComparedPolicies[way].name); }
 
-// "the honest way", "the “Practises” way".
+// "the “Plays & waits” way", "the “Practises” way".
 QString wayPhrase(std::size_t way)
 {
-    return way == 0 ? QStringLiteral("the honest way")
-                    : QStringLiteral("the \u201c%1\u201d way").arg(wayName(way));
+    return QStringLiteral("the \u201c%1\u201d way").arg(wayName(way));
 }
 
 QString lowerFirst(QString text)
@@ -123,12 +122,15 @@ void showReached(QProgressBar* bar, const QString& row, std::size_t way, const Q
     bar->setToolTip(bar->accessibleDescription());
 }
 
-// "45.0% (95% interval 44.3% to 45.7%)", or for runs "1,234 runs (1,200 to 1,268)".
+// "45.0% (95% interval 44.3% to 45.7%)", or for runs "a median of 12 runs
+// (mean 1,234, 95% interval 1,200 to 1,268)": the median first, since the
+// mean is pulled up by the few careers that last.
 QString goalFigureText(const GoalFigure& figure, CoachGoal goal)
 {
     if (goal == CoachGoal::MostRuns)
-        return QStringLiteral("%1 runs on average (95% interval %2 to %3)")
-            .arg(runsText(figure.estimate), runsText(figure.low), runsText(figure.high));
+        return QStringLiteral("a median of %1 runs (mean %2, 95% interval %3 to %4)")
+            .arg(wholeText(figure.medianRuns.value_or(0)), runsText(figure.estimate),
+                 runsText(figure.low), runsText(figure.high));
     return QStringLiteral("%1 (95% interval %2 to %3)")
         .arg(percentText(figure.estimate), percentText(figure.low), percentText(figure.high));
 }
@@ -193,7 +195,10 @@ OutlookPanel::OutlookPanel(QWidget* parent)
     columns_.resize(kWays);
     int row = 0;
     for (std::size_t way = 0; way < kWays; ++way) {
-        auto* heading = boldLabel(wayName(way));
+        // A way that takes the bookie's money is named for what it is.
+        auto* heading = boldLabel(kComparedPolicies[way].policy.takeBookie
+                                      ? QStringLiteral("%1\n(match fixing)").arg(wayName(way))
+                                      : wayName(way));
         heading->setAlignment(Qt::AlignCenter);
         const QString plays = QStringLiteral("Played by a simulated player who %1")
                                   .arg(toQString(describePolicy(kComparedPolicies[way].policy)));
@@ -235,14 +240,14 @@ OutlookPanel::OutlookPanel(QWidget* parent)
     QFont small = font();
     small.setItalic(true);
     policy_ = plainLabel(QStringLiteral("Played by a simulated player who %1")
-                             .arg(toQString(describePolicy(kHonestPolicy))));
+                             .arg(toQString(describePolicy(kPlaysAndWaitsPolicy))));
     policy_->setObjectName(QLatin1String(kOutlookPolicy));
     policy_->setAccessibleName(policy_->text());
     policy_->setWordWrap(true);
     policy_->setFont(small);
     QStringList others;
     for (std::size_t way = 1; way < kWays; ++way)
-        others << QStringLiteral("%1: as the honest player, but %2.")
+        others << QStringLiteral("%1: as the player who plays and waits, but %2.")
                       .arg(wayName(way),
                            toQString(describeDifferences(kComparedPolicies[way].policy)));
     ways_ = plainLabel(others.join(u'\n'));
@@ -475,17 +480,19 @@ void OutlookPanel::showComparison(const Comparison& comparison, std::int16_t lev
 void OutlookPanel::showAdvice(const CoachAdvice& advice)
 {
     const QString goal = toQString(coachGoalName(advice.goal));
-    const QString honest = goalFigureText(advice.honestFigure, advice.goal);
-    if (advice.beatsHonest) {
+    const QString waiting = goalFigureText(advice.playsAndWaitsFigure, advice.goal);
+    if (advice.beatsPlaysAndWaits) {
         advice_->setText(
             QStringLiteral("Best way found: %1").arg(toQString(policySentence(advice.best))));
-        odds_->setText(QStringLiteral("%1: %2 this way, against %3 for the honest player.")
-                           .arg(goal, goalFigureText(advice.bestFigure, advice.goal), honest));
+        odds_->setText(
+            QStringLiteral("%1: %2 this way, against %3 for the player who plays and waits.")
+                .arg(goal, goalFigureText(advice.bestFigure, advice.goal), waiting));
     } else {
-        advice_->setText(
-            QStringLiteral("No way found beats the honest player beyond chance at this goal."));
-        odds_->setText(QStringLiteral("%1: %2 for the honest player; %3 for the best way found.")
-                           .arg(goal, honest, goalFigureText(advice.bestFigure, advice.goal)));
+        advice_->setText(QStringLiteral(
+            "No way found beats the player who plays and waits beyond chance at this goal."));
+        odds_->setText(
+            QStringLiteral("%1: %2 for the player who plays and waits; %3 for the best way found.")
+                .arg(goal, waiting, goalFigureText(advice.bestFigure, advice.goal)));
     }
     advice_->setAccessibleName(advice_->text());
     odds_->setAccessibleName(odds_->text());

@@ -42,8 +42,8 @@ inline constexpr char kCoachOdds[] = "Odds of the best way found";
 QString percentText(double share);
 
 // The object name of the bar for row `row` ("City", "Game over", ...) in
-// the column of compared way `way`: the row's own name for the honest
-// player, "<row>/<way's name>" for the others.
+// the column of compared way `way`: the row's own name for the player
+// who plays and waits, "<row>/<way's name>" for the others.
 QString shareBarName(const QString& row, std::size_t way);
 
 }  // namespace career_book
@@ -78,7 +78,7 @@ public:
 
     // An estimate or a search is on its way.
     bool busy() const { return runner_.running().has_value(); }
-    // The honest player's figures on show, and what they were worked out for.
+    // The figures on show of the player who plays and waits, and what they were worked out for.
     const std::optional<Outlook>& shown() const { return shown_; }
     const std::optional<OutlookRequest>& shownRequest() const { return shownRequest_; }
     // Every compared way's figures on show.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player the outlook plays by default.
+// The player the outlook plays by default: the one who plays and waits.
 #pragma once
 
 #include "outlook/policy.h"
@@ -8,10 +8,10 @@ namespace battenley {
 
 // Answers every box with OK but turns the bookie down, buys a new bat
 // whenever the old one is worn out and the balance pays for it, and never
-// practises: the honest policy.
-class HonestPlayer final : public PolicyPlayer {
+// practises.
+class PlaysAndWaitsPlayer final : public PolicyPlayer {
 public:
-    HonestPlayer() : PolicyPlayer(kHonestPolicy) { }
+    PlaysAndWaitsPlayer() : PolicyPlayer(kPlaysAndWaitsPolicy) { }
 };
 
 }  // namespace battenley
