@@ -64,8 +64,9 @@ std::string matchFixingNote()
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, guiltyChancePerAcceptance() * 100,
                                    std::chars_format::general, 4);
+    // A no-break space keeps the figure and its sign on one line.
     return "match fixing: each acceptance has a " + std::string(buf, res.ptr)
-        + " % chance of being found guilty, which ends the career";
+        + "\u00a0% chance of being found guilty, which ends the career";
 }
 
 std::string describePolicy(const Policy& policy)

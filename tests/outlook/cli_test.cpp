@@ -427,8 +427,8 @@ TEST_F(OutlookProgram, ComparesTheFourWays)
          {"640 careers played on, seed 3",
           "  Plays & waits: answers every box with OK but turns the",
           "  Bookie: answers every box with OK, the bookie's offer too (match fixing: each "
-          "acceptance has a 40",
-          "chance of being found guilty, which ends the career),",
+          "acceptance has a\n",
+          "40\u00a0% chance of being found guilty, which ends the career),",
           "Each chance has its 95 % interval on the line below it.\n",
           "\nReaches (chance, 95 % interval)     Plays & waits       Practises       Early bat  "
           "        Bookie\n",

@@ -122,15 +122,16 @@ TEST(Policy, TheBookieAnsweredAsThePolicySays)
 TEST(Policy, DescribesItselfInOneSentence)
 {
     EXPECT_EQ(describePolicy(kPlaysAndWaitsPolicy), PlaysAndWaitsPlayer{}.description());
-    EXPECT_EQ(describePolicy({.practice = PracticeChoice::Medical,
-                              .keepAfterPractice = 4000,
-                              .buyBatAt = 50,
-                              .takeBookie = true}),
-              "answers every box with OK, the bookie's offer too (match fixing: each acceptance "
-              "has a 40 % chance of being found guilty, which ends the career), buys a new bat "
-              "whenever the old one is at 50 % or less and the balance allows, and before every "
-              "match takes "
-              "medical enhancements whenever the balance keeps Rs. 4000 after paying.");
+    EXPECT_EQ(
+        describePolicy({.practice = PracticeChoice::Medical,
+                        .keepAfterPractice = 4000,
+                        .buyBatAt = 50,
+                        .takeBookie = true}),
+        "answers every box with OK, the bookie's offer too (match fixing: each acceptance "
+        "has a 40\u00a0% chance of being found guilty, which ends the career), buys a new bat "
+        "whenever the old one is at 50 % or less and the balance allows, and before every "
+        "match takes "
+        "medical enhancements whenever the balance keeps Rs. 4000 after paying.");
     EXPECT_EQ(policySentence({.practice = PracticeChoice::BestValue, .keepAfterPractice = 30000}),
               "Answers every box with OK but turns the bookie down, buys a new bat whenever the "
               "old one is worn out and the balance allows, and before every match takes the "
@@ -138,7 +139,7 @@ TEST(Policy, DescribesItselfInOneSentence)
               "after paying.");
     EXPECT_EQ(describeDifferences(kPlaysAndWaitsPolicy), "");
     EXPECT_EQ(describeDifferences({.buyBatAt = 50, .takeBookie = true}),
-              "takes the bookie's money, which is match fixing: each acceptance has a 40 % "
+              "takes the bookie's money, which is match fixing: each acceptance has a 40\u00a0% "
               "chance of being found guilty, which ends the career and buys a new bat whenever "
               "the old one is at 50 % or less and the balance allows");
     EXPECT_EQ(describeDifferences({.practice = PracticeChoice::Nets, .keepAfterPractice = 30000}),
@@ -169,7 +170,7 @@ TEST(Policy, TheGuiltyChanceIsThatOfThePresssVerdict)
     EXPECT_DOUBLE_EQ(guiltyChancePerAcceptance(), static_cast<double>(guilty) / kSteps);
     EXPECT_DOUBLE_EQ(guiltyChancePerAcceptance(), 0.4);
     EXPECT_EQ(matchFixingNote(),
-              "match fixing: each acceptance has a 40 % chance of being found guilty, which "
+              "match fixing: each acceptance has a 40\u00a0% chance of being found guilty, which "
               "ends the career");
     // Every text that shows a way taking the money says it is match fixing.
     for (const Policy& taker :

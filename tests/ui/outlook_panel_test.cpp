@@ -187,18 +187,19 @@ private slots:
             + QString::fromStdString(std::string(PlaysAndWaitsPlayer{}.description()));
         QCOMPARE(label(panel, career_book::kOutlookPolicy)->text(), policy);
         QCOMPARE(accessibleName(label(panel, career_book::kOutlookPolicy)), policy);
-        QCOMPARE(label(panel, career_book::kOutlookWays)->text(),
-                 QStringLiteral("Practises: as the player who plays and waits, but before every "
-                                "match takes the practice with the most skill for its price "
-                                "whenever the balance keeps Rs. 4000 after paying.\n"
-                                "Early bat: as the player who plays and waits, but buys a new bat "
-                                "whenever the old one is at 50 % or less and the balance allows.\n"
-                                "Bookie: as the player who plays and waits, but takes the bookie's "
-                                "money, which is match fixing: each acceptance has a 40 % chance "
-                                "of being found guilty, which ends the career."));
+        QCOMPARE(
+            label(panel, career_book::kOutlookWays)->text(),
+            QStringLiteral("Practises: as Plays & waits, but before every "
+                           "match takes the practice with the most skill for its price "
+                           "whenever the balance keeps Rs. 4000 after paying.\n"
+                           "Early bat: as Plays & waits, but buys a new bat "
+                           "whenever the old one is at 50 % or less and the balance allows.\n"
+                           "Bookie: as Plays & waits, but takes the bookie's "
+                           "money, which is match fixing: each acceptance has a 40\u00a0% chance "
+                           "of being found guilty, which ends the career."));
         // The way that takes the money is headed as match fixing; the others
         // by their names alone.
-        QVERIFY(labelWithText(panel, QStringLiteral("Bookie\n(match fixing)")));
+        QVERIFY(labelWithText(panel, QStringLiteral("Bookie (match fixing)")));
         QVERIFY(labelWithText(panel, QStringLiteral("Plays & waits")));
         QCOMPARE(accessibleName(label(panel, career_book::kOutlookWays)),
                  label(panel, career_book::kOutlookWays)->text());

@@ -197,9 +197,12 @@ OutlookPanel::OutlookPanel(QWidget* parent)
     for (std::size_t way = 0; way < kWays; ++way) {
         // A way that takes the bookie's money is named for what it is.
         auto* heading = boldLabel(kComparedPolicies[way].policy.takeBookie
-                                      ? QStringLiteral("%1\n(match fixing)").arg(wayName(way))
+                                      ? QStringLiteral("%1 (match fixing)").arg(wayName(way))
                                       : wayName(way));
         heading->setAlignment(Qt::AlignCenter);
+        // Headings break between words, so the columns stay as narrow as
+        // their bars.
+        heading->setWordWrap(true);
         const QString plays = QStringLiteral("Played by a simulated player who %1")
                                   .arg(toQString(describePolicy(kComparedPolicies[way].policy)));
         heading->setToolTip(plays);
@@ -247,8 +250,8 @@ OutlookPanel::OutlookPanel(QWidget* parent)
     policy_->setFont(small);
     QStringList others;
     for (std::size_t way = 1; way < kWays; ++way)
-        others << QStringLiteral("%1: as the player who plays and waits, but %2.")
-                      .arg(wayName(way),
+        others << QStringLiteral("%1: as %2, but %3.")
+                      .arg(wayName(way), wayName(0),
                            toQString(describeDifferences(kComparedPolicies[way].policy)));
     ways_ = plainLabel(others.join(u'\n'));
     ways_->setObjectName(QLatin1String(kOutlookWays));
