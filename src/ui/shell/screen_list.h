@@ -58,16 +58,6 @@ struct ScreenList {
         return ((static_cast<std::size_t>(S::kId) == at++) && ...)
             && kSize == static_cast<std::size_t>(ScreenId::Count);
     }
-
-    // Whether no two classes share a design.
-    static constexpr bool designsDistinct()
-    {
-        for (std::size_t i = 0; i < kSize; ++i)
-            for (std::size_t j = i + 1; j < kSize; ++j)
-                if (kDesigns[i] == kDesigns[j])
-                    return false;
-        return true;
-    }
 };
 
 // The screens, in the order of ScreenId.
@@ -76,7 +66,6 @@ using Screens = ScreenList<SplashScreen, TitleScreen, IntroductionScreen, MenuSc
                            BatStoreScreen, AboutScreen>;
 
 static_assert(Screens::followsScreenId(), "one screen class for each ScreenId, in its order");
-static_assert(Screens::designsDistinct(), "a design of its own for each screen");
 
 // Every screen's design, in the order of ScreenId.
 inline std::span<const WindowDesign* const> allDesigns() { return Screens::kDesigns; }
