@@ -22,14 +22,12 @@
 namespace battenley::history {
 namespace {
 
-// A career's summary, field by field: the name it is read back by, where it
-// goes, and what the careers table gives for it (the column of that name
-// unless an expression says otherwise). A new figure for the Career Book is
+// A career's summary, field by field: the column of the careers table it is
+// read from, by name, and where it goes. A new figure for the Career Book is
 // one more entry.
 struct SummaryField {
     const char* name;
     void (*read)(CareerSummary& summary, const QVariant& value);
-    const char* expression = nullptr;  // none: the column `name`
 };
 
 constexpr SummaryField kSummaryFields[] = {
@@ -70,8 +68,6 @@ std::string summaryColumns()
     for (const SummaryField& field : kSummaryFields) {
         if (&field != &kSummaryFields[0])
             sql += ", ";
-        if (field.expression)
-            sql.append(field.expression).append(" AS ");
         sql += field.name;
     }
     return sql + " FROM careers";

@@ -44,10 +44,6 @@ public:
     const CareerInPlay& career() const { return career_; }
     // The career in play's place in the history; none between careers.
     history::CareerId placeInPlay() const { return career_.place(); }
-    // The career's place in the history, its start recorded first when the
-    // store could not take it before (a lock held too long, a full disk):
-    // one failed write never drops the rest of a career.
-    history::CareerId placeOf();
 
     // The details confirmed: the name joins the record.
     void nameChosen(const std::string& name);
@@ -99,6 +95,11 @@ signals:
 
 private:
     class Keeper;
+    // The career in play's place in the history, its start recorded first when the
+    // store could not take it before (a lock held too long, a full disk):
+    // one failed write never drops the rest of a career.
+    history::CareerId placeOf();
+
     using Press = PressEnd (*)(CareerRecord&, PressContext&);
     void press(Press play, RandomSource& random, PlayerView& view);
     // Says recorded(), or keeps it for the end of the press under way.
